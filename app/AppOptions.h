@@ -1,0 +1,37 @@
+#pragma once
+// Command-line flags of the warden executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace warden::app {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = 0;           ///< 0: run until quit
+  std::string scene;        ///< "", "menu", "city", "desert", "dockyard" or "snow"
+  std::optional<int> level; ///< 1..5 as a player counts them
+  bool autoplay = false;
+  std::string screenshot;
+  std::string prefs;
+  bool offline = false;
+  bool touch = false;
+  std::optional<unsigned> seed;
+  bool help = false;
+
+  /// Build index of `scene`: 0 menu, 1..4 the maps; −1 when none was given.
+  int SceneIndex() const;
+};
+
+/// Outcome of parsing: options, or the message that says what was wrong.
+struct ParseResult {
+  AppOptions options;
+  std::string error;  ///< empty on success
+};
+
+/// Parses argv (without the program name).
+ParseResult ParseOptions(const std::vector<std::string>& args);
+/// The --help text.
+std::string UsageText();
+
+}  // namespace warden::app

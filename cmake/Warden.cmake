@@ -1,0 +1,39 @@
+# Build helpers shared by every subsystem folder.
+
+# Adds each immediate subfolder of DIR that has its own CMakeLists.txt, in name order.
+function(warden_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# warden_library(NAME <target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+# A static library of every .cpp in the calling folder; headers are included
+# from the source root ("engine/core/GameObject.h").
+function(warden_library)
+  cmake_parse_arguments(W "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${W_NAME} STATIC ${sources})
+  target_include_directories(${W_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${W_NAME} PUBLIC ${W_DEPS} PRIVATE ${W_PRIVATE_DEPS})
+endfunction()
+
+# warden_test(NAME <target> DEPS <targets>... [LABELS <labels>...])
+# One GoogleTest binary of every .cpp in the calling folder, each test registered with CTest.
+function(warden_test)
+  cmake_parse_arguments(W "" "NAME" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${W_NAME} ${sources})
+  target_include_directories(${W_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${W_NAME} PRIVATE ${W_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(labels unit)
+  if(W_LABELS)
+    set(labels ${W_LABELS})
+  endif()
+  gtest_discover_tests(${W_NAME} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "WARDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
