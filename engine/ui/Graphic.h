@@ -1,0 +1,21 @@
+#pragma once
+// Base of the visible UI elements (Image, Text): a colour and whether it takes pointer hits.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+ public:
+  Color GetColor() const { return _color; }
+  void SetColor(const Color& c) { _color = c; }
+  /// Whether pointer events can land on this element (Unity's raycast target).
+  bool ReceivesPointer() const { return _receivesPointer; }
+  void SetReceivesPointer(bool receives) { _receivesPointer = receives; }
+
+ private:
+  Color _color = Color::White();
+  bool _receivesPointer = true;
+};
+
+}  // namespace engine
