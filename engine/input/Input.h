@@ -1,0 +1,129 @@
+#pragma once
+// Keyboard, mouse, cursor, fingers and the named axes, latched once per frame.
+//
+// Everything reported through Feed() between two frames becomes visible together when the next
+// frame begins (FramePhase::BeginFrame) and stays the same for the whole frame. "Down" and "up"
+// are true only in the frame they happened; a key pressed and released between two frames reads
+// down and up in that one frame and not held.
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+#include "engine/input/InputAxis.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Engine;
+
+/// Whether the cursor is confined to the window and reports motion only (relative mouse).
+enum class CursorLockMode { None, Locked };
+
+class Input : public Service {
+ public:
+  /// Mouse buttons known: 0 left, 1 right, 2 middle.
+  static constexpr int MouseButtonCount = 3;
+  /// The finger id the mouse uses while it acts as a finger.
+  static constexpr int MouseFingerId = 0;
+  /// "Mouse X" / "Mouse Y" per pixel of motion.
+  static constexpr float MouseAxisSensitivity = 0.1f;
+
+  explicit Input(Engine& engine);
+  void OnPhase(FramePhase phase) override;
+
+  /// Where drivers, tests and bots report what the devices did.
+  InputFeed& Feed() { return _feed; }
+
+  /// Held in this frame.
+  bool GetKey(KeyCode key) const;
+  /// Went down in this frame.
+  bool GetKeyDown(KeyCode key) const;
+  /// Came up in this frame.
+  bool GetKeyUp(KeyCode key) const;
+  /// The same by key name ("space", "left shift"); an unknown name logs an error and reads false.
+  bool GetKey(std::string_view name) const;
+  bool GetKeyDown(std::string_view name) const;
+  bool GetKeyUp(std::string_view name) const;
+  /// Any key or mouse button is held.
+  bool AnyKey() const;
+  /// Any key or mouse button went down in this frame.
+  bool AnyKeyDown() const;
+
+  /// Mouse button 0 (left), 1 (right), 2 (middle) held; others log an error and read false.
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  /// Pointer position in pixels, y up from the bottom-left corner of the window.
+  Vector2 MousePosition() const { return _mousePosition; }
+  /// Pixels the mouse moved in this frame, y up.
+  Vector2 MouseDelta() const { return _mouseDelta; }
+  /// Wheel steps of this frame, y up = away from the user.
+  Vector2 MouseScrollDelta() const { return _scrollDelta; }
+
+  CursorLockMode CursorLockState() const { return _lockState; }
+  /// The window driver reads this each frame to switch relative mouse mode.
+  void SetCursorLockState(CursorLockMode mode) { _lockState = mode; }
+  bool CursorVisible() const { return _cursorVisible; }
+  void SetCursorVisible(bool visible) { _cursorVisible = visible; }
+
+  /// Fingers of this frame, in the order they touched down.
+  const std::vector<Touch>& Touches() const { return _touches; }
+  int TouchCount() const { return static_cast<int>(_touches.size()); }
+  /// The finger at `index` of Touches(); out of range logs an error and gives a resting dummy.
+  const Touch& GetTouch(int index) const;
+  /// With this on, the left mouse button and pointer also act as finger MouseFingerId (--touch).
+  void SetMouseActsAsFinger(bool on) { _mouseActsAsFinger = on; }
+  bool MouseActsAsFinger() const { return _mouseActsAsFinger; }
+
+  /// Characters typed in this frame (UTF-8).
+  const std::string& InputString() const { return _text; }
+
+  /// "Horizontal" / "Vertical": smoothed toward −1..1 from WASD and the arrows.
+  /// "Mouse X" / "Mouse Y": this frame's mouse motion × MouseAxisSensitivity, y up.
+  /// An unknown name logs an error and reads 0.
+  float GetAxis(std::string_view name) const;
+  /// As GetAxis, without smoothing: −1, 0 or 1 for the key axes.
+  float GetAxisRaw(std::string_view name) const;
+
+ private:
+  struct KeyState {
+    bool Held = false, Down = false, Up = false;
+  };
+  void Latch();
+  void BeginTouchFrame();
+  void Apply(const InputFeed::Event& e);
+  void PressKey(KeyState& state, bool down);
+  void SetMouseButton(int button, bool down);
+  void MoveMouse(Vector2 position, Vector2 delta);
+  void FingerDown(int id, Vector2 position);
+  void FingerMove(int id, Vector2 position);
+  void FingerEnd(int id, Vector2 position, TouchPhase phase);
+  Touch* FindTouch(int id);
+  void ReleaseEverything();
+  const KeyState* KeyByName(std::string_view name) const;
+  const KeyState* MouseButtonState(int button) const;
+  const InputAxis* KeyAxis(std::string_view name) const;
+  bool IsMouseAxis(std::string_view name, float& value) const;
+  void ReportUnknown(std::string_view what, std::string_view name) const;
+
+  Engine& _engine;
+  InputFeed _feed;
+  KeyState _keys[static_cast<int>(KeyCode::Count)];
+  KeyState _buttons[MouseButtonCount];
+  Vector2 _mousePosition{0}, _mouseDelta{0}, _scrollDelta{0};
+  CursorLockMode _lockState = CursorLockMode::None;
+  bool _cursorVisible = true;
+  std::vector<Touch> _touches;
+  std::vector<InputFeed::Event> _carried;  // finger ends held back so every touch shows Began
+  bool _mouseActsAsFinger = false;
+  std::string _text;
+  InputAxis _horizontal, _vertical;
+  mutable std::set<std::string, std::less<>> _reported;  // unknown names already logged
+};
+
+}  // namespace engine
