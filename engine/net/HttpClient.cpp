@@ -1,0 +1,153 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/WebAddress.h"
+
+namespace engine {
+namespace {
+
+// How long one wait for socket activity lasts: the bound on how late a cancellation is seen.
+constexpr int kPollSliceMs = 20;
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+
+// The body sink of one transfer.
+struct BodyBuffer {
+  std::string Bytes;
+  std::size_t Cap = 0;
+  bool Overflowed = false;
+};
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* buffer = static_cast<BodyBuffer*>(user);
+  std::size_t length = size * count;
+  if (buffer->Bytes.size() + length > buffer->Cap) {
+    buffer->Overflowed = true;
+    return 0;  // any short count makes curl abort the transfer
+  }
+  buffer->Bytes.append(data, length);
+  return length;
+}
+
+// curl_global_init is not thread-safe in this libcurl, so it runs once, whoever asks first.
+bool CurlReady() {
+  static std::once_flag once;
+  static bool ready = false;
+  std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+  return ready;
+}
+
+void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body, char* errorText) {
+  curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, HttpRequest::MaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutMs));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.TimeoutMs));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
+  // Worker threads must not get signals from the resolver.
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+}
+
+bool Cancelled(const HttpRequest& request) { return request.Cancel != nullptr && request.Cancel->load(); }
+
+// Drives the transfer in short slices so a cancellation is noticed promptly; returns the
+// transfer's own outcome, or CURLE_ABORTED_BY_CALLBACK when cancelled.
+CURLcode Drive(CURL* easy, const HttpRequest& request) {
+  MultiHandle multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+  CURLcode outcome = CURLE_ABORTED_BY_CALLBACK;
+  int running = 1;
+  while (!Cancelled(request)) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      outcome = CURLE_SEND_ERROR;
+      break;
+    }
+    if (running == 0) {
+      int queued = 0;
+      CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+      outcome = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, kPollSliceMs, nullptr);
+  }
+  curl_multi_remove_handle(multi.get(), easy);
+  return outcome;
+}
+
+std::string DescribeFailure(const HttpRequest& request, CURLcode code, const BodyBuffer& body,
+                            const char* errorText) {
+  const std::string& url = request.Url;
+  if (code == CURLE_ABORTED_BY_CALLBACK) return fmt::format("GET {} cancelled", url);
+  if (code == CURLE_OPERATION_TIMEDOUT) return fmt::format("GET {} timed out after {} ms", url, request.TimeoutMs);
+  if (body.Overflowed || code == CURLE_FILESIZE_EXCEEDED)
+    return fmt::format("GET {} failed: the body exceeds {} bytes", url, request.MaxBodyBytes);
+  return fmt::format("GET {} failed: {}", url, errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+}
+
+}  // namespace
+
+std::string HttpClient::Refusal(const HttpRequest& request) {
+  if (std::string problem = WebAddress::Check(request.Url); !problem.empty()) return problem;
+  if (request.TimeoutMs <= 0)
+    return fmt::format("GET {} not sent: time-out {} ms is not positive", request.Url, request.TimeoutMs);
+  if (Network::IsForcedOffline()) return fmt::format("GET {} not sent: the network is offline", request.Url);
+  return {};
+}
+
+HttpResult HttpClient::Get(const HttpRequest& request) {
+  HttpResult result;
+  result.Error = Refusal(request);
+  if (!result.Error.empty()) return result;
+  EasyHandle easy(CurlReady() ? curl_easy_init() : nullptr);
+  if (!easy) {
+    result.Error = fmt::format("GET {} failed: libcurl could not start", request.Url);
+    return result;
+  }
+  BodyBuffer body;
+  body.Cap = request.MaxBodyBytes;
+  char errorText[CURL_ERROR_SIZE] = {};
+  Configure(easy.get(), request, body, errorText);
+  CURLcode code = Drive(easy.get(), request);
+  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.Status);
+  result.Body = std::move(body.Bytes);
+  if (code != CURLE_OK)
+    result.Error = DescribeFailure(request, code, body, errorText);
+  else if (result.Status < 200 || result.Status > 299)
+    result.Error = fmt::format("GET {} answered HTTP {}", request.Url, result.Status);
+  result.Ok = result.Error.empty();
+  return result;
+}
+
+HttpResult HttpClient::GetText(const std::string& url, int timeoutMs) {
+  HttpRequest request;
+  request.Url = url;
+  request.TimeoutMs = timeoutMs;
+  HttpResult result = Get(request);
+  if (!result.Ok) Log::Warning("Net", result.Error);
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Turns PNG, JPEG, BMP, GIF or TGA bytes into RGBA pixels (stb_image).
+#include <string_view>
+
+#include "engine/net/ImageResult.h"
+
+namespace engine {
+
+class ImageDecoder {
+ public:
+  /// Largest accepted width or height (pixels); bigger pictures are refused before decoding.
+  static constexpr int MaxDimension = 4096;
+
+  /// Decodes `bytes`; `source` (usually the address) names the picture in the error. Thread-safe.
+  static ImageResult Decode(std::string_view bytes, std::string_view source);
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/net/ImageDownload.h"
+
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/ImageDecoder.h"
+
+namespace engine {
+
+ImageDownload::ImageDownload(std::string url, int timeoutMs) {
+  _request.Url = std::move(url);
+  _request.TimeoutMs = timeoutMs;
+  _request.MaxBodyBytes = MaxFileBytes;
+  _request.Cancel = &_cancel;
+  _result.Error = HttpClient::Refusal(_request);
+  if (!_result.Error.empty()) {
+    _done.store(true);
+    return;
+  }
+  _worker = std::thread(&ImageDownload::Run, this);
+}
+
+ImageDownload::~ImageDownload() {
+  Cancel();
+  if (_worker.joinable()) _worker.join();
+}
+
+void ImageDownload::Run() {
+  HttpResult answer = HttpClient::Get(_request);
+  if (answer.Ok)
+    _result = ImageDecoder::Decode(answer.Body, _request.Url);
+  else
+    _result.Error = std::move(answer.Error);
+  // Publishes _result to the main thread.
+  _done.store(true, std::memory_order_release);
+}
+
+bool ImageDownload::IsDone() {
+  if (!_done.load(std::memory_order_acquire)) return false;
+  if (!_reported && !_result.Ok) Log::Warning("Net", _result.Error);
+  _reported = true;
+  return true;
+}
+
+const ImageResult& ImageDownload::Result() const {
+  assert(_done.load(std::memory_order_acquire) && "ImageDownload::Result before IsDone");
+  return _result;
+}
+
+}  // namespace engine
