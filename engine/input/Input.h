@@ -100,15 +100,14 @@ class Input : public Service {
   void PressKey(KeyState& state, bool down);
   void SetMouseButton(int button, bool down);
   void MoveMouse(Vector2 position, Vector2 delta);
-  void FingerDown(int id, Vector2 position);
-  void FingerMove(int id, Vector2 position);
-  void FingerEnd(int id, Vector2 position, TouchPhase phase);
+  void ApplyFinger(const InputFeed::Event& e);
+  void MoveTouch(Touch& touch, Vector2 position);
   Touch* FindTouch(int id);
   void ReleaseEverything();
   const KeyState* KeyByName(std::string_view name) const;
   const KeyState* MouseButtonState(int button) const;
   const InputAxis* KeyAxis(std::string_view name) const;
-  bool IsMouseAxis(std::string_view name, float& value) const;
+  bool MouseAxis(std::string_view name, float& value) const;
   void ReportUnknown(std::string_view what, std::string_view name) const;
 
   Engine& _engine;

@@ -14,7 +14,7 @@ class InputFeed {
  public:
   /// One reported happening; fields that do not apply to its kind are left at their defaults.
   struct Event {
-    enum class Kind { KeyDown, KeyUp, MouseButton, MouseMotion, MouseMoveTo, Scroll,
+    enum class Kind { KeyDown, KeyUp, MouseButton, MouseMove, MouseMoveTo, MouseMotion, Scroll,
                       FingerDown, FingerMove, FingerUp, FingerCancel, Text, ReleaseAll };
     Kind Type = Kind::KeyDown;
     KeyCode Key = KeyCode::None;
@@ -25,10 +25,10 @@ class InputFeed {
     /// Pixels, y up from the bottom-left corner: a position (MouseMotion, MouseMoveTo, Finger*)
     /// or the wheel steps (Scroll, y up = away from the user).
     Vector2 Point{0};
-    /// MouseMotion: pixels moved, y up.
+    /// MouseMove, MouseMotion: pixels moved, y up.
     Vector2 Delta{0};
     /// Text: UTF-8 characters typed.
-    std::string Text;
+    std::string Text{};
   };
 
   /// A key went down; repeats while it is already down are ignored.
