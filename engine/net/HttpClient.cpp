@@ -40,7 +40,12 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
     buffer->Overflowed = true;
     return 0;  // any short count makes curl abort the transfer
   }
-  buffer->Bytes.append(data, length);
+  // An exception must not unwind through libcurl's C frames.
+  try {
+    buffer->Bytes.append(data, length);
+  } catch (...) {
+    return 0;
+  }
   return length;
 }
 
@@ -64,7 +69,7 @@ void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body, char* e
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutMs));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.TimeoutMs));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
-  // Worker threads must not get signals from the resolver.
+  // Signal-based resolver time-outs are unsafe on worker threads.
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
@@ -82,7 +87,7 @@ CURLcode Drive(CURL* easy, const HttpRequest& request) {
   int running = 1;
   while (!Cancelled(request)) {
     if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
-      outcome = CURLE_SEND_ERROR;
+      outcome = CURLE_OUT_OF_MEMORY;  // the multi layer fails only for memory or internal faults
       break;
     }
     if (running == 0) {

@@ -1,6 +1,7 @@
 #include "engine/net/ImageDownload.h"
 
 #include <cassert>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -18,7 +19,12 @@ ImageDownload::ImageDownload(std::string url, int timeoutMs) {
     _done.store(true);
     return;
   }
-  _worker = std::thread(&ImageDownload::Run, this);
+  try {
+    _worker = std::thread(&ImageDownload::Run, this);
+  } catch (const std::system_error& failure) {
+    _result.Error = "GET " + _request.Url + " not sent: no download thread (" + failure.what() + ")";
+    _done.store(true);
+  }
 }
 
 ImageDownload::~ImageDownload() {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -49,7 +50,11 @@ bool ProcessLauncher::Spawn(const std::vector<std::string>& argv, std::string& e
     return false;
   }
   // Reaped in the background so the program neither waits for the browser nor leaves a zombie.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  // Without a thread to spare the child still runs; it only stays a zombie until we exit.
+  try {
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  } catch (const std::system_error&) {
+  }
   return true;
 }
 
