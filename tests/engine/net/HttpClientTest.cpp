@@ -136,3 +136,22 @@ TEST(Network, ForcedOfflineIsUnreachable) {
   EXPECT_FALSE(Network::IsForcedOffline());
   EXPECT_EQ(Network::IsReachable(), Network::HasActiveInterface());
 }
+
+TEST(HttpClientTls, UntrustedCertificateIsRefused) {
+  LoopbackServer server(LoopbackServer::Scheme::SelfSignedHttps);
+  server.Routes().Get("/games", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content("secret list", "text/plain");
+  });
+  server.Start();
+  // The fixture does serve HTTPS to a client that skips verification...
+  httplib::Client careless(server.Url(""));
+  careless.enable_server_certificate_verification(false);
+  auto served = careless.Get("/games");
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->body, "secret list");
+  // ...but never to ours.
+  HttpResult r = HttpClient::GetText(server.Url("/games"), 3000);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_TRUE(r.Body.empty());
+  EXPECT_NE(r.Error.find("certificate"), std::string::npos) << r.Error;
+}
