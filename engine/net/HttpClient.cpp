@@ -1,11 +1,10 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <mutex>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -102,8 +101,7 @@ CURLcode Drive(CURL* easy, const HttpRequest& request) {
   return outcome;
 }
 
-std::string DescribeFailure(const HttpRequest& request, CURLcode code, const BodyBuffer& body,
-                            const char* errorText) {
+std::string DescribeFailure(const HttpRequest& request, CURLcode code, const BodyBuffer& body, const char* errorText) {
   const std::string& url = request.Url;
   if (code == CURLE_ABORTED_BY_CALLBACK) return fmt::format("GET {} cancelled", url);
   if (code == CURLE_OPERATION_TIMEDOUT) return fmt::format("GET {} timed out after {} ms", url, request.TimeoutMs);

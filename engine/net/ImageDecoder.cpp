@@ -1,11 +1,10 @@
 #include "engine/net/ImageDecoder.h"
 
+#include <fmt/format.h>
 #include <stb/stb_image.h>
 
 #include <climits>
 #include <memory>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -31,8 +30,8 @@ ImageResult ImageDecoder::Decode(std::string_view bytes, std::string_view source
     return result;
   }
   if (width > MaxDimension || height > MaxDimension) {
-    result.Error = fmt::format("picture {} is {}x{}, larger than {}x{}", source, width, height, MaxDimension,
-                               MaxDimension);
+    result.Error =
+        fmt::format("picture {} is {}x{}, larger than {}x{}", source, width, height, MaxDimension, MaxDimension);
     return result;
   }
   std::unique_ptr<stbi_uc, StbDeleter> pixels(stbi_load_from_memory(data, length, &width, &height, &channels, 4));

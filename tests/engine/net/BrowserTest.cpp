@@ -1,11 +1,10 @@
-#include "engine/net/Browser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/net/Browser.h"
 #include "engine/net/ProcessLauncher.h"
 
 using namespace engine;

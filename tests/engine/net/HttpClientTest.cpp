@@ -1,5 +1,3 @@
-#include "engine/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 
 #include "LoopbackServer.h"
 #include "engine/core/LogCapture.h"
+#include "engine/net/HttpClient.h"
 
 using namespace engine;
 using nettest::LoopbackServer;
@@ -109,7 +108,8 @@ TEST_F(HttpClientTest, RefusedRequestsTouchNoNetwork) {
   const Case cases[] = {
       {"ftp://127.0.0.1/games", 1000, false,
        "refused address \"ftp://127.0.0.1/games\": scheme \"ftp\" is not http or https"},
-      {"file:///etc/passwd", 1000, false, "refused address \"file:///etc/passwd\": scheme \"file\" is not http or https"},
+      {"file:///etc/passwd", 1000, false,
+       "refused address \"file:///etc/passwd\": scheme \"file\" is not http or https"},
       {games, 0, false, "GET " + games + " not sent: time-out 0 ms is not positive"},
       {games, 1000, true, "GET " + games + " not sent: the network is offline"},
   };
@@ -139,9 +139,8 @@ TEST(Network, ForcedOfflineIsUnreachable) {
 
 TEST(HttpClientTls, UntrustedCertificateIsRefused) {
   LoopbackServer server(LoopbackServer::Scheme::SelfSignedHttps);
-  server.Routes().Get("/games", [](const httplib::Request&, httplib::Response& r) {
-    r.set_content("secret list", "text/plain");
-  });
+  server.Routes().Get(
+      "/games", [](const httplib::Request&, httplib::Response& r) { r.set_content("secret list", "text/plain"); });
   server.Start();
   // The fixture does serve HTTPS to a client that skips verification...
   httplib::Client careless(server.Url(""));

@@ -1,5 +1,3 @@
-#include "engine/net/ImageDownload.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +8,7 @@
 #include "TestPictures.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/ImageDecoder.h"
+#include "engine/net/ImageDownload.h"
 
 using namespace engine;
 using nettest::LoopbackServer;

@@ -1,6 +1,6 @@
-#include "engine/net/WebAddress.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/WebAddress.h"
 
 using engine::WebAddress;
 
@@ -21,8 +21,10 @@ TEST(WebAddress, AcceptsOnlyHttpAndHttpsWithAHost) {
       {"https:example.com", "refused address \"https:example.com\": it names no host"},
       {"https://", "refused address \"https://\": it names no host"},
       {"https:///etc/passwd", "refused address \"https:///etc/passwd\": it names no host"},
-      {"https://example.com/a b", "refused address \"https://example.com/a b\": it contains spaces or control characters"},
-      {"https://example.com/\n", "refused address \"https://example.com/\n\": it contains spaces or control characters"},
+      {"https://example.com/a b",
+       "refused address \"https://example.com/a b\": it contains spaces or control characters"},
+      {"https://example.com/\n",
+       "refused address \"https://example.com/\n\": it contains spaces or control characters"},
   };
   for (const Case& c : cases) EXPECT_EQ(WebAddress::Check(c.url), c.problem) << c.url;
 }
