@@ -1,0 +1,154 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourAlloc.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxQueryNodes = 4096;
+constexpr int kMaxPathPolys = 512;
+// Range CalculatePath snaps its end points within.
+const float kPathSnap[3] = {2.0f, 4.0f, 2.0f};
+}  // namespace
+
+NavMesh::NavMesh(Scene& scene)
+    : _scene(scene),
+      _time(scene.GetEngine().GetTime()),
+      _mesh(nullptr, dtFreeNavMesh),
+      _query(nullptr, dtFreeNavMeshQuery),
+      _crowd(nullptr, dtFreeCrowd) {}
+
+NavMesh::~NavMesh() {
+  for (auto& a : _agents)
+    if (a) a->_navMesh = nullptr, a->_crowdIndex = -1;
+}
+
+void NavMesh::Clear() {
+  for (auto& a : _agents)
+    if (a) a->Leave();
+  _crowd.reset();
+  _query.reset();
+  _mesh.reset();
+}
+
+bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
+  Clear();
+  std::vector<unsigned char> tile;
+  std::string error;
+  if (!NavMeshBuilder::Build(geometry, Settings, tile, error)) {
+    Log::Warning("NavMesh", "Navigation mesh for '" + geometry.Name + "' could not be built: " + error);
+    return false;
+  }
+  // Detour frees the tile with dtFree, so it must own a dtAlloc copy.
+  auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+  std::memcpy(data, tile.data(), tile.size());
+  _mesh.reset(dtAllocNavMesh());
+  _query.reset(dtAllocNavMeshQuery());
+  _crowd.reset(dtAllocCrowd());
+  const float maxRadius = std::max(Settings.AgentRadius, 0.1f) * 2.0f;
+  if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
+      dtStatusFailed(_query->init(_mesh.get(), kMaxQueryNodes)) ||
+      !_crowd->init(Settings.MaxAgents, maxRadius, _mesh.get())) {
+    Log::Warning("NavMesh", "Navigation mesh for '" + geometry.Name + "' could not be built: Detour refused the tile");
+    _crowd.reset();
+    _query.reset();
+    _mesh.reset();
+    return false;
+  }
+  for (auto& a : _agents)
+    if (a) {
+      const bool hadPath = a->_hasPath;
+      a->Place(a->transform()->Position());
+      if (hadPath) a->PlanPath(a->_destination);
+    }
+  return true;
+}
+
+int NavMesh::PolygonCount() const {
+  if (!_mesh) return 0;
+  const dtNavMesh& mesh = *_mesh;
+  int count = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i)
+    if (const dtMeshTile* t = mesh.getTile(i); t && t->header) count += t->header->polyCount;
+  return count;
+}
+
+unsigned int NavMesh::NearestPoly(const Vector3& point, const Vector3& halfExtents, Vector3& nearest) const {
+  if (!_query || !Mathf::IsFinite(point)) return 0;
+  dtQueryFilter filter;
+  dtPolyRef ref = 0;
+  float out[3];
+  const float ext[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+  if (dtStatusFailed(_query->findNearestPoly(&point.x, ext, &filter, &ref, out)) || !ref) return 0;
+  nearest = Vector3(out[0], out[1], out[2]);
+  return ref;
+}
+
+bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
+  hit = NavMeshHit{};
+  if (!(maxDistance > 0)) return false;
+  Vector3 nearest;
+  if (!NearestPoly(point, Vector3(maxDistance), nearest)) return false;
+  const float d = glm::length(nearest - point);
+  if (d > maxDistance) return false;
+  hit = NavMeshHit{nearest, d, true};
+  return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) const {
+  path = NavMeshPath{};
+  const Vector3 snap(kPathSnap[0], kPathSnap[1], kPathSnap[2]);
+  Vector3 start, end;
+  const dtPolyRef startRef = NearestPoly(from, snap, start);
+  const dtPolyRef endRef = NearestPoly(to, snap, end);
+  if (!startRef || !endRef) return false;
+  dtQueryFilter filter;
+  dtPolyRef polys[kMaxPathPolys];
+  int npolys = 0;
+  if (dtStatusFailed(_query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &npolys, kMaxPathPolys)) ||
+      npolys == 0)
+    return false;
+  const bool partial = polys[npolys - 1] != endRef;
+  if (partial) _query->closestPointOnPoly(polys[npolys - 1], &end.x, &end.x, nullptr);
+  float corners[kMaxPathPolys * 3];
+  int ncorners = 0;
+  _query->findStraightPath(&start.x, &end.x, polys, npolys, corners, nullptr, nullptr, &ncorners, kMaxPathPolys);
+  for (int i = 0; i < ncorners; ++i) path.Corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+  path.Status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
+  return !path.Corners.empty();
+}
+
+void NavMesh::Register(NavMeshAgent* agent) {
+  if (std::find(_agents.begin(), _agents.end(), agent) == _agents.end()) _agents.emplace_back(agent);
+}
+
+void NavMesh::Unregister(NavMeshAgent* agent) {
+  std::erase_if(_agents, [agent](const Ref<NavMeshAgent>& a) { return !a || a.Get() == agent; });
+}
+
+void NavMesh::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::Tweens) Step(_time.DeltaTime());
+}
+
+void NavMesh::Step(float dt) {
+  // A zero or non-finite step would divide by zero inside the crowd's integration.
+  if (!_crowd || !(dt > 0) || !std::isfinite(dt)) return;
+  std::erase_if(_agents, [](const Ref<NavMeshAgent>& a) { return !a; });
+  for (auto& a : _agents) a->BeforeStep();
+  _crowd->update(dt, nullptr);
+  for (auto& a : _agents) a->AfterStep(dt);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The scene's navigation mesh (Recast-built, Detour-queried) and the crowd that moves its agents.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Service.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/NavMeshGeometry.h"
+#include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavMeshPath.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace engine {
+
+class NavMeshAgent;
+class Scene;
+class Time;
+
+class NavMesh : public Service {
+ public:
+  explicit NavMesh(Scene& scene);
+  ~NavMesh() override;
+
+  /// Used by the next Rebuild.
+  NavMeshBuildSettings Settings;
+
+  /// Replaces the mesh with one built from `geometry` and places every enabled agent on it again.
+  /// A failed build logs one warning naming the geometry and leaves no mesh (agents stand still).
+  bool Rebuild(const NavMeshGeometry& geometry);
+  /// Drops the mesh; agents stand still until the next build.
+  void Clear();
+  bool IsBuilt() const { return _mesh != nullptr; }
+  /// Polygons of the built mesh (0 when none).
+  int PolygonCount() const;
+
+  /// Nearest point on the mesh within `maxDistance` (m) of `point`; false when none.
+  bool SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const;
+  /// Corners of the shortest path between two points, each snapped to the mesh within a small range.
+  bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) const;
+
+  /// Advances the crowd after Update (the agents' destinations of this frame are set by then).
+  void OnPhase(FramePhase phase) override;
+
+ private:
+  friend class NavMeshAgent;
+  void Register(NavMeshAgent* agent);
+  void Unregister(NavMeshAgent* agent);
+  void Step(float dt);
+  /// Nearest polygon within the agent placement range; 0 when none.
+  unsigned int NearestPoly(const Vector3& point, const Vector3& halfExtents, Vector3& nearest) const;
+
+  Scene& _scene;
+  Time& _time;
+  std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> _mesh;
+  std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> _query;
+  std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> _crowd;
+  std::vector<Ref<NavMeshAgent>> _agents;
+};
+
+}  // namespace engine

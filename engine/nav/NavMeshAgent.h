@@ -1,0 +1,83 @@
+#pragma once
+// A crowd agent that walks its object across the scene's navigation mesh.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class NavMesh;
+
+class NavMeshAgent : public Behaviour {
+ public:
+  float Speed = 3.5f;            ///< top speed along the path (m/s)
+  float AngularSpeed = 120.0f;   ///< turn rate toward the velocity (degrees/s)
+  float Acceleration = 8.0f;     ///< speed change per second (m/s²)
+  float StoppingDistance = 0;    ///< arrival distance from the destination (m)
+  bool AutoBraking = true;       ///< slow down to stop at the arrival distance
+  float Radius = 0.4f;           ///< avoidance radius (m)
+  float Height = 1.8f;           ///< avoidance height (m)
+  bool UpdatePosition = true;    ///< the transform follows the agent
+  bool UpdateRotation = true;    ///< the transform turns toward the velocity
+  Vector3 PlacementRange{2, 4, 2};  ///< half extents searched for the mesh when placing (m)
+
+  /// Plans a path from here; false (and no path) when the point or the agent is off the mesh.
+  bool SetDestination(const Vector3& target);
+  /// The end of the current path (on the mesh); the agent's position when it has none.
+  Vector3 Destination() const;
+  /// Forgets the path; the agent brakes to a stop.
+  void ResetPath();
+  /// Moves the agent to the mesh point nearest `position`, dropping its path; false when off the mesh.
+  bool Warp(const Vector3& position);
+
+  bool IsStopped() const { return _stopped; }
+  /// Stopping brakes along the path and keeps it; resuming walks on.
+  void SetStopped(bool stopped) { _stopped = stopped; }
+
+  /// Current velocity (m/s, world).
+  Vector3 Velocity() const;
+  /// Overrides the current velocity (zero halts at once); the path still steers afterwards.
+  void SetVelocity(const Vector3& velocity);
+  /// The velocity the path asks for before acceleration limits (m/s).
+  Vector3 DesiredVelocity() const;
+  /// The next corner of the path; the agent's position when it has none.
+  Vector3 SteeringTarget() const;
+  /// Length of the rest of the path (m); 0 without one.
+  float RemainingDistance() const;
+  bool HasPath() const { return _hasPath && _crowdIndex >= 0; }
+  /// Paths are planned when asked for, so none is ever waiting.
+  bool PathPending() const { return false; }
+  /// Whether the agent stands on the mesh.
+  bool IsOnNavMesh() const { return _crowdIndex >= 0; }
+  /// The agent's position on the mesh (its own, even while UpdatePosition is off).
+  Vector3 NextPosition() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class NavMesh;
+  /// Joins the crowd at the mesh point nearest `position`; warns once when there is none.
+  bool Place(const Vector3& position);
+  void Leave();
+  /// Plans and installs a path to `target` on the crowd agent.
+  bool PlanPath(const Vector3& target);
+  /// Before the crowd step: parameters, arrival, recovery from an invalid state.
+  void BeforeStep();
+  /// After the crowd step: moves and turns the transform.
+  void AfterStep(float dt);
+  float EffectiveSpeed(float remaining) const;
+  float RemainingFromCrowd() const;
+  std::string Label() const;
+
+  NavMesh* _navMesh = nullptr;
+  int _crowdIndex = -1;
+  bool _stopped = false;
+  bool _hasPath = false;
+  bool _arrived = false;
+  bool _warnedOffMesh = false;
+  Vector3 _destination{0};
+};
+
+}  // namespace engine

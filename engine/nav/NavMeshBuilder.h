@@ -1,0 +1,18 @@
+#pragma once
+// Voxelises static geometry with Recast into the data of one navigation-mesh tile.
+#include <string>
+#include <vector>
+
+#include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/NavMeshGeometry.h"
+
+namespace engine {
+
+class NavMeshBuilder {
+ public:
+  /// Tile data for Detour in `tileData`; on failure returns false with the reason in `error`.
+  static bool Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                    std::vector<unsigned char>& tileData, std::string& error);
+};
+
+}  // namespace engine
