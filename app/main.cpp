@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/net/Network.h"
 #include "engine/platform/HeadlessDriver.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.seed) engine::Random::Seed(*options.seed);
+  engine::Network::SetForcedOffline(options.offline);
 
   engine::Engine engine;
   if (!options.headless) {
