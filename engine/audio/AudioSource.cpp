@@ -1,0 +1,159 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioSystem& AudioSource::System() {
+  if (!_system) {
+    _system = &GetEngine().GetService<AudioSystem>();
+    _system->Register(this);
+  }
+  return *_system;
+}
+
+AudioDevice& AudioSource::Device() { return System().Device(); }
+
+void AudioSource::SetClip(AudioClipPtr clip) {
+  if (clip != _main.Clip()) _main.SetClip(Device(), std::move(clip));
+}
+
+void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, 0.0f, 3.0f); }
+
+void AudioSource::SetLoop(bool loop) {
+  _loop = loop;
+  _main.SetLoop(Device(), loop);
+}
+
+void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = std::clamp(blend, 0.0f, 1.0f); }
+
+void AudioSource::SetMinDistance(float metres) {
+  _minDistance = std::max(metres, 0.01f);
+  _maxDistance = std::max(_maxDistance, _minDistance);
+}
+
+void AudioSource::SetMaxDistance(float metres) { _maxDistance = std::max(metres, _minDistance); }
+
+bool AudioSource::CanPlay(const char* operation) const {
+  if (IsActiveAndEnabled()) return true;
+  Log::Warning("Audio", fmt::format("{} on the disabled audio source of \"{}\" is ignored", operation,
+                                    gameObject()->Name));
+  return false;
+}
+
+void AudioSource::Play() {
+  if (!CanPlay("Play")) return;
+  if (!_main.Clip()) {
+    Log::Warning("Audio", fmt::format("Play on the audio source of \"{}\" has no clip", gameObject()->Name));
+    return;
+  }
+  _paused = false;
+  _main.Play(Device(), _main.Clip(), 0, _loop);
+  _main.SetHeld(Device(), System().Holding());
+  for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), false);
+}
+
+void AudioSource::Stop() {
+  _paused = false;
+  _main.Stop(Device());
+  for (OneShot& shot : _oneShots) shot.Voice.Release(Device());
+  _oneShots.clear();
+}
+
+void AudioSource::Pause() {
+  _paused = true;
+  _main.SetPaused(Device(), true);
+  for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), true);
+}
+
+void AudioSource::UnPause() {
+  _paused = false;
+  _main.SetPaused(Device(), false);
+  for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), false);
+}
+
+void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
+  if (!CanPlay("PlayOneShot")) return;
+  if (!clip) {
+    Log::Warning("Audio", fmt::format("PlayOneShot on the audio source of \"{}\" got no clip", gameObject()->Name));
+    return;
+  }
+  OneShot& shot = _oneShots.emplace_back(OneShot{{}, std::max(volumeScale, 0.0f)});
+  shot.Voice.Play(Device(), std::move(clip), 0, false);
+  shot.Voice.SetHeld(Device(), System().Holding());
+  shot.Voice.Configure(Device(), Settings(_volume * shot.VolumeScale));
+  if (_paused) shot.Voice.SetPaused(Device(), true);
+}
+
+bool AudioSource::IsPlaying() const {
+  return _main.IsPlaying() ||
+         std::any_of(_oneShots.begin(), _oneShots.end(),
+                     [](const OneShot& s) { return s.Voice.IsPlaying(); });
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (!_main.Clip()) return;
+  if (!_main.IsPlaying() && !_main.IsPaused()) return;
+  bool paused = _main.IsPaused();
+  _main.Play(Device(), _main.Clip(), seconds, _loop);
+  _main.SetPaused(Device(), paused);
+}
+
+VoiceSettings AudioSource::Settings(float gain) const {
+  VoiceSettings s;
+  s.Gain = _mute ? 0 : gain;
+  s.Pitch = _pitch;
+  s.SpatialBlend = _spatialBlend;
+  s.Position = transform()->Position();
+  s.MinDistance = _minDistance;
+  s.MaxDistance = _maxDistance;
+  return s;
+}
+
+void AudioSource::Advance(float seconds) {
+  AudioDevice& device = Device();
+  _main.Advance(device, seconds, _pitch);
+  _main.Configure(device, Settings(_volume));
+  for (OneShot& shot : _oneShots) {
+    shot.Voice.Advance(device, seconds, _pitch);
+    shot.Voice.Configure(device, Settings(_volume * shot.VolumeScale));
+  }
+  std::erase_if(_oneShots, [&](OneShot& shot) {
+    if (shot.Voice.IsPlaying() || shot.Voice.IsPaused()) return false;
+    shot.Voice.Release(device);
+    return true;
+  });
+}
+
+void AudioSource::SetHeld(bool held) {
+  _main.SetHeld(Device(), held);
+  for (OneShot& shot : _oneShots) shot.Voice.SetHeld(Device(), held);
+}
+
+void AudioSource::MoveToDevice() {
+  _main.MoveTo(Device());
+  for (OneShot& shot : _oneShots) shot.Voice.MoveTo(Device());
+}
+
+void AudioSource::OnEnable() {
+  System();
+  if (_playOnAwake && _main.Clip()) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+  if (!_system) return;
+  _main.Release(Device());
+  for (OneShot& shot : _oneShots) shot.Voice.Release(Device());
+  _oneShots.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// A component that plays clips: one main clip (play, pause, stop, loop, seek) and any number of
+// overlapping one-shots, heard flat (2D) or from its object's position (3D).
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class AudioSystem;
+
+class AudioSource : public Behaviour {
+ public:
+  const AudioClipPtr& Clip() const { return _main.Clip(); }
+  /// A new clip stops what the main voice was playing.
+  void SetClip(AudioClipPtr clip);
+  /// 0..1 (clamped).
+  float Volume() const { return _volume; }
+  void SetVolume(float volume);
+  /// Playback rate 0..3 (clamped); 2 plays an octave up in half the time.
+  float Pitch() const { return _pitch; }
+  void SetPitch(float pitch);
+  bool Loop() const { return _loop; }
+  void SetLoop(bool loop);
+  /// Silences without stopping; play time goes on.
+  bool Mute() const { return _mute; }
+  void SetMute(bool mute) { _mute = mute; }
+  /// 0 flat (2D) .. 1 from the object's position (3D), clamped.
+  float SpatialBlend() const { return _spatialBlend; }
+  void SetSpatialBlend(float blend);
+  /// Metres under which a 3D sound is at full volume (> 0).
+  float MinDistance() const { return _minDistance; }
+  void SetMinDistance(float metres);
+  /// Metres past which a 3D sound gets no quieter (≥ MinDistance).
+  float MaxDistance() const { return _maxDistance; }
+  void SetMaxDistance(float metres);
+  /// Plays the clip whenever the source becomes enabled and active.
+  bool PlayOnAwake() const { return _playOnAwake; }
+  void SetPlayOnAwake(bool on) { _playOnAwake = on; }
+
+  /// Plays the clip from the start (restarting it if it plays); one-shots go on.
+  void Play();
+  /// Stops the clip and every one-shot; the time goes back to 0.
+  void Stop();
+  /// Holds the clip and the one-shots where they are.
+  void Pause();
+  void UnPause();
+  /// Plays `clip` once at Volume × `volumeScale`, over whatever this source already plays.
+  void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
+  /// The clip or a one-shot is playing (not paused).
+  bool IsPlaying() const;
+  /// Seconds into the main clip.
+  float Time() const { return _main.Time(); }
+  /// Seeks the main clip while it plays or is paused (clamped to its length); else ignored.
+  void SetTime(float seconds);
+
+  /// Audio system use: advances `seconds` of real time and updates the device voices.
+  void Advance(float seconds);
+  /// Audio system use: holds or releases every voice (global pause).
+  void SetHeld(bool held);
+  /// Audio system use: the device changed; voices carry on there.
+  void MoveToDevice();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  struct OneShot {
+    AudioVoice Voice;
+    float VolumeScale;
+  };
+  AudioSystem& System();
+  AudioDevice& Device();
+  bool CanPlay(const char* operation) const;
+  VoiceSettings Settings(float gain) const;
+
+  AudioSystem* _system = nullptr;
+  AudioVoice _main;
+  std::vector<OneShot> _oneShots;
+  float _volume = 1, _pitch = 1, _spatialBlend = 0, _minDistance = 1, _maxDistance = 500;
+  bool _loop = false, _mute = false, _playOnAwake = true, _paused = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine& engine)
+    : _engine(engine), _device(std::make_unique<SilentAudioDevice>()) {
+  _pauseSubscription = engine.pauseChanged.Subscribe(nullptr, [this](bool background) {
+    _backgrounded = background;
+    ApplyHold();
+  });
+}
+
+AudioSystem::~AudioSystem() { _engine.pauseChanged.Unsubscribe(_pauseSubscription); }
+
+bool AudioSystem::OpenDevice() {
+  if (Audible()) return true;
+  std::unique_ptr<AudioDevice> device = OpenAlAudioDevice::Open();
+  if (!device) {
+    Log::Info("Audio", "no audio device could be opened; playing silently");
+    return false;
+  }
+  _device = std::move(device);
+  for (auto& source : _sources)
+    if (source) source->MoveToDevice();
+  ApplyHold();
+  return true;
+}
+
+void AudioSystem::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSystem::SetPaused(bool paused) {
+  _paused = paused;
+  ApplyHold();
+}
+
+void AudioSystem::ApplyHold() {
+  for (auto& source : _sources)
+    if (source) source->SetHeld(Holding());
+}
+
+void AudioSystem::Register(AudioSource* source) { _sources.emplace_back(source); }
+
+void AudioSystem::AddListener(AudioListener* listener) {
+  RemoveListener(listener);
+  _listeners.emplace_back(listener);
+}
+
+void AudioSystem::RemoveListener(AudioListener* listener) {
+  std::erase_if(_listeners, [listener](const Ref<AudioListener>& l) { return !l || l == listener; });
+}
+
+void AudioSystem::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::BeginFrame) Update();
+}
+
+void AudioSystem::Update() {
+  std::erase_if(_sources, [](const Ref<AudioSource>& s) { return !s; });
+  // Real time: sound does not slow down with the game, and a paused game keeps its menu sounds.
+  float seconds = Holding() ? 0.0f : _engine.GetTime().UnscaledDeltaTime();
+  for (auto& source : _sources) source->Advance(seconds);
+  _device->SetListener(CurrentListener());
+}
+
+ListenerSettings AudioSystem::CurrentListener() const {
+  ListenerSettings settings;
+  settings.Gain = _volume;
+  for (auto it = _listeners.rbegin(); it != _listeners.rend(); ++it) {
+    if (!*it) continue;
+    const Transform* t = (*it)->transform();
+    settings.Position = t->Position();
+    settings.Forward = t->Forward();
+    settings.Up = t->Up();
+    break;
+  }
+  return settings;
+}
+
+}  // namespace engine
