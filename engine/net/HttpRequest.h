@@ -10,8 +10,8 @@ namespace engine {
 struct HttpRequest {
   /// Default cap on the answer body (bytes): larger answers fail instead of filling memory.
   static constexpr std::size_t DefaultMaxBodyBytes = 4 * 1024 * 1024;
-  /// Redirects followed before the request fails.
-  static constexpr long MaxRedirects = 5;
+  /// Default number of redirects followed before the request fails.
+  static constexpr long DefaultMaxRedirects = 5;
 
   /// Absolute http:// or https:// address.
   std::string Url;
@@ -19,6 +19,8 @@ struct HttpRequest {
   int TimeoutMs = 5000;
   /// Largest body accepted (bytes).
   std::size_t MaxBodyBytes = DefaultMaxBodyBytes;
+  /// Redirects followed before the request fails (0: none followed).
+  long MaxRedirects = DefaultMaxRedirects;
   /// When set and it turns true, the request stops within a few tens of milliseconds.
   const std::atomic<bool>* Cancel = nullptr;
 };

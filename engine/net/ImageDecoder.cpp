@@ -13,12 +13,24 @@ struct StbDeleter {
   void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
+}
+
 }  // namespace
 
 ImageResult ImageDecoder::Decode(std::string_view bytes, std::string_view source) {
+  return Decode(bytes, source, ImageLimits{});
+}
+
+ImageResult ImageDecoder::Decode(std::string_view bytes, std::string_view source, const ImageLimits& limits) {
   ImageResult result;
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     result.Error = fmt::format("picture {} could not be decoded: {} bytes", source, bytes.size());
+    return result;
+  }
+  if (limits.PngOrJpegOnly && !IsPngOrJpeg(bytes)) {
+    result.Error = fmt::format("picture {} is neither PNG nor JPEG", source);
     return result;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -29,9 +41,9 @@ ImageResult ImageDecoder::Decode(std::string_view bytes, std::string_view source
     result.Error = fmt::format("picture {} could not be decoded: {}", source, stbi_failure_reason());
     return result;
   }
-  if (width > MaxDimension || height > MaxDimension) {
-    result.Error =
-        fmt::format("picture {} is {}x{}, larger than {}x{}", source, width, height, MaxDimension, MaxDimension);
+  if (width > limits.MaxDimension || height > limits.MaxDimension) {
+    result.Error = fmt::format("picture {} is {}x{}, larger than {}x{}", source, width, height, limits.MaxDimension,
+                               limits.MaxDimension);
     return result;
   }
   std::unique_ptr<stbi_uc, StbDeleter> pixels(stbi_load_from_memory(data, length, &width, &height, &channels, 4));

@@ -9,10 +9,22 @@
 
 namespace engine {
 
-ImageDownload::ImageDownload(std::string url, int timeoutMs) {
-  _request.Url = std::move(url);
-  _request.TimeoutMs = timeoutMs;
-  _request.MaxBodyBytes = MaxFileBytes;
+namespace {
+
+HttpRequest PictureRequest(std::string url, int timeoutMs) {
+  HttpRequest request;
+  request.Url = std::move(url);
+  request.TimeoutMs = timeoutMs;
+  request.MaxBodyBytes = ImageDownload::MaxFileBytes;
+  return request;
+}
+
+}  // namespace
+
+ImageDownload::ImageDownload(std::string url, int timeoutMs)
+    : ImageDownload(PictureRequest(std::move(url), timeoutMs), ImageLimits{}) {}
+
+ImageDownload::ImageDownload(HttpRequest request, ImageLimits limits) : _request(std::move(request)), _limits(limits) {
   _request.Cancel = &_cancel;
   _result.Error = HttpClient::Refusal(_request);
   if (!_result.Error.empty()) {
@@ -35,7 +47,7 @@ ImageDownload::~ImageDownload() {
 void ImageDownload::Run() {
   HttpResult answer = HttpClient::Get(_request);
   if (answer.Ok)
-    _result = ImageDecoder::Decode(answer.Body, _request.Url);
+    _result = ImageDecoder::Decode(answer.Body, _request.Url, _limits);
   else
     _result.Error = std::move(answer.Error);
   // Publishes _result to the main thread.

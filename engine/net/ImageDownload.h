@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/ImageLimits.h"
 #include "engine/net/ImageResult.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class ImageDownload {
 
   /// Starts fetching `url`; a bad address, a bad time-out or forced offline finish at once.
   explicit ImageDownload(std::string url, int timeoutMs = DefaultTimeoutMs);
+  /// Starts fetching `request` (its Cancel is replaced by the download's own) and decodes the
+  /// answer within `limits`.
+  ImageDownload(HttpRequest request, ImageLimits limits);
   ~ImageDownload();
   ImageDownload(const ImageDownload&) = delete;
   ImageDownload& operator=(const ImageDownload&) = delete;
@@ -37,6 +41,7 @@ class ImageDownload {
   void Run();
 
   HttpRequest _request;
+  ImageLimits _limits;
   ImageResult _result;
   std::atomic<bool> _cancel{false};
   std::atomic<bool> _done{false};

@@ -14,6 +14,11 @@ std::atomic<bool>& ForcedOffline() {
   return offline;
 }
 
+std::atomic<bool>& ForcedOnline() {
+  static std::atomic<bool> online{false};
+  return online;
+}
+
 bool IsActiveExternal(const ifaddrs& entry) {
   if (entry.ifa_addr == nullptr) return false;
   int family = entry.ifa_addr->sa_family;
@@ -28,7 +33,9 @@ void Network::SetForcedOffline(bool offline) { ForcedOffline().store(offline); }
 
 bool Network::IsForcedOffline() { return ForcedOffline().load(); }
 
-bool Network::IsReachable() { return !IsForcedOffline() && HasActiveInterface(); }
+void Network::SetForcedOnline(bool online) { ForcedOnline().store(online); }
+
+bool Network::IsReachable() { return !IsForcedOffline() && (ForcedOnline().load() || HasActiveInterface()); }
 
 bool Network::HasActiveInterface() {
   ifaddrs* list = nullptr;

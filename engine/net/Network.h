@@ -9,7 +9,11 @@ class Network {
   /// Forces every request to fail at once with an "offline" error (the --offline flag).
   static void SetForcedOffline(bool offline);
   static bool IsForcedOffline();
-  /// Cheap check: not forced offline and some non-loopback interface is up with an address.
+  /// Counts the device as reachable without looking at its interfaces (loopback tests on hosts
+  /// without a network); forced offline still wins.
+  static void SetForcedOnline(bool online);
+  /// Cheap check: not forced offline, and forced online or some non-loopback interface is up
+  /// with an address.
   static bool IsReachable();
   /// Whether some non-loopback interface is up and running with an IPv4 or IPv6 address.
   static bool HasActiveInterface();

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "LoopbackServer.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace engine;
 using nettest::LoopbackServer;

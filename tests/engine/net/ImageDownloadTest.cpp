@@ -4,11 +4,11 @@
 #include <memory>
 #include <thread>
 
-#include "LoopbackServer.h"
-#include "TestPictures.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/ImageDecoder.h"
 #include "engine/net/ImageDownload.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestPictures.h"
 
 using namespace engine;
 using nettest::LoopbackServer;

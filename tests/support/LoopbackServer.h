@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "SelfSignedCertificate.h"
 #include "engine/net/Network.h"
+#include "tests/support/SelfSignedCertificate.h"
 
 namespace nettest {
 
@@ -20,13 +20,7 @@ class LoopbackServer {
 
   explicit LoopbackServer(Scheme scheme = Scheme::Http)
       : _scheme(scheme), _server(MakeServer(scheme)), _port(_server->bind_to_any_port("127.0.0.1")) {
-    // A slow route waits on this instead of sleeping, so tear-down is never held up.
-    _server->Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (!_releaseSlow.load() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      response.set_content("late", "text/plain");
-    });
+    AddSlowRoute("/slow", std::chrono::seconds(10), "late");
     _server->set_logger([this](const httplib::Request&, const httplib::Response&) { ++_requests; });
   }
   ~LoopbackServer() {
@@ -36,6 +30,16 @@ class LoopbackServer {
   }
 
   httplib::Server& Routes() { return *_server; }
+  /// A route (httplib pattern) that answers `body` after `delay`, or at once when the server stops.
+  void AddSlowRoute(const std::string& pattern, std::chrono::milliseconds delay, std::string body) {
+    // Waits on a flag instead of sleeping, so tear-down is never held up.
+    _server->Get(pattern, [this, delay, body](const httplib::Request&, httplib::Response& response) {
+      auto until = std::chrono::steady_clock::now() + delay;
+      while (!_releaseSlow.load() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      response.set_content(body, "text/plain");
+    });
+  }
   /// Starts serving; call after adding routes.
   void Start() {
     _thread = std::thread([this] { _server->listen_after_bind(); });
@@ -67,6 +71,14 @@ class OfflineScope {
  public:
   OfflineScope() { engine::Network::SetForcedOffline(true); }
   ~OfflineScope() { engine::Network::SetForcedOffline(false); }
+};
+
+/// Counts the device as reachable for its lifetime, so loopback tests run on hosts without a
+/// network interface.
+class OnlineScope {
+ public:
+  OnlineScope() { engine::Network::SetForcedOnline(true); }
+  ~OnlineScope() { engine::Network::SetForcedOnline(false); }
 };
 
 }  // namespace nettest
