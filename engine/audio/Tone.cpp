@@ -1,0 +1,46 @@
+#include "engine/audio/Tone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "engine/audio/Oscillator.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+float Tone::Length() const { return std::max(Duration, 0.0f) + std::max(Amplitude.Release, 0.0f); }
+
+bool Tone::Check(int sampleRate) const {
+  const char* problem = nullptr;
+  if (sampleRate <= 0) problem = "sample rate must be above 0";
+  else if (!(Frequency > 0)) problem = "Frequency must be above 0 Hz";
+  else if (EndFrequency < 0) problem = "EndFrequency must be 0 (no sweep) or above";
+  else if (!(Duration >= 0) || !(Amplitude.Release >= 0) || !(Amplitude.Attack >= 0) || !(Amplitude.Decay >= 0))
+    problem = "Duration and envelope times must be 0 or more seconds";
+  else if (Length() > 600) problem = "longer than 600 s";
+  if (problem) Log::Error("Audio", fmt::format("tone: {} (got {} Hz at {} Hz for {} s)", problem, Frequency, sampleRate, Length()));
+  return problem == nullptr;
+}
+
+std::vector<float> Tone::Render(int sampleRate) const {
+  if (!Check(sampleRate)) return {};
+  auto count = static_cast<size_t>(std::ceil(Length() * static_cast<float>(sampleRate)));
+  std::vector<float> out(count);
+  Oscillator osc(Shape, Seed);
+  osc.Duty = Duty;
+  AudioFilter filter(Filter, Cutoff, sampleRate, Resonance);
+  float length = std::max(Length(), 1e-6f);
+  // Exponential sweeps sound even to the ear: each octave takes the same time.
+  float ratio = EndFrequency > 0 ? EndFrequency / Frequency : 1.0f;
+  float volume = std::clamp(Volume, 0.0f, 1.0f);
+  for (size_t i = 0; i < count; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(sampleRate);
+    float frequency = Frequency * std::pow(ratio, t / length);
+    float s = osc.Next(frequency, sampleRate) * Amplitude.Level(t, Duration) * volume;
+    out[i] = filter.Process(s);
+  }
+  return out;
+}
+
+}  // namespace engine
