@@ -11,15 +11,15 @@ class NavMesh;
 
 class NavMeshAgent : public Behaviour {
  public:
-  float Speed = 3.5f;            ///< top speed along the path (m/s)
-  float AngularSpeed = 120.0f;   ///< turn rate toward the velocity (degrees/s)
-  float Acceleration = 8.0f;     ///< speed change per second (m/s²)
-  float StoppingDistance = 0;    ///< arrival distance from the destination (m)
-  bool AutoBraking = true;       ///< slow down to stop at the arrival distance
-  float Radius = 0.4f;           ///< avoidance radius (m)
-  float Height = 1.8f;           ///< avoidance height (m)
-  bool UpdatePosition = true;    ///< the transform follows the agent
-  bool UpdateRotation = true;    ///< the transform turns toward the velocity
+  float Speed = 3.5f;               ///< top speed along the path (m/s)
+  float AngularSpeed = 120.0f;      ///< turn rate toward the velocity (degrees/s)
+  float Acceleration = 8.0f;        ///< speed change per second (m/s²)
+  float StoppingDistance = 0;       ///< arrival distance from the destination (m)
+  bool AutoBraking = true;          ///< slow down to stop at the arrival distance
+  float Radius = 0.4f;              ///< avoidance radius (m)
+  float Height = 1.8f;              ///< avoidance height (m)
+  bool UpdatePosition = true;       ///< the transform follows the agent
+  bool UpdateRotation = true;       ///< the transform turns toward the velocity
   Vector3 PlacementRange{2, 4, 2};  ///< half extents searched for the mesh when placing (m)
 
   /// Plans a path from here; false (and no path) when the point or the agent is off the mesh.

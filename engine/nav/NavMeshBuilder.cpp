@@ -1,9 +1,9 @@
 #include "engine/nav/NavMeshBuilder.h"
 
-#include <Recast.h>
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <Recast.h>
 
 #include <cmath>
 #include <cstring>
@@ -96,8 +96,8 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
     return false;
   }
   const std::vector<unsigned char> areas = MarkWalkable(geometry, cfg.walkableSlopeAngle);
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, geometry.Triangles().data(), areas.data(),
-                            geometry.TriangleCount(), *solid, cfg.walkableClimb)) {
+  if (!rcRasterizeTriangles(&ctx, verts, nverts, geometry.Triangles().data(), areas.data(), geometry.TriangleCount(),
+                            *solid, cfg.walkableClimb)) {
     error = "rasterisation failed";
     return false;
   }

@@ -8,8 +8,8 @@ void NavMeshGeometry::AddTriangles(const std::vector<Vector3>& vertices, const s
   const int base = VertexCount();
   const int count = static_cast<int>(vertices.size());
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (indices[i] < 0 || indices[i] >= count || indices[i + 1] < 0 || indices[i + 1] >= count ||
-        indices[i + 2] < 0 || indices[i + 2] >= count) {
+    if (indices[i] < 0 || indices[i] >= count || indices[i + 1] < 0 || indices[i + 1] >= count || indices[i + 2] < 0 ||
+        indices[i + 2] >= count) {
       Log::Warning("NavMesh", "Geometry '" + Name + "': triangle index out of range, triangle skipped");
       continue;
     }
