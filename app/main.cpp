@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/Network.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/SdlDriver.h"
 
 int main(int argc, char** argv) {
   using namespace warden::app;
@@ -27,8 +28,12 @@ int main(int argc, char** argv) {
 
   engine::Engine engine;
   if (!options.headless) {
-    std::fprintf(stderr, "warden: the windowed driver is not built yet; run with --headless\n");
-    return 1;
+    engine::SdlDriverSettings settings;
+    settings.ScreenshotPath = options.screenshot;
+    // The screenshot is of the last frame asked for, or of the first when no count was given.
+    settings.ScreenshotFrame = options.frames > 0 ? options.frames : 1;
+    engine::SdlDriver driver(settings);
+    return driver.Run(engine, options.frames);
   }
   engine::HeadlessDriver driver;
   return driver.Run(engine, options.frames);

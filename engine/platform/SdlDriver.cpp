@@ -1,0 +1,182 @@
+#include "engine/platform/SdlDriver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/SdlKeyMap.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct SdlDriver::Loop {
+  Engine& engine;
+  Input& input;
+  Renderer& renderer;
+  bool paused = false;
+  bool quit = false;
+};
+
+SdlDriver::SdlDriver(SdlDriverSettings settings) : _settings(std::move(settings)) {}
+
+SdlDriver::~SdlDriver() = default;
+
+int SdlDriver::Run(Engine& engine, int maxFrames) {
+  std::string error;
+  _window = SdlWindow::Open(_settings.Window, error);
+  if (!_window) {
+    std::fprintf(stderr, "warden: %s\n", error.c_str());
+    return 1;
+  }
+  Loop loop{engine, engine.GetService<Input>(), engine.GetService<Renderer>()};
+  loop.renderer.AttachContext(_window->DrawableWidth(), _window->DrawableHeight());
+  int status = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  for (int frame = 1; maxFrames <= 0 || frame <= maxFrames;) {
+    SDL_Event event;
+    // While in the background nothing is drawn; wait for the system to bring us back.
+    while (loop.paused && !loop.quit && SDL_WaitEventTimeout(&event, 100)) HandleEvent(loop, &event);
+    while (SDL_PollEvent(&event)) HandleEvent(loop, &event);
+    if (loop.quit) break;
+    if (loop.paused) {
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    engine.Frame(float(double(start - last) / frequency));
+    last = start;
+    if (!_settings.ScreenshotPath.empty() && frame == _settings.ScreenshotFrame) {
+      if (!loop.renderer.SaveScreenshot(_settings.ScreenshotPath)) status = 1;
+      break;
+    }
+    _window->Swap();
+    SDL_SetRelativeMouseMode(loop.input.CursorLockState() == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(loop.input.CursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+    if (engine.QuitRequested()) break;
+    FrameLimiter::Wait(engine.GetTime().TargetFrameRate(), double(SDL_GetPerformanceCounter() - start) / frequency);
+    ++frame;
+  }
+  loop.renderer.DetachContext();
+  _window.reset();
+  return status;
+}
+
+void SdlDriver::SetPaused(Loop& loop, bool paused) {
+  if (loop.paused == paused) return;
+  loop.paused = paused;
+  if (paused) loop.input.Feed().ReleaseAll();
+  loop.engine.NotifyPause(paused);
+}
+
+void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  InputFeed& feed = loop.input.Feed();
+  const float height = float(_window->WindowHeight());
+  const float scale = _window->WindowWidth() > 0 ? float(_window->DrawableWidth()) / _window->WindowWidth() : 1.0f;
+  switch (e.type) {
+    case SDL_QUIT:
+      loop.engine.Quit();
+      loop.quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(loop, true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(loop, false); break;
+    case SDL_RENDER_DEVICE_RESET: loop.renderer.RebuildGpuResources(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(loop, raw); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(loop, raw); break;
+    case SDL_TEXTINPUT: feed.TextInput(e.text.text); break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      feed.MouseMotion(Vector2(e.motion.x, height - e.motion.y) * scale, Vector2(e.motion.xrel, -e.motion.yrel) * scale);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      if (button >= 0) feed.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      feed.Scroll(Vector2(e.wheel.x, e.wheel.y) * flip);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(loop, raw); break;
+    default: break;
+  }
+}
+
+void SdlDriver::HandleWindowEvent(Loop& loop, const void* raw) {
+  const SDL_WindowEvent& w = static_cast<const SDL_Event*>(raw)->window;
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      loop.renderer.Resize(_window->DrawableWidth(), _window->DrawableHeight());
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: loop.engine.NotifyFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      loop.input.Feed().ReleaseAll();
+      loop.engine.NotifyFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(loop, true); break;
+    case SDL_WINDOWEVENT_RESTORED: SetPaused(loop, false); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      loop.engine.Quit();
+      loop.quit = true;
+      break;
+    default: break;
+  }
+}
+
+void SdlDriver::HandleKey(Loop& loop, const void* raw) {
+  const SDL_KeyboardEvent& k = static_cast<const SDL_Event*>(raw)->key;
+  const bool down = k.type == SDL_KEYDOWN;
+  if (down && !k.repeat) {
+    const bool altEnter = k.keysym.scancode == SDL_SCANCODE_RETURN && (k.keysym.mod & KMOD_ALT);
+    if (k.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
+      _window->SetFullscreen(!_window->IsFullscreen());
+      return;
+    }
+  }
+  const KeyCode key = SdlKeyMap::FromScancode(k.keysym.scancode);
+  if (key == KeyCode::None) return;
+  if (down)
+    loop.input.Feed().KeyDown(key);
+  else
+    loop.input.Feed().KeyUp(key);
+}
+
+int SdlDriver::FingerId(long long sdlFinger, bool release) {
+  auto it = _fingers.find(sdlFinger);
+  int id = 0;
+  if (it != _fingers.end()) {
+    id = it->second;
+  } else {
+    // Smallest free id above the one the mouse uses as a finger.
+    id = Input::MouseFingerId + 1;
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    _fingers[sdlFinger] = id;
+  }
+  if (release) _fingers.erase(sdlFinger);
+  return id;
+}
+
+void SdlDriver::HandleFinger(Loop& loop, const void* raw) {
+  const SDL_TouchFingerEvent& f = static_cast<const SDL_Event*>(raw)->tfinger;
+  const Vector2 at(f.x * _window->DrawableWidth(), (1.0f - f.y) * _window->DrawableHeight());
+  const int id = FingerId(static_cast<long long>(f.fingerId), f.type == SDL_FINGERUP);
+  InputFeed& feed = loop.input.Feed();
+  if (f.type == SDL_FINGERDOWN) feed.FingerDown(id, at);
+  if (f.type == SDL_FINGERMOTION) feed.FingerMove(id, at);
+  if (f.type == SDL_FINGERUP) feed.FingerUp(id, at);
+}
+
+}  // namespace engine

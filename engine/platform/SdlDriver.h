@@ -1,0 +1,45 @@
+#pragma once
+// Runs the engine in an SDL2 window in real time: events into the input feed, focus and pause
+// notifications, fullscreen (F11, Alt+Enter), frame-rate limiting and the screenshot of one frame.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Driver.h"
+#include "engine/platform/SdlWindow.h"
+
+namespace engine {
+
+class Input;
+class Renderer;
+
+struct SdlDriverSettings {
+  WindowSettings Window;
+  /// When set, the frame numbered ScreenshotFrame (from 1) is written here as a PNG.
+  std::string ScreenshotPath;
+  int ScreenshotFrame = 1;
+};
+
+class SdlDriver : public Driver {
+ public:
+  explicit SdlDriver(SdlDriverSettings settings = {});
+  ~SdlDriver() override;
+  /// Opens the window, runs frames until quit or `maxFrames` (> 0), closes it. Returns 0, or 1
+  /// (after printing one line to stderr) when no window with GL 3.3 could be opened or the screenshot failed.
+  int Run(Engine& engine, int maxFrames) override;
+
+ private:
+  struct Loop;
+  void HandleEvent(Loop& loop, const void* event);
+  void HandleWindowEvent(Loop& loop, const void* event);
+  void HandleKey(Loop& loop, const void* event);
+  void HandleFinger(Loop& loop, const void* event);
+  void SetPaused(Loop& loop, bool paused);
+  int FingerId(long long sdlFinger, bool release);
+
+  SdlDriverSettings _settings;
+  std::unique_ptr<SdlWindow> _window;
+  std::map<long long, int> _fingers;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace engine {
+namespace {
+
+// A plain context reports what the display offers when 3.3 core was refused.
+std::string OfferedGlVersion(SDL_Window* window) {
+  SDL_GL_ResetAttributes();
+  SDL_GLContext probe = SDL_GL_CreateContext(window);
+  if (!probe) return "none";
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  std::string out = version ? version : "unknown";
+  SDL_GL_DeleteContext(probe);
+  return out;
+}
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// Whether the environment names any display to connect to.
+bool HasDisplay() {
+#ifndef __ANDROID__
+  // Probing for Wayland without a session prints noise of its own; nothing to find anyway.
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) return false;
+#endif
+  return true;
+}
+
+// SDL falls back to a window-less video driver when there is no display; only take one that was asked for.
+bool HasVideoOutput() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver || SDL_GetNumVideoDisplays() < 1) return false;
+  const bool windowless = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  return !windowless || (asked && SDL_strcmp(asked, driver) == 0);
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+  if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+  // Touches must not also arrive as a synthetic mouse, nor the mouse as a synthetic finger.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasVideoOutput()) {
+    error = "no display found; run with --headless or under xvfb-run";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (settings.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.Width, settings.Height, flags);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->_window = window;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context || epoxy_gl_version() < 33) {
+    if (context) SDL_GL_DeleteContext(context);
+    error = "OpenGL 3.3 core is required; this display offers OpenGL " + OfferedGlVersion(window);
+    return nullptr;
+  }
+  w->_context = context;
+  w->SetVsync(settings.Vsync);
+  return w;
+}
+
+int SdlWindow::DrawableWidth() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &width, &height);
+  return width;
+}
+
+int SdlWindow::DrawableHeight() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &width, &height);
+  return height;
+}
+
+int SdlWindow::WindowWidth() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(_window), &width, &height);
+  return width;
+}
+
+int SdlWindow::WindowHeight() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(_window), &width, &height);
+  return height;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return SDL_GetWindowFlags(static_cast<SDL_Window*>(_window)) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::SetVsync(bool vsync) { SDL_GL_SetSwapInterval(vsync ? 1 : 0); }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window)); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// An SDL2 window with an OpenGL 3.3 core context, current on the calling thread while it lives.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+  std::string Title = "Warden";
+  /// Window size in screen pixels.
+  int Width = 1280;
+  int Height = 720;
+  /// Hidden windows still render (tests, screenshots under Xvfb).
+  bool Hidden = false;
+  bool Resizable = true;
+  /// Wait for the display's refresh on each swap.
+  bool Vsync = true;
+};
+
+class SdlWindow {
+ public:
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// Opens the window, or returns null and sets `error` to the one-line reason (no display, no GL 3.3).
+  static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+
+  /// Size of the GL drawable in pixels (can differ from the window size on high-density screens).
+  int DrawableWidth() const;
+  int DrawableHeight() const;
+  /// Window size in screen pixels.
+  int WindowWidth() const;
+  int WindowHeight() const;
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  void SetVsync(bool vsync);
+  void Swap();
+  /// The SDL_Window*, for the driver's event handling.
+  void* Handle() const { return _window; }
+
+ private:
+  SdlWindow() = default;
+  void* _window = nullptr;   // SDL_Window*
+  void* _context = nullptr;  // SDL_GLContext
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// A view into the scene: perspective, clearing, draw order and where it draws (screen or texture).
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+enum class CameraClear { Sky, SolidColor, DepthOnly };
+
+class Camera : public Behaviour {
+ public:
+  /// Vertical field of view in degrees.
+  float FieldOfView = 60.0f;
+  /// Clip distances in world units.
+  float NearClip = 0.3f;
+  float FarClip = 1000.0f;
+  CameraClear ClearFlags = CameraClear::Sky;
+  Color BackgroundColor{0.19f, 0.3f, 0.47f, 1};
+  /// Cameras draw in ascending depth; a later screen camera draws over an earlier one.
+  int Depth = 0;
+  /// Objects on layers outside the mask are not drawn.
+  LayerMask CullingMask = LayerMask::Everything();
+  /// Null draws to the screen; otherwise into this texture (effects and UI skip it).
+  std::shared_ptr<RenderTexture> TargetTexture;
+
+  /// World to GL view space (the left-handed Z is mirrored here).
+  Matrix4 ViewMatrix() const;
+  /// GL projection for an `aspect` of width / height.
+  Matrix4 ProjectionMatrix(float aspect) const;
+  /// A world point in viewport coordinates: x, y in 0..1 from the bottom left, z the distance ahead (negative behind).
+  Vector3 WorldToViewportPoint(const Vector3& world, float aspect) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A polyline drawn as a camera-facing ribbon (the grenade's predicted path).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class LineRenderer : public Component {
+ public:
+  bool Enabled = true;
+  /// Points are world positions when true, else local to the object's transform.
+  bool UseWorldSpace = true;
+  /// Ribbon width in world units at the first and the last point (lerped between).
+  float StartWidth = 0.1f;
+  float EndWidth = 0.1f;
+  Color StartColor = Color::White();
+  Color EndColor = Color::White();
+
+  int PositionCount() const { return static_cast<int>(_points.size()); }
+  /// Grows with copies of the last point (or the origin) or drops points from the end; negative is 0.
+  void SetPositionCount(int count);
+  /// Sets point `index`; an index outside the list logs an error.
+  void SetPosition(int index, const Vector3& point);
+  Vector3 GetPosition(int index) const;
+  void SetPositions(std::vector<Vector3> points) { _points = std::move(points); }
+  const std::vector<Vector3>& Positions() const { return _points; }
+  /// The points in world space.
+  std::vector<Vector3> WorldPositions() const;
+
+ private:
+  std::vector<Vector3> _points;
+};
+
+}  // namespace engine

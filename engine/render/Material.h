@@ -1,0 +1,31 @@
+#pragma once
+// Surface look of a mesh: colour, optional main texture with tiling and offset, lit or unlit.
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Material {
+ public:
+  Material() = default;
+  explicit Material(const Color& color) : MainColor(color) {}
+
+  Color MainColor = Color::White();
+  /// Null draws the colour alone.
+  std::shared_ptr<Texture> MainTexture;
+  /// Texture repeats across the surface's UV range.
+  Vector2 Tiling{1, 1};
+  /// Texture shift in texture widths; scrolling behaviours set it every frame.
+  Vector2 Offset{0, 0};
+  /// Skips the sun, shadows and fog (glowing things: muzzle flashes, markers).
+  bool Unlit = false;
+
+  /// Offset of a texture property; "_MainTex" is the only one. Another name logs an error.
+  void SetTextureOffset(std::string_view property, const Vector2& offset);
+  Vector2 GetTextureOffset(std::string_view property) const;
+};
+
+}  // namespace engine

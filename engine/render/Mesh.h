@@ -1,0 +1,53 @@
+#pragma once
+// Triangle geometry with a CPU copy; the GPU copy is made on first draw and again after a lost context.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// One vertex: position, outward normal, texture coordinate and a per-vertex colour (multiplied with the material's).
+struct Vertex {
+  Vector3 Position{0};
+  Vector3 Normal{0, 1, 0};
+  Vector2 Uv{0};
+  Color Tint = Color::White();
+};
+
+class Mesh {
+ public:
+  Mesh() = default;
+  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  const std::vector<Vertex>& Vertices() const { return _vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+  /// Replaces the geometry; indices past the vertex list are dropped with an error.
+  void SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  /// Local-space bounds (min, max).
+  Vector3 BoundsMin() const { return _min; }
+  Vector3 BoundsMax() const { return _max; }
+
+  /// Renderer use: binds the vertex array (uploading first if needed); its per-instance buffer is
+  /// InstanceBuffer(), laid out as a model matrix and a colour per instance.
+  void Bind();
+  unsigned InstanceBuffer() const { return _instanceBuffer; }
+
+ private:
+  void Upload();
+  void ReleaseGpu();
+
+  std::vector<Vertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+  Vector3 _min{0}, _max{0};
+  unsigned _vao = 0, _vbo = 0, _ebo = 0, _instanceBuffer = 0;
+  int _generation = 0;
+  bool _dirty = true;
+};
+
+}  // namespace engine

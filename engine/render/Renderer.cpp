@@ -1,0 +1,344 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GpuGeneration.h"
+#include "engine/render/ImageEffects.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Terrain.h"
+
+namespace engine {
+namespace {
+
+Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
+
+bool Visible(const Component& c, const Camera& camera) {
+  return c.gameObject()->ActiveInHierarchy() && camera.CullingMask.Contains(c.gameObject()->Layer);
+}
+
+// A world-space bounding sphere of a mesh under `model`.
+std::pair<Vector3, float> Bounds(const Mesh& mesh, const Matrix4& model) {
+  const Vector3 centre = Vector3(model * Vector4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1));
+  const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+  return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine)
+    : _engine(engine),
+      _lit("lit", BuiltinShaders::LitVertex(), BuiltinShaders::LitFragment()),
+      _shadow("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment()),
+      _sky("sky", BuiltinShaders::FullScreenVertex(), BuiltinShaders::SkyFragment()),
+      _effectsShader("effects", BuiltinShaders::FullScreenVertex(), BuiltinShaders::EffectsFragment()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::AttachContext(int width, int height) {
+  _attached = true;
+  Resize(width, height);
+}
+
+void Renderer::DetachContext() {
+  // Everything made under this context is now lost; later destructors must not touch GL.
+  GpuGeneration::Advance();
+  _attached = false;
+  _frameReady = false;
+}
+
+void Renderer::Resize(int width, int height) {
+  _width = std::max(1, width);
+  _height = std::max(1, height);
+  _scene.Resize(_width, _height);
+  _effects.Resize(_width, _height);
+}
+
+void Renderer::RebuildGpuResources() {
+  GpuGeneration::Advance();
+  _frameReady = false;
+}
+
+void Renderer::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::Render) RenderFrame();
+}
+
+std::vector<Camera*> Renderer::ActiveCameras() const {
+  std::vector<Camera*> cameras;
+  for (Camera* c : _engine.FindObjectsOfType<Camera>())
+    if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  // Off-screen cameras first, so a radar picture is ready when the screen is drawn.
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    if ((a->TargetTexture != nullptr) != (b->TargetTexture != nullptr)) return a->TargetTexture != nullptr;
+    return a->Depth < b->Depth;
+  });
+  return cameras;
+}
+
+Renderer::Sun Renderer::FindSun() const {
+  for (Light* l : _engine.FindObjectsOfType<Light>())
+    if (l->Enabled) return {glm::normalize(l->transform()->Forward()), Rgb(l->LightColor, l->Intensity), l->CastShadows};
+  return {};
+}
+
+RenderSettings& Renderer::Settings() const { return _engine.Scenes().ActiveScene().GetService<RenderSettings>(); }
+
+void Renderer::BindEmptyVertexArray() {
+  if (_emptyVertexArrayGeneration != GpuGeneration::Current()) {
+    glGenVertexArrays(1, &_emptyVertexArray);
+    _emptyVertexArrayGeneration = GpuGeneration::Current();
+  }
+  glBindVertexArray(_emptyVertexArray);
+}
+
+void Renderer::RenderFrame() {
+  _stats = {};
+  if (!_attached) return;
+  const std::vector<Camera*> cameras = ActiveCameras();
+  const Sun sun = FindSun();
+  ImageEffects* effects = nullptr;
+  const Camera* firstScreen = nullptr;
+  for (Camera* c : cameras)
+    if (!c->TargetTexture) {
+      if (!firstScreen) firstScreen = c;
+      if (auto* fx = c->GetComponent<ImageEffects>(); fx && fx->IsActiveAndEnabled() && fx->AnyActive()) effects = fx;
+    }
+  _shadowsDrawn = false;
+  if (_shadowsEnabled && sun.Shadows && firstScreen) DrawShadows(sun, *firstScreen);
+
+  _scene.BindForDrawing();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (Camera* c : cameras) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : _scene, sun);
+
+  _final = &_scene;
+  if (effects) ApplyEffects(*effects);
+  Present();
+  _frameReady = true;
+}
+
+void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
+  if (!_shadow.Use()) return;
+  _batches.Clear();
+  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>())
+    if (mr->Enabled && mr->CastShadows && mr->MeshData && mr->gameObject()->ActiveInHierarchy())
+      _batches.Add(*mr->MeshData, nullptr, mr->transform()->LocalToWorldMatrix());
+  if (_batches.Empty()) return;
+  const Transform* t = view.transform();
+  _shadowMap.Begin(sun.Direction, t->Position() + t->Forward() * 20.0f);
+  _shadow.Set("uLightViewProj", _shadowMap.LightViewProj());
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  _batches.Draw(_shadow, false, false, _stats);
+  _batches.Draw(_shadow, false, true, _stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  _shadowsDrawn = true;
+}
+
+void Renderer::DrawSky(const Matrix4& viewProjection) {
+  if (!_sky.Use()) return;
+  const RenderSettings& s = Settings();
+  _sky.Set("uInverseViewProj", glm::inverse(viewProjection));
+  _sky.Set("uSkyTop", Rgb(s.SkyTop));
+  _sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  BindEmptyVertexArray();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++_stats.DrawCalls;
+  ++_stats.Triangles;
+}
+
+void Renderer::SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun) {
+  const RenderSettings& s = Settings();
+  _lit.Set("uViewProj", viewProjection);
+  _lit.Set("uLightViewProj", _shadowMap.LightViewProj());
+  _lit.Set("uShadows", _shadowsDrawn ? 1 : 0);
+  _lit.Set("uSunDirection", sun.Direction);
+  _lit.Set("uSunColor", sun.Color);
+  _lit.Set("uAmbient", Rgb(s.AmbientLight));
+  _lit.Set("uCameraPosition", camera.transform()->Position());
+  _lit.Set("uFog", Vector4(float(static_cast<int>(s.Fog)), s.FogDensity, s.FogStart, s.FogEnd));
+  _lit.Set("uFogColor", Rgb(s.FogColor));
+  _lit.Set("uTexture", 0);
+  _lit.Set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _shadowsDrawn ? _shadowMap.DepthTexture() : 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun) {
+  target.BindForDrawing();
+  const float aspect = float(target.Width()) / float(target.Height());
+  const Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  glDepthMask(GL_TRUE);
+  switch (camera.ClearFlags) {
+    case CameraClear::Sky:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(viewProjection);
+      break;
+    case CameraClear::SolidColor:
+      glClearColor(camera.BackgroundColor.r, camera.BackgroundColor.g, camera.BackgroundColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+  }
+  if (!_lit.Use()) return;
+  SetLitUniforms(camera, viewProjection, sun);
+
+  const Frustum frustum(viewProjection);
+  _batches.Clear();
+  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>()) {
+    if (!mr->Enabled || !mr->MeshData || !Visible(*mr, camera)) continue;
+    const Matrix4 model = mr->transform()->LocalToWorldMatrix();
+    const auto [centre, radius] = Bounds(*mr->MeshData, model);
+    if (frustum.Intersects(centre, radius)) _batches.Add(*mr->MeshData, mr->SharedMaterial().get(), model);
+  }
+  for (Terrain* t : _engine.FindObjectsOfType<Terrain>())
+    if (t->Enabled && Visible(*t, camera))
+      _batches.Add(*t->GetMesh(), &t->GroundMaterial, glm::translate(Matrix4(1), t->transform()->Position()));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  _batches.Draw(_lit, true, false, _stats);
+
+  // See-through things after the solid ones, without writing depth.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  _batches.Draw(_lit, true, true, _stats);
+  glDisable(GL_CULL_FACE);
+  _lit.Set("uUnlit", 1);
+  _lit.Set("uHasTexture", 0);
+  _lit.Set("uUvTransform", Vector4(1, 1, 0, 0));
+  DrawLines(camera, camera.transform()->Position());
+  DrawParticles(camera);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawDynamic(Mesh& mesh, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
+  if (indices.empty()) return;
+  mesh.SetGeometry(std::move(vertices), std::move(indices));
+  mesh.Bind();
+  const float identity[20] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.InstanceBuffer());
+  glBufferData(GL_ARRAY_BUFFER, sizeof(identity), identity, GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr, 1);
+  glBindVertexArray(0);
+  ++_stats.DrawCalls;
+  _stats.Triangles += mesh.TriangleCount();
+}
+
+void Renderer::DrawLines(const Camera& camera, const Vector3& eye) {
+  std::vector<Vertex> vs;
+  std::vector<std::uint32_t> is;
+  for (LineRenderer* line : _engine.FindObjectsOfType<LineRenderer>()) {
+    if (!line->Enabled || !Visible(*line, camera)) continue;
+    const std::vector<Vector3> points = line->WorldPositions();
+    const float last = float(std::max<std::size_t>(1, points.size() - 1));
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vector3 a = points[i], b = points[i + 1];
+      Vector3 side = glm::cross(b - a, eye - a);
+      if (glm::length(side) < 1e-6f) continue;
+      side = glm::normalize(side) * 0.5f;
+      const float ta = i / last, tb = (i + 1) / last;
+      const float wa = Mathf::Lerp(line->StartWidth, line->EndWidth, ta), wb = Mathf::Lerp(line->StartWidth, line->EndWidth, tb);
+      const Color ca = Mathf::Lerp(line->StartColor, line->EndColor, ta), cb = Mathf::Lerp(line->StartColor, line->EndColor, tb);
+      const std::uint32_t base = static_cast<std::uint32_t>(vs.size());
+      vs.push_back({a - side * wa, {0, 1, 0}, {0, 0}, ca});
+      vs.push_back({a + side * wa, {0, 1, 0}, {1, 0}, ca});
+      vs.push_back({b - side * wb, {0, 1, 0}, {0, 1}, cb});
+      vs.push_back({b + side * wb, {0, 1, 0}, {1, 1}, cb});
+      is.insert(is.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    }
+  }
+  DrawDynamic(_lineMesh, std::move(vs), std::move(is));
+}
+
+void Renderer::DrawParticles(const Camera& camera) {
+  const Vector3 right = camera.transform()->Right(), up = camera.transform()->Up();
+  std::vector<Vertex> vs[2];
+  std::vector<std::uint32_t> is[2];
+  for (ParticleSystem* ps : _engine.FindObjectsOfType<ParticleSystem>()) {
+    if (!Visible(*ps, camera)) continue;
+    const int k = ps->Settings.Additive ? 1 : 0;
+    for (const Particle& p : ps->Particles()) {
+      const float h = ps->SizeOf(p) * 0.5f;
+      const Color c = ps->ColorOf(p);
+      const std::uint32_t base = static_cast<std::uint32_t>(vs[k].size());
+      for (int corner = 0; corner < 4; ++corner) {
+        const float sx = (corner & 1) ? 1.0f : -1.0f, sy = (corner & 2) ? 1.0f : -1.0f;
+        vs[k].push_back({p.Position + (right * sx + up * sy) * h, {0, 1, 0}, {(sx + 1) / 2, (sy + 1) / 2}, c});
+      }
+      is[k].insert(is[k].end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    }
+  }
+  DrawDynamic(_alphaParticles, std::move(vs[0]), std::move(is[0]));
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  DrawDynamic(_additiveParticles, std::move(vs[1]), std::move(is[1]));
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::ApplyEffects(ImageEffects& effects) {
+  if (!_effectsShader.Use()) return;
+  float weights[EffectKindCount], amounts[EffectKindCount];
+  Vector4 colors[EffectKindCount];
+  for (int i = 0; i < EffectKindCount; ++i) {
+    const auto kind = static_cast<EffectKind>(i);
+    const EffectPreset& p = effects.Preset(kind);
+    weights[i] = effects.Weight(kind);
+    amounts[i] = p.Amount;
+    colors[i] = Vector4(p.EffectColor.r, p.EffectColor.g, p.EffectColor.b, p.EffectColor.a);
+  }
+  _effects.BindForDrawing();
+  _effectsShader.SetArray("uWeights", weights, EffectKindCount);
+  _effectsShader.SetArray("uAmounts", amounts, EffectKindCount);
+  _effectsShader.SetArray("uColors", colors, EffectKindCount);
+  _effectsShader.Set("uResolution", Vector2(_width, _height));
+  _effectsShader.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
+  _effectsShader.Set("uScene", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _scene.ColorTexture());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  BindEmptyVertexArray();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++_stats.DrawCalls;
+  ++_stats.Triangles;
+  _final = &_effects;
+}
+
+void Renderer::Present() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _final->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+PixelBuffer Renderer::ReadScreen() {
+  if (!_attached || !_frameReady) return {};
+  return _final->ReadPixels();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) { return ReadScreen().SavePng(path); }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// An RGBA texture: a CPU copy of its pixels and a GPU copy made on first use (and again after a lost context).
+#include <memory>
+#include <string>
+
+#include "engine/render/PixelBuffer.h"
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Nearest, Linear };
+
+class Texture {
+ public:
+  explicit Texture(PixelBuffer pixels, TextureWrap wrap = TextureWrap::Repeat, TextureFilter filter = TextureFilter::Linear);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// A texture of `pixels`; logs an error and returns null for an empty buffer.
+  static std::shared_ptr<Texture> FromPixels(PixelBuffer pixels);
+  /// A texture read from a PNG file; logs an error naming the file and returns null if it cannot be read.
+  static std::shared_ptr<Texture> FromFile(const std::string& path);
+
+  int Width() const { return _pixels.Width; }
+  int Height() const { return _pixels.Height; }
+  const PixelBuffer& Pixels() const { return _pixels; }
+  /// Replaces the pixels; the GPU copy follows on next use.
+  void SetPixels(PixelBuffer pixels);
+  TextureWrap Wrap() const { return _wrap; }
+
+  /// Renderer use: the GL name, uploading first if needed. Needs a current context.
+  unsigned GpuHandle();
+
+ private:
+  PixelBuffer _pixels;
+  TextureWrap _wrap;
+  TextureFilter _filter;
+  unsigned _handle = 0;
+  int _generation = 0;
+  bool _dirty = true;
+};
+
+}  // namespace engine

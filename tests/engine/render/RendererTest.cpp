@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "RenderFixture.h"
+#include "engine/core/LogCapture.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Terrain.h"
+
+using namespace engine;
+using engine::testing::Describe;
+using engine::testing::Near;
+using engine::testing::RenderFixture;
+
+namespace {
+
+const Color Red{1, 0, 0, 1};
+const Color Blue{0, 0, 1, 1};
+const Color Green{0, 1, 0, 1};
+
+using RendererTest = RenderFixture;
+
+TEST_F(RendererTest, SkyFillsTheViewAndAnObjectShowsItsColourWhereItStands) {
+  AddBox({0, 0, 5}, Red);
+  PixelBuffer shot = Frame();
+  ASSERT_EQ(shot.Width, Width);
+  ASSERT_EQ(shot.Height, Height);
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Red)) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(shot.At(2, 2), SkyColor)) << Describe(shot.At(2, 2));
+  EXPECT_TRUE(Near(shot.At(Width - 3, Height - 3), SkyColor));
+}
+
+TEST_F(RendererTest, WorldAxesAreLeftHandedOnScreen) {
+  camera->FieldOfView = 90;
+  AddBox({2, 0, 5}, Red, false, Vector3(0.5f));   // right
+  AddBox({0, 2, 5}, Blue, false, Vector3(0.5f));  // up
+  PixelBuffer shot = Frame();
+  // At 90° vertical, x/z = 0.4 lands 0.4 × (half height) from the centre.
+  const int dx = int(0.4f * Height / 2), dy = int(0.4f * Height / 2);
+  EXPECT_TRUE(Near(shot.At(Width / 2 + dx, Height / 2), Red)) << Describe(shot.At(Width / 2 + dx, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2 - dy), Blue)) << Describe(shot.At(Width / 2, Height / 2 - dy));
+  EXPECT_TRUE(Near(shot.At(Width / 2 - dx, Height / 2), SkyColor));
+}
+
+TEST_F(RendererTest, EveryPrimitiveShowsItsOutsideToTheCamera) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Mesh> mesh;
+  };
+  for (const Case& c : {Case{"box", MeshPrimitives::Box()}, Case{"sphere", MeshPrimitives::Sphere()},
+                        Case{"capsule", MeshPrimitives::Capsule()}, Case{"cylinder", MeshPrimitives::Cylinder()}}) {
+    Engine e;
+    Renderer& r = e.GetService<Renderer>();
+    r.AttachContext(Width, Height);
+    e.CreateGameObject("Camera")->AddComponent<Camera>()->ClearFlags = CameraClear::SolidColor;
+    GameObject* g = e.CreateGameObject(c.name);
+    g->transform()->SetPosition({0, 0, 4});
+    auto material = std::make_shared<Material>(Green);
+    material->Unlit = true;
+    g->AddComponent<MeshRenderer>(c.mesh, material);
+    e.Frame(1 / 60.0f);
+    EXPECT_TRUE(Near(r.ReadScreen().At(Width / 2, Height / 2), Green)) << c.name << " is culled from outside";
+  }
+}
+
+TEST_F(RendererTest, SunLightsFacesTowardItAndShadowsDarkenTheGround) {
+  settings->AmbientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject* sun = engine.CreateGameObject("Sun");
+  sun->transform()->SetForward({1, -1, 0});  // 45° down toward +X
+  sun->AddComponent<Light>();
+  camera->transform()->SetPosition({0, 10, 0});
+  camera->transform()->SetForward({0, -1, 0.0001f});
+  GameObject* ground = engine.CreateGameObject("Ground");
+  ground->AddComponent<MeshRenderer>(MeshPrimitives::Plane(40, 40), std::make_shared<Material>(Color::White()));
+  AddBox({0, 4, 0}, Red, true, Vector3(2, 0.2f, 2));  // its shadow falls 4 units toward +X
+  PixelBuffer shot = Frame();
+  const int fourUnits = int(4.0f / 10.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
+  const Color lit = shot.At(Width / 2 - fourUnits, Height / 2);
+  const Color shaded = shot.At(Width / 2 + fourUnits, Height / 2);
+  const float sunOnGround = 0.2f + std::sqrt(0.5f);
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Color(sunOnGround, 0, 0))) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(lit, Color(sunOnGround, sunOnGround, sunOnGround), 0.06f)) << Describe(lit);
+  EXPECT_TRUE(Near(shaded, Color(0.2f, 0.2f, 0.2f), 0.06f)) << Describe(shaded);
+}
+
+TEST_F(RendererTest, LinearFogHidesDistantObjectsInTheFogColour) {
+  settings->Fog = FogMode::Linear;
+  settings->FogStart = 1;
+  settings->FogEnd = 4;
+  settings->FogColor = {0.5f, 0.5f, 0.5f, 1};
+  settings->AmbientLight = Color::White();
+  AddBox({0, 0, 2.5f}, Red, true);
+  AddBox({0, 0, 20}, Blue, true, Vector3(20));
+  PixelBuffer shot = Frame();
+  // The near box is half-way into the fog; the far wall is lost in it.
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), {0.75f, 0.25f, 0.25f}, 0.1f)) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(shot.At(3, 3), settings->FogColor)) << Describe(shot.At(3, 3));
+}
+
+TEST_F(RendererTest, TextureOffsetAndTilingMoveTheMainTexture) {
+  PixelBuffer pixels(2, 1);
+  pixels.Set(0, 0, Red);
+  pixels.Set(1, 0, Blue);
+  auto texture = std::make_shared<Texture>(std::move(pixels), TextureWrap::Repeat, TextureFilter::Nearest);
+  MeshRenderer* quad = AddBox({0, 0, 3}, Color::White(), false, Vector3(8, 8, 0.1f));
+  quad->GetMaterial().MainTexture = texture;
+  const int left = Width / 2 - 10, right = Width / 2 + 10;
+  // The near face's U runs along world −X or +X; find it from the first frame.
+  PixelBuffer before = Frame();
+  const bool redOnLeft = Near(before.At(left, Height / 2), Red);
+  EXPECT_TRUE(Near(before.At(redOnLeft ? right : left, Height / 2), Blue));
+  quad->GetMaterial().SetTextureOffset("_MainTex", {0.5f, 0});
+  PixelBuffer shifted = Frame();
+  EXPECT_TRUE(Near(shifted.At(left, Height / 2), redOnLeft ? Blue : Red)) << Describe(shifted.At(left, Height / 2));
+  EXPECT_TRUE(Near(shifted.At(right, Height / 2), redOnLeft ? Red : Blue));
+}
+
+TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
+  auto mesh = MeshPrimitives::Box();
+  for (int i = 0; i < 50; ++i) {
+    GameObject* g = engine.CreateGameObject("Crate");
+    g->transform()->SetPosition({float(i % 10) - 5, float(i / 10) - 2, 20});
+    g->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(Color(i / 50.0f, 0.5f, 0.5f)));
+  }
+  Frame();
+  // The sky, then one instanced draw of every crate (and one more for their shadows when a sun exists).
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);
+  EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * 12);
+}
+
+TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
+  AddBox({0, 0, -5}, Red);  // behind the camera
+  MeshRenderer* hidden = AddBox({0, 0, 5}, Blue);
+  hidden->gameObject()->Layer = 3;
+  camera->CullingMask = LayerMask(~(1u << 3));
+  PixelBuffer shot = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);  // the sky alone
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), SkyColor));
+}
+
+TEST_F(RendererTest, ComposedModelKeepsPartColoursInOneDrawCall) {
+  auto part = MeshPrimitives::Box();
+  ModelBuilder builder;
+  builder.Add(*part, {-1, 0, 0}, Red).Add(*part, {1, 0, 0}, Blue, Mathf::Euler(0, 45, 0));
+  auto figure = builder.Build();
+  EXPECT_EQ(figure->TriangleCount(), 2 * part->TriangleCount());
+  GameObject* g = engine.CreateGameObject("Figure");
+  g->transform()->SetPosition({0, 0, 6});
+  auto material = std::make_shared<Material>();
+  material->Unlit = true;
+  g->AddComponent<MeshRenderer>(figure, material);
+  camera->ClearFlags = CameraClear::SolidColor;
+  PixelBuffer shot = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);
+  const int offset = int(1.0f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
+  EXPECT_TRUE(Near(shot.At(Width / 2 - offset, Height / 2), Red)) << Describe(shot.At(Width / 2 - offset, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width / 2 + offset, Height / 2), Blue)) << Describe(shot.At(Width / 2 + offset, Height / 2));
+}
+
+TEST_F(RendererTest, CameraWithATargetTextureDrawsIntoItAndNotOnScreen) {
+  auto radar = std::make_shared<RenderTexture>(32, 32);
+  GameObject* top = engine.CreateGameObject("RadarCamera");
+  top->transform()->SetPosition({0, 0, 10});
+  top->transform()->SetForward({0, 0, -1});
+  Camera* radarCamera = top->AddComponent<Camera>();
+  radarCamera->TargetTexture = radar;
+  radarCamera->ClearFlags = CameraClear::SolidColor;
+  radarCamera->BackgroundColor = Color::Black();
+  AddBox({0, 0, 5}, Red);
+  AddBox({0, 0, 15}, Green, false, Vector3(30, 30, 1));  // behind the radar camera, out of its view
+  PixelBuffer screen = Frame();
+  PixelBuffer picture = radar->ReadPixels();
+  EXPECT_TRUE(Near(picture.At(16, 16), Red)) << Describe(picture.At(16, 16));
+  EXPECT_TRUE(Near(screen.At(Width / 2, Height / 2), Red));
+  EXPECT_TRUE(Near(screen.At(2, 2), Green)) << "the screen camera sees the wall";
+}
+
+TEST_F(RendererTest, LineRendererDrawsItsPointsAsARibbon) {
+  LineRenderer* line = engine.CreateGameObject("Path")->AddComponent<LineRenderer>();
+  line->StartColor = line->EndColor = Red;
+  line->StartWidth = line->EndWidth = 0.3f;
+  line->SetPositions({{-3, 0, 5}, {0, 0, 5}, {3, 0, 5}});
+  PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(Width / 4, Height / 2), Red)) << Describe(shot.At(Width / 4, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width / 4, Height / 4), SkyColor));
+}
+
+TEST_F(RendererTest, ParticlesAppearAroundTheirEmitter) {
+  ParticleSettings s = ParticleSettings::GroundMarker();
+  s.Speed = {0, 0};
+  s.Size = {2, 2};
+  s.EndColor = s.StartColor = Green;
+  s.Additive = false;
+  GameObject* g = engine.CreateGameObject("Marker");
+  g->transform()->SetPosition({0, 0, 5});
+  ParticleSystem* ps = g->AddComponent<ParticleSystem>(s);
+  ps->Emit(1);
+  PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Green)) << Describe(shot.At(Width / 2, Height / 2));
+}
+
+TEST_F(RendererTest, TerrainPaintsItsLayerColoursByWeight) {
+  Terrain* t = engine.CreateGameObject("Ground")->AddComponent<Terrain>();
+  t->transform()->SetPosition({-10, -1, 0});
+  t->Size = {20, 20};
+  t->SetHeights(21, 21, std::vector<float>(21 * 21, 0.0f));
+  t->GroundMaterial.Unlit = true;
+  t->SetLayers({{nullptr, Red}, {nullptr, Blue}});
+  t->SetTextureWeights(2, 1, {1, 0, 0, 1});  // left half red, right half blue
+  camera->transform()->SetPosition({0, 8, 10});
+  camera->transform()->SetForward({0, -1, 0.0001f});
+  PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(Width / 8, Height / 2), Red)) << Describe(shot.At(Width / 8, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width * 7 / 8, Height / 2), Blue)) << Describe(shot.At(Width * 7 / 8, Height / 2));
+}
+
+TEST_F(RendererTest, ScreenshotWritesTheLastFrameAsPng) {
+  AddBox({0, 0, 5}, Red);
+  LogCapture log;
+  const std::string path = ::testing::TempDir() + "render_shot.png";
+  EXPECT_FALSE(renderer->SaveScreenshot(path));  // nothing drawn yet
+  EXPECT_TRUE(log.Contains("no frame has been drawn"));
+  Frame();
+  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  PixelBuffer back = PixelBuffer::LoadImageFile(path);
+  ASSERT_EQ(back.Width, Width);
+  EXPECT_TRUE(Near(back.At(Width / 2, Height / 2), Red));
+  EXPECT_TRUE(Near(back.At(1, 1), SkyColor));
+  std::remove(path.c_str());
+  EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
+  EXPECT_TRUE(log.Contains("/nonexistent-dir/shot.png"));
+}
+
+TEST_F(RendererTest, EverythingIsRebuiltFromCpuCopiesAfterALostContext) {
+  PixelBuffer pixels(1, 1);
+  pixels.Set(0, 0, Blue);
+  MeshRenderer* box = AddBox({0, 0, 5}, Color::White());
+  box->GetMaterial().MainTexture = Texture::FromPixels(std::move(pixels));
+  Frame();
+  renderer->RebuildGpuResources();
+  EXPECT_TRUE(renderer->ReadScreen().Empty());
+  PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Blue)) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(shot.At(1, 1), SkyColor));
+}
+
+TEST_F(RendererTest, ResizeChangesThePictureSize) {
+  renderer->Resize(80, 60);
+  PixelBuffer shot = Frame();
+  EXPECT_EQ(shot.Width, 80);
+  EXPECT_EQ(shot.Height, 60);
+  renderer->Resize(Width, Height);
+}
+
+TEST(RendererHeadless, WithoutAContextNothingIsDrawnAndScreenshotsFailCleanly) {
+  Engine e;
+  Renderer& r = e.GetService<Renderer>();
+  GameObject* g = e.CreateGameObject("Box");
+  g->AddComponent<MeshRenderer>(MeshPrimitives::Box(), nullptr);
+  e.CreateGameObject("Camera")->AddComponent<Camera>();
+  e.Frame(1 / 60.0f);
+  EXPECT_EQ(r.Stats().DrawCalls, 0);
+  LogCapture log;
+  EXPECT_FALSE(r.SaveScreenshot(::testing::TempDir() + "never.png"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
