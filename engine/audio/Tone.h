@@ -18,7 +18,7 @@ struct Tone {
   float EndFrequency = 0;
   /// Seconds the note is held; the envelope's release follows.
   float Duration = 0.2f;
-  Envelope Amplitude;
+  Envelope Amplitude{};
   /// Peak level 0..1.
   float Volume = 1;
   /// Square waves: fraction of the period spent high.
