@@ -5,11 +5,16 @@
 
 namespace engine {
 
+/// Index of the "UI" layer every canvas object lives on.
+inline constexpr int UILayer = 5;
+
 class Graphic : public Behaviour {
  public:
+  /// Puts the element on the "UI" layer.
+  void Awake() override { gameObject()->Layer = UILayer; }
   Color GetColor() const { return _color; }
   void SetColor(const Color& c) { _color = c; }
-  /// Whether pointer events can land on this element (Unity's raycast target).
+  /// Whether pointer events can land on this element (it is a hit-test target).
   bool ReceivesPointer() const { return _receivesPointer; }
   void SetReceivesPointer(bool receives) { _receivesPointer = receives; }
 

@@ -1,0 +1,91 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIScreen.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+  gameObject()->SetLayerRecursively(UILayer);
+  if (RectTransform* rt = gameObject()->rectTransform()) {
+    if (RenderMode == CanvasRenderMode::ScreenSpace && IsRootCanvas()) {
+      rt->SetAnchorMin(Vector2(0));
+      rt->SetAnchorMax(Vector2(1));
+      rt->SetSizeDelta(Vector2(0));
+      rt->SetAnchoredPosition(Vector2(0));
+    }
+  } else {
+    Log::Error("UI", "Canvas on '" + gameObject()->Name + "' needs a UI object (one with a RectTransform)");
+  }
+  UpdateLayout();
+}
+
+void Canvas::SetReferenceResolution(const Vector2& size) {
+  if (!(size.x > 0 && size.y > 0)) {
+    Log::Error("UI", "Canvas '" + gameObject()->Name + "': reference resolution must be positive, got " +
+                         std::to_string(size.x) + "x" + std::to_string(size.y));
+    return;
+  }
+  _referenceResolution = size;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) { _match = std::isnan(match) ? 0 : Mathf::Clamp01(match); }
+
+float Canvas::ScaleFactor() const {
+  if (RenderMode == CanvasRenderMode::WorldSpace || !ScaleWithScreenSize) return 1;
+  Vector2 screen = GetEngine().GetService<UIScreen>().Size();
+  // Blending in log space keeps 2x wider and 2x taller symmetric around the reference.
+  float logWidth = std::log2(screen.x / _referenceResolution.x);
+  float logHeight = std::log2(screen.y / _referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * _match);
+}
+
+Vector2 Canvas::Size() const {
+  if (RenderMode == CanvasRenderMode::WorldSpace) {
+    RectTransform* rt = gameObject()->rectTransform();
+    return rt ? rt->SizeDelta() : Vector2(0);
+  }
+  return GetEngine().GetService<UIScreen>().Size() / ScaleFactor();
+}
+
+Vector2 Canvas::ScreenToCanvas(const Vector2& pixels) const { return pixels / ScaleFactor(); }
+
+Vector2 Canvas::CanvasToScreen(const Vector2& units) const { return units * ScaleFactor(); }
+
+Vector3 Canvas::CanvasToWorld(const Vector2& units) const {
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return transform()->Position();
+  // Canvas rects already carry the root's own scale about its pivot; undo it here because the
+  // transform's matrix applies it again.
+  Rect local = rt->LocalRect();
+  Vector2 pivot(local.x + rt->Pivot().x * local.width, local.y + rt->Pivot().y * local.height);
+  Vector3 s = rt->LocalScale();
+  Vector2 offset = units - pivot;
+  Vector3 p(s.x != 0 ? offset.x / s.x : 0, s.y != 0 ? offset.y / s.y : 0, 0);
+  return rt->TransformPoint(p);
+}
+
+void Canvas::UpdateLayout() {
+  if (RectTransform* rt = gameObject()->rectTransform())
+    rt->SetRootSize(RenderMode == CanvasRenderMode::ScreenSpace ? Size() : Vector2(0));
+}
+
+Canvas* Canvas::RootCanvas() {
+  Canvas* root = this;
+  for (Transform* t = transform()->Parent(); t; t = t->Parent())
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+bool Canvas::IsRootCanvas() const {
+  for (Transform* t = transform()->Parent(); t; t = t->Parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The root of a UI tree. A screen-space canvas covers the screen and is scaled from a reference
+// resolution; a world-space canvas is a rectangle placed in 3D by its transform (bars over heads).
+//
+// Canvas units: y up from the bottom-left of the canvas rectangle. A screen-space canvas maps
+// one canvas unit to ScaleFactor() pixels.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class CanvasRenderMode {
+  ScreenSpace,  ///< drawn over the scene, covering the screen
+  WorldSpace,   ///< a rectangle in the scene; its size is the root's size delta
+};
+
+class Canvas : public Behaviour {
+ public:
+  CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpace;
+  /// Draw order among root canvases: higher draws on top and is hit first.
+  int SortOrder = 0;
+  /// With true, screen-space canvases scale with the screen from the reference resolution;
+  /// with false one canvas unit is one pixel.
+  bool ScaleWithScreenSize = true;
+
+  /// Puts the tree on the "UI" layer and makes the root rectangle span the canvas.
+  void Awake() override;
+
+  Vector2 ReferenceResolution() const { return _referenceResolution; }
+  /// Canvas units of the screen at the design resolution; non-positive sizes are refused with an error.
+  void SetReferenceResolution(const Vector2& size);
+  /// 0 matches the width, 1 the height, between blends them (logarithmically).
+  float MatchWidthOrHeight() const { return _match; }
+  /// Clamped to 0..1.
+  void SetMatchWidthOrHeight(float match);
+
+  /// Pixels per canvas unit (1 for world-space canvases).
+  float ScaleFactor() const;
+  /// Canvas size in canvas units.
+  Vector2 Size() const;
+  /// Screen pixels (y up from bottom-left) to canvas units.
+  Vector2 ScreenToCanvas(const Vector2& pixels) const;
+  /// Canvas units to screen pixels.
+  Vector2 CanvasToScreen(const Vector2& units) const;
+  /// A point of a world-space canvas (canvas units, as RectTransform::CanvasRect gives) in world space.
+  Vector3 CanvasToWorld(const Vector2& units) const;
+  /// Copies the current screen size into the root rectangle; done before hit tests and each LateUpdate.
+  void UpdateLayout();
+  void LateUpdate() override { UpdateLayout(); }
+
+  /// The outermost canvas this one sits in (itself when it is a root canvas).
+  Canvas* RootCanvas();
+  bool IsRootCanvas() const;
+
+ private:
+  Vector2 _referenceResolution{1920, 1080};
+  float _match = 0;
+};
+
+}  // namespace engine
