@@ -74,6 +74,7 @@ bool NavMeshAgent::Place(const Vector3& position) {
   }
   _crowdIndex = index;
   _warnedOffMesh = false;
+  _written = nearest;
   if (UpdatePosition) transform()->SetPosition(nearest);
   return true;
 }
@@ -210,6 +211,7 @@ void NavMeshAgent::BeforeStep() {
     if (!Place(NextPosition())) return;
     if (hadPath) PlanPath(_destination);
   }
+  FollowExternalMove();
   const float remaining = _hasPath ? RemainingFromCrowd() : 0.0f;
   if (_hasPath && !_arrived && remaining <= std::max(StoppingDistance, kArrivalSlack)) {
     _arrived = true;
@@ -228,10 +230,26 @@ void NavMeshAgent::BeforeStep() {
   crowd.updateAgentParameters(_crowdIndex, &params);
 }
 
+void NavMeshAgent::FollowExternalMove() {
+  if (!UpdatePosition) return;
+  const Vector3 p = transform()->Position();
+  if (glm::length(p - _written) < 1e-4f || !Mathf::IsFinite(p)) return;
+  // Someone else moved the transform (a character controller strafing, gravity): slide the
+  // agent along the mesh to it, keeping the path, as the crowd would for its own step.
+  dtCrowdAgent* ag = _navMesh->_crowd->getEditableAgent(_crowdIndex);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING) return;
+  ag->corridor.movePosition(&p.x, _navMesh->_query.get(), _navMesh->_crowd->getFilter(ag->params.queryFilterType));
+  dtVcopy(ag->npos, ag->corridor.getPos());
+  _written = p;
+}
+
 void NavMeshAgent::AfterStep(float dt) {
   if (_crowdIndex < 0) return;
   const dtCrowdAgent* ag = _navMesh->_crowd->getAgent(_crowdIndex);
-  if (UpdatePosition) transform()->SetPosition(ToVector(ag->npos));
+  if (UpdatePosition) {
+    _written = ToVector(ag->npos);
+    transform()->SetPosition(_written);
+  }
   const Vector3 flat(ag->vel[0], 0, ag->vel[2]);
   if (UpdateRotation && glm::length(flat) > 0.05f) {
     const Quaternion target = Mathf::LookRotation(flat);

@@ -67,6 +67,8 @@ class NavMeshAgent : public Behaviour {
   void BeforeStep();
   /// After the crowd step: moves and turns the transform.
   void AfterStep(float dt);
+  /// Moves the crowd agent to where others put the transform since the last step.
+  void FollowExternalMove();
   float EffectiveSpeed(float remaining) const;
   float RemainingFromCrowd() const;
   std::string Label() const;
@@ -78,6 +80,7 @@ class NavMeshAgent : public Behaviour {
   bool _arrived = false;
   bool _warnedOffMesh = false;
   Vector3 _destination{0};
+  Vector3 _written{0};  // the position last given to the transform
 };
 
 }  // namespace engine

@@ -237,3 +237,29 @@ TEST_F(NavFixture, DisabledAgentLeavesTheCrowd) {
   engine.DestroyImmediate(agent->gameObject());
   Run(0.1f);
 }
+
+namespace {
+
+// Moves its object sideways every frame, as a strafing soldier's character controller does.
+struct Strafer : Behaviour {
+  void Update() override { transform()->Translate(Vector3(2.0f / 60, 0, 0), Space::World); }
+};
+
+}  // namespace
+
+TEST_F(NavFixture, TransformMovedByOthersCarriesTheAgentAlong) {
+  ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
+  NavMeshAgent* agent = Spawn(Vector3(-8, 0, -6));
+  ASSERT_TRUE(agent->SetDestination(Vector3(-8, 0, 6)));
+  agent->SetStopped(true);
+  agent->gameObject()->AddComponent<Strafer>();
+  Run(1.0f);
+  EXPECT_NEAR(agent->transform()->Position().x, -6, 0.1f);
+  EXPECT_NEAR(agent->NextPosition().x, -6, 0.1f);
+  EXPECT_TRUE(agent->HasPath());
+
+  // Pushed toward the edge, the agent stays on the mesh and the transform with it.
+  Run(8.0f);
+  EXPECT_LT(agent->transform()->Position().x, 9.7f);
+  EXPECT_GT(agent->transform()->Position().x, 9.0f);
+}
