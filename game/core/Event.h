@@ -1,0 +1,98 @@
+#pragma once
+// A named event with zero to three payload values. Handlers run synchronously, last subscribed
+// first, over the live subscriber list.
+//
+// Changing the list during a call is safe by design: a removal while a call runs only marks
+// the slot dead (the slot is skipped, and the list is compacted once the outermost call ends),
+// so no index shifts under the walk. Hence a handler that removes others, before or after
+// itself, never makes the walk read past the list or run a handler twice, and a handler
+// subscribed during a call sits above the starting index and waits for the next call.
+#include <cstddef>
+#include <vector>
+
+#include "game/core/Handler.h"
+#include "game/core/IEvent.h"
+
+namespace Corvid {
+
+template <class... Args>
+class Event final : public IEvent {
+  static_assert(sizeof...(Args) <= 3, "events carry at most three payload values");
+
+ public:
+  using HandlerType = Handler<Args...>;
+
+  constexpr explicit Event(std::string_view name) : IEvent(name) {}
+
+  /// Appends `handler`; a handler already subscribed is reported and still appended again.
+  Event& operator+=(const HandlerType& handler) {
+    DoubleSubscriptionCheck(handler);
+    _slots.push_back({handler, true});
+    return *this;
+  }
+  /// Removes the first subscribed handler equal to `handler`; does nothing if there is none.
+  Event& operator-=(const HandlerType& handler) {
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+      if (!_slots[i].live || !(_slots[i].handler == handler)) continue;
+      if (_callDepth > 0) {
+        _slots[i].live = false;
+        _hasDeadSlots = true;
+      } else {
+        _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      break;
+    }
+    return *this;
+  }
+  /// Runs every handler subscribed when the call starts, from the last to the first.
+  /// Allocates nothing; an exception from a handler ends the call and propagates.
+  void Call(Args... args) {
+    CallScope scope(*this);
+    for (std::size_t i = _slots.size(); i-- > 0;) {
+      if (!_slots[i].live) continue;
+      const HandlerType handler = _slots[i].handler;  // the slot may move if a handler subscribes
+      handler(args...);
+    }
+  }
+  /// Reports a duplicate through ThrowSubscribeException when `handler` is already subscribed.
+  void DoubleSubscriptionCheck(const HandlerType& handler) const {
+    for (const Slot& slot : _slots)
+      if (slot.live && slot.handler == handler) {
+        ThrowSubscribeException();
+        return;
+      }
+  }
+  int SubscriberCount() const override {
+    int count = 0;
+    for (const Slot& slot : _slots) count += slot.live ? 1 : 0;
+    return count;
+  }
+
+ private:
+  struct Slot {
+    HandlerType handler;
+    bool live;
+  };
+  // Tracks nested calls; the outermost one drops the slots removed while it ran.
+  class CallScope {
+   public:
+    explicit CallScope(Event& event) : _event(event) { ++_event._callDepth; }
+    ~CallScope() {
+      if (--_event._callDepth == 0 && _event._hasDeadSlots) {
+        std::erase_if(_event._slots, [](const Slot& slot) { return !slot.live; });
+        _event._hasDeadSlots = false;
+      }
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    Event& _event;
+  };
+
+  std::vector<Slot> _slots;
+  int _callDepth = 0;
+  bool _hasDeadSlots = false;
+};
+
+}  // namespace Corvid
