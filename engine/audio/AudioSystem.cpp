@@ -25,14 +25,20 @@ bool AudioSystem::OpenDevice() {
   if (Audible()) return true;
   std::unique_ptr<AudioDevice> device = OpenAlAudioDevice::Open();
   if (!device) {
-    Log::Info("Audio", "no audio device could be opened; playing silently");
+    if (!_reportedSilence) Log::Info("Audio", "no audio device could be opened; playing silently");
+    _reportedSilence = true;
     return false;
   }
+  UseDevice(std::move(device));
+  return true;
+}
+
+void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
+  if (!device) return;
   _device = std::move(device);
   for (auto& source : _sources)
     if (source) source->MoveToDevice();
   ApplyHold();
-  return true;
 }
 
 void AudioSystem::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }

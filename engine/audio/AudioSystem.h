@@ -26,6 +26,8 @@ class AudioSystem : public Service {
   /// Opens the default OpenAL device; without one, logs one info line and stays silent.
   /// Sources already playing carry on on the new device. Returns whether sound comes out.
   bool OpenDevice();
+  /// Plays through `device` from now on (tests hand in recording doubles); sources carry on there.
+  void UseDevice(std::unique_ptr<AudioDevice> device);
   /// Whether sound really comes out.
   bool Audible() const { return _device->Audible(); }
   AudioDevice& Device() { return *_device; }
@@ -58,6 +60,7 @@ class AudioSystem : public Service {
   float _volume = 1;
   bool _paused = false;
   bool _backgrounded = false;
+  bool _reportedSilence = false;
   std::uint64_t _pauseSubscription = 0;
 };
 

@@ -15,7 +15,8 @@ struct Note {
   float Beat = 0;
   /// Beats the note is held.
   float Beats = 1;
-  /// MIDI note number: 60 is middle C, 69 is A 440 Hz.
+  /// MIDI note number: 60 is middle C, 69 is A 440 Hz; −1 keeps the instrument's own
+  /// Frequency (drums and other unpitched hits).
   int Pitch = 60;
   /// Loudness 0..1.
   float Velocity = 1;
@@ -26,8 +27,7 @@ class Sequencer {
   /// `tempo` in beats per minute (values ≤ 0 log an error and become 120).
   explicit Sequencer(float tempo = 120);
 
-  /// Adds a track: every note is `instrument` at the note's pitch, length and velocity.
-  /// Drums: an instrument with a fixed pitch is kept by giving its notes Pitch = −1.
+  /// Adds a track: every note is `instrument` at the note's pitch, length and velocity, × `gain`.
   void AddTrack(const Tone& instrument, std::vector<Note> notes, float gain = 1);
   /// Seconds per beat.
   float BeatSeconds() const { return 60.0f / _tempo; }
