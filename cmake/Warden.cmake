@@ -16,6 +16,10 @@ endfunction()
 # from the source root ("engine/core/GameObject.h").
 function(warden_library)
   cmake_parse_arguments(W "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  # The content links every game library without having to list them.
+  if(W_NAME MATCHES "^game_")
+    set_property(GLOBAL APPEND PROPERTY WARDEN_GAME_LIBRARIES ${W_NAME})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Header-only so far.
