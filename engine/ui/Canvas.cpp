@@ -12,16 +12,8 @@ namespace engine {
 
 void Canvas::Awake() {
   gameObject()->SetLayerRecursively(UILayer);
-  if (RectTransform* rt = gameObject()->rectTransform()) {
-    if (RenderMode == CanvasRenderMode::ScreenSpace && IsRootCanvas()) {
-      rt->SetAnchorMin(Vector2(0));
-      rt->SetAnchorMax(Vector2(1));
-      rt->SetSizeDelta(Vector2(0));
-      rt->SetAnchoredPosition(Vector2(0));
-    }
-  } else {
+  if (!gameObject()->rectTransform())
     Log::Error("UI", "Canvas on '" + gameObject()->Name + "' needs a UI object (one with a RectTransform)");
-  }
   UpdateLayout();
 }
 
@@ -71,8 +63,19 @@ Vector3 Canvas::CanvasToWorld(const Vector2& units) const {
 }
 
 void Canvas::UpdateLayout() {
-  if (RectTransform* rt = gameObject()->rectTransform())
-    rt->SetRootSize(RenderMode == CanvasRenderMode::ScreenSpace ? Size() : Vector2(0));
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return;
+  if (RenderMode == CanvasRenderMode::WorldSpace) {
+    rt->SetRootSize(Vector2(0));
+    return;
+  }
+  rt->SetRootSize(Size());
+  if (!IsRootCanvas()) return;
+  // A screen-space root always spans the whole canvas.
+  rt->SetAnchorMin(Vector2(0));
+  rt->SetAnchorMax(Vector2(1));
+  rt->SetSizeDelta(Vector2(0));
+  rt->SetAnchoredPosition(Vector2(0));
 }
 
 Canvas* Canvas::RootCanvas() {

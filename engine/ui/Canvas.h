@@ -14,6 +14,9 @@ enum class CanvasRenderMode {
   WorldSpace,   ///< a rectangle in the scene; its size is the root's size delta
 };
 
+// A screen-space root is refitted to the screen whenever its layout updates, so a world-space
+// canvas gets its mode first and its size delta after.
+
 class Canvas : public Behaviour {
  public:
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpace;
@@ -23,7 +26,7 @@ class Canvas : public Behaviour {
   /// with false one canvas unit is one pixel.
   bool ScaleWithScreenSize = true;
 
-  /// Puts the tree on the "UI" layer and makes the root rectangle span the canvas.
+  /// Puts the tree on the "UI" layer.
   void Awake() override;
 
   Vector2 ReferenceResolution() const { return _referenceResolution; }
@@ -44,7 +47,8 @@ class Canvas : public Behaviour {
   Vector2 CanvasToScreen(const Vector2& units) const;
   /// A point of a world-space canvas (canvas units, as RectTransform::CanvasRect gives) in world space.
   Vector3 CanvasToWorld(const Vector2& units) const;
-  /// Copies the current screen size into the root rectangle; done before hit tests and each LateUpdate.
+  /// Fits the root rectangle to the canvas (a screen-space root spans the screen); done before
+  /// hit tests and in each LateUpdate.
   void UpdateLayout();
   void LateUpdate() override { UpdateLayout(); }
 

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/core/LogCapture.h"
+
+using namespace engine;
+using uitest::UiFixture;
+
+TEST(Canvas, ScaleMatchesWidthHeightOrABlend) {
+  UiFixture f;
+  f.engine.GetService<UIScreen>().SetSize({1600, 300});  // twice as wide, half as tall
+  struct Case {
+    float match, scale;
+  };
+  for (Case c : {Case{0, 2}, Case{1, 0.5f}, Case{0.5f, 1}}) {
+    f.canvas->SetMatchWidthOrHeight(c.match);
+    EXPECT_FLOAT_EQ(f.canvas->ScaleFactor(), c.scale) << c.match;
+    EXPECT_FLOAT_EQ(f.canvas->Size().x, 1600 / c.scale) << c.match;
+  }
+  f.canvas->ScaleWithScreenSize = false;
+  EXPECT_FLOAT_EQ(f.canvas->ScaleFactor(), 1);
+  LogCapture log;
+  f.canvas->SetReferenceResolution({0, 600});
+  f.engine.GetService<UIScreen>().SetSize({-1, 5});
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_EQ(f.canvas->ReferenceResolution(), Vector2(800, 600));
+}
+
+TEST(Canvas, PutsItsTreeOnTheUiLayer) {
+  Engine e;
+  GameObject* root = e.CreateGameObject("hud", true);
+  GameObject* child = e.CreateGameObject("panel", true);
+  child->transform()->SetParent(root->transform());
+  root->AddComponent<Canvas>();
+  EXPECT_EQ(child->Layer, UILayer);
+}
+
+TEST(Canvas, WorldSpacePointsFollowTheCanvasTransform) {
+  UiFixture f;
+  GameObject* g = f.engine.CreateGameObject("bar", true);
+  auto* c = g->AddComponent<Canvas>();
+  c->RenderMode = CanvasRenderMode::WorldSpace;
+  g->rectTransform()->SetSizeDelta({100, 20});
+  c->UpdateLayout();
+  g->transform()->SetPosition({10, 2, 5});
+  g->transform()->SetLocalScale(Vector3(0.01f));
+  Rect r = g->rectTransform()->CanvasRect();
+  Vector3 left = c->CanvasToWorld({r.x, r.Center().y});
+  EXPECT_NEAR(left.x, 9.5f, 1e-5);
+  EXPECT_NEAR(left.y, 2.0f, 1e-5);
+  EXPECT_NEAR(left.z, 5.0f, 1e-5);
+  EXPECT_EQ(f.events.Raycast({400, 300}), nullptr) << "world-space canvases take no pointer events";
+}
