@@ -45,15 +45,14 @@ Tween MakeTween(TweenSystem& tweens, Values& v, int i) {
       return tweens.To([&v, i] { return v.floats[i]; }, [&v, i](float x) { v.floats[i] = x; }, 10.0f, duration)
           .SetEase(Ease::OutBack);
     case 1:
-      return tweens.To([&v, i] { return v.vectors[i]; }, [&v, i](Vector3 x) { v.vectors[i] = x; },
-                       Vector3(1, 2, 3), duration)
+      return tweens
+          .To([&v, i] { return v.vectors[i]; }, [&v, i](Vector3 x) { v.vectors[i] = x; }, Vector3(1, 2, 3), duration)
           .SetEase(Ease::InOutSine);
     case 2:
       return tweens.To([&v, i] { return v.rotations[i]; }, [&v, i](Quaternion q) { v.rotations[i] = q; },
                        Mathf::Euler(0, 170, 20), duration);
     default:
-      return tweens.To([&v, i] { return v.colours[i]; }, [&v, i](Color c) { v.colours[i] = c; }, Color::Red(),
-                       duration)
+      return tweens.To([&v, i] { return v.colours[i]; }, [&v, i](Color c) { v.colours[i] = c; }, Color::Red(), duration)
           .SetEase(Ease::Flash, 2);
   }
 }
@@ -68,8 +67,7 @@ void BM_UpdateOf500Tweens(benchmark::State& state) {
   Engine engine;
   TweenSystem& tweens = engine.GetService<TweenSystem>();
   Values values;
-  for (int i = 0; i < 500; ++i)
-    MakeTween(tweens, values, i).SetLoops(-1, i % 2 ? LoopType::Yoyo : LoopType::Restart);
+  for (int i = 0; i < 500; ++i) MakeTween(tweens, values, i).SetLoops(-1, i % 2 ? LoopType::Yoyo : LoopType::Restart);
   tweens.Update(0.016f, 0.016f);  // first update reads the start values
   const long before = g_allocations.load();
   for (auto _ : state) {

@@ -15,7 +15,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  if (TweenNode* n = _system ? _system->Find(_ref) : nullptr) _system->AddCallback(_ref, n->Duration, std::move(callback), false);
+  if (TweenNode* n = _system ? _system->Find(_ref) : nullptr)
+    _system->AddCallback(_ref, n->Duration, std::move(callback), false);
   return *this;
 }
 

@@ -46,9 +46,9 @@ struct TweenNode {
   float Elapsed = 0;  ///< after the delay, across loops
   std::function<void()> OnComplete;
   std::function<void()> OnKill;
-  std::unique_ptr<TweenValue> Value;  ///< tweens only
+  std::unique_ptr<TweenValue> Value;      ///< tweens only
   std::vector<SequenceElement> Elements;  ///< sequences only
-  float LastMapped = -1;  ///< sequences: last rendered time within the loop, −1 before the loop began
+  float LastMapped = -1;                  ///< sequences: last rendered time within the loop, −1 before the loop began
   int LastLoop = 0;
 
   bool HasTarget() const { return Target != nullptr; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,8 +32,7 @@ class TweenSystem : public Service {
   Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
   Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
   /// Rotation tween along the shortest path.
-  Tween To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end,
-           float duration);
+  Tween To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end, float duration);
   /// An empty sequence, playing from the next update.
   Sequence NewSequence();
 
@@ -58,9 +58,17 @@ class TweenSystem : public Service {
   /// Advances every playing top-level tween by `scaledDelta` or, if independent of the time
   /// scale, `unscaledDelta` seconds.
   void Update(float scaledDelta, float unscaledDelta);
+  /// Runs Update at FramePhase::Tweens with the engine's frame times.
   void OnPhase(FramePhase phase) override;
+  /// Expires when this system is destroyed, for holders that may outlive it.
+  std::weak_ptr<const char> LifeToken() const { return _life; }
 
-  // Handle operations (TweenControls and Sequence call these).
+ private:
+  friend class TweenControls<Tween>;
+  friend class TweenControls<Sequence>;
+  friend class Sequence;
+
+  // Handle operations.
   TweenNode* Find(TweenRef ref);
   const TweenNode* Find(TweenRef ref) const;
   void Kill(TweenRef ref, bool complete);
@@ -69,7 +77,6 @@ class TweenSystem : public Service {
   void AddCallback(TweenRef sequence, float at, std::function<void()> callback, bool prepend);
   void AppendInterval(TweenRef sequence, float seconds);
 
- private:
   // Holds back slot reuse while callbacks may still be running on a node.
   struct BusyScope {
     explicit BusyScope(TweenSystem& s);
@@ -82,7 +89,8 @@ class TweenSystem : public Service {
   void Grow(std::deque<TweenNode>& pool, std::vector<std::uint32_t>& free, int capacity);
   std::deque<TweenNode>& Pool(bool sequence) { return sequence ? _sequences : _tweens; }
   TweenNode& At(TweenRef ref) { return Pool(ref.IsSequence)[ref.Index]; }
-  template <class Match, class Act> int ForEachTopLevel(Match match, Act act);
+  template <class Match, class Act>
+  int ForEachTopLevel(Match match, Act act);
   /// The sequence if it may still take elements; logs why not otherwise.
   TweenNode* OpenSequence(TweenRef sequence);
 
@@ -110,6 +118,7 @@ class TweenSystem : public Service {
   int _liveSequences = 0;
   bool _warnedTweens = false;
   bool _warnedSequences = false;
+  std::shared_ptr<const char> _life = std::make_shared<const char>('t');
 };
 
 }  // namespace engine

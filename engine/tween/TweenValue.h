@@ -26,7 +26,10 @@ class TweenValueOf final : public TweenValue {
   void Apply(float f) override { _setter(Interpolate(_start, _end, f)); }
 
  private:
-  template <class V> static V Interpolate(const V& a, const V& b, float f) { return a + (b - a) * f; }
+  template <class V>
+  static V Interpolate(const V& a, const V& b, float f) {
+    return a + (b - a) * f;
+  }
   static Color Interpolate(const Color& a, const Color& b, float f) {
     return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
   }

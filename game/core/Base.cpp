@@ -98,9 +98,7 @@ void Base::SetPositionZ(float z) { transform()->SetPosition(WithAxis(transform()
 void Base::SetLocalPosition(const Vector3& position) { PositionChannel(transform(), true).set(position); }
 void Base::SetLocalPositionX(float x) { SetLocalPosition(WithAxis(GetLocalPosition(), 0, x)); }
 void Base::SetLocalPositionY(float y) { SetLocalPosition(WithAxis(GetLocalPosition(), 1, y)); }
-void Base::SetLocalPositionZ(float z) {
-  transform()->SetLocalPosition(WithAxis(transform()->LocalPosition(), 2, z));
-}
+void Base::SetLocalPositionZ(float z) { transform()->SetLocalPosition(WithAxis(transform()->LocalPosition(), 2, z)); }
 
 void Base::SetRotation(const Quaternion& rotation) { transform()->SetRotation(rotation); }
 void Base::SetRotation(const Vector3& euler) { transform()->SetEulerAngles(euler); }
@@ -255,9 +253,15 @@ Tween Base::Rotate(const Vector3& euler, float duration) {
   VectorChannel c = EulerChannel(transform(), false);
   return TweenVector(c.get, c.set, euler, duration);
 }
-Tween Base::RotateX(float degrees, float duration) { return Rotate(WithAxis(GetEulerRotation(), 0, degrees), duration); }
-Tween Base::RotateY(float degrees, float duration) { return Rotate(WithAxis(GetEulerRotation(), 1, degrees), duration); }
-Tween Base::RotateZ(float degrees, float duration) { return Rotate(WithAxis(GetEulerRotation(), 2, degrees), duration); }
+Tween Base::RotateX(float degrees, float duration) {
+  return Rotate(WithAxis(GetEulerRotation(), 0, degrees), duration);
+}
+Tween Base::RotateY(float degrees, float duration) {
+  return Rotate(WithAxis(GetEulerRotation(), 1, degrees), duration);
+}
+Tween Base::RotateZ(float degrees, float duration) {
+  return Rotate(WithAxis(GetEulerRotation(), 2, degrees), duration);
+}
 Tween Base::RotateLocal(const Quaternion& end, float duration) {
   Transform* t = transform();
   Tween tween =

@@ -1,8 +1,8 @@
-#include "engine/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/tween/Easing.h"
 
 using namespace engine;
 
@@ -28,8 +28,8 @@ TEST(Easing, MidpointsOfTheCurvesTheGameUses) {
       {Ease::InOutSine, 0.25f, NAN, (1 - std::cos(3.14159265f / 4)) / 2},
       {Ease::InCirc, 0.5f, NAN, 1 - std::sqrt(0.75f)},
       {Ease::OutQuad, 0.5f, NAN, 0.75f},
-      {Ease::Flash, 0.5f, NAN, 0.5f},         // no flashes: a straight ramp
-      {Ease::Flash, 1.0f / 3, 1, 1.0f},       // one flash: out, back, out
+      {Ease::Flash, 0.5f, NAN, 0.5f},    // no flashes: a straight ramp
+      {Ease::Flash, 1.0f / 3, 1, 1.0f},  // one flash: out, back, out
       {Ease::Flash, 2.0f / 3, 1, 0.0f},
   };
   for (const Case& c : cases)

@@ -1,5 +1,3 @@
-#include "engine/tween/TweenSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/tween/TweenSystem.h"
 
 using namespace engine;
 
@@ -19,11 +18,11 @@ struct Tweens : ::testing::Test {
   std::vector<std::string> events;
 
   Tween FloatTo(float end, float duration) {
-    return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration)
-        .SetEase(Ease::Linear);
+    return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
   }
   // Records the order of completion and kill callbacks under `name`.
-  template <class H> H& Record(H& handle, const std::string& name) {
+  template <class H>
+  H& Record(H& handle, const std::string& name) {
     handle.OnComplete([this, name] { events.push_back(name + " complete"); });
     handle.OnKill([this, name] { events.push_back(name + " kill"); });
     return handle;
@@ -81,9 +80,7 @@ TEST_F(Tweens, TimeIndependentTweensPlayAtTimeScaleZero) {
 TEST_F(Tweens, EndlessLoopsRestartOrYoyo) {
   Tween restart = FloatTo(10, 1).SetLoops(-1);
   float yoyo = 0;
-  tweens.To([&] { return yoyo; }, [&](float v) { yoyo = v; }, 10, 1)
-      .SetEase(Ease::Linear)
-      .SetLoops(-1, LoopType::Yoyo);
+  tweens.To([&] { return yoyo; }, [&](float v) { yoyo = v; }, 10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
   Step(10, 0.25f);  // 2.5 loops
   EXPECT_NEAR(value, 5, 1e-4f);
   EXPECT_NEAR(yoyo, 5, 1e-4f);
@@ -177,12 +174,12 @@ TEST_F(Tweens, IdsAndTargetsSelectWhatToPausePlayAndKill) {
 TEST_F(Tweens, DestroyedTargetKillsTheTweenQuietly) {
   GameObject* object = engine.CreateGameObject("doomed");
   Transform* t = object->transform();
-  Tween tween = tweens.To([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, Vector3(5), 1)
-                    .SetTarget(t);
+  Tween tween =
+      tweens.To([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, Vector3(5), 1).SetTarget(t);
   Record(tween, "t");
   Sequence sequence = tweens.NewSequence();
-  sequence.Append(tweens.To([t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, Vector3(2), 1)
-                      .SetTarget(t));
+  sequence.Append(
+      tweens.To([t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, Vector3(2), 1).SetTarget(t));
   sequence.SetTarget(object);
   Record(sequence, "s");
   engine.Frame(0.1f);

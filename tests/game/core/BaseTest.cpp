@@ -1,5 +1,3 @@
-#include "game/core/Base.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/Base.h"
 #include "game/core/DelayRoutine.h"
 
 using namespace engine;
@@ -144,8 +143,8 @@ TEST_F(BaseFixture, PauseAndResumeById) {
 
 TEST_F(BaseFixture, DelayAndOnFinishChainInsideASequence) {
   std::vector<std::string> marks;
-  scene->Sequence(scene->OnFinish([&] { marks.push_back("begin"); }), scene->Delay(0.5f),
-                  scene->MoveX(1, 0.2f), scene->OnFinish([&] { marks.push_back("x=" + std::to_string(scene->GetPositionX())); }));
+  scene->Sequence(scene->OnFinish([&] { marks.push_back("begin"); }), scene->Delay(0.5f), scene->MoveX(1, 0.2f),
+                  scene->OnFinish([&] { marks.push_back("x=" + std::to_string(scene->GetPositionX())); }));
   EXPECT_EQ(scene->sequences.size(), 1u) << "the building blocks are not owned by themselves";
   Frames(1);
   EXPECT_EQ(marks, (std::vector<std::string>{"begin"}));
@@ -212,7 +211,8 @@ TEST_F(BaseFixture, DelayActionRunsNextFrameAtTheEarliestAndWaitsOnScaledTime) {
   engine.GetTime().SetTimeScale(0);
   scene->nextUpdate = [&] {
     scene->DelayAction(0, [&] { ++frozen; });
-    scene->DelayAction(0.25f, [&] { ++real; }, true);
+    scene->DelayAction(
+        0.25f, [&] { ++real; }, true);
   };
   Frames(3);  // 0.1 and 0.2 of the 0.25 real seconds counted
   EXPECT_EQ(real, 0);
@@ -229,8 +229,10 @@ TEST_F(BaseFixture, DelayActionRunsNextFrameAtTheEarliestAndWaitsOnScaledTime) {
 
 TEST_F(BaseFixture, DelayRoutineRunsOnAnotherBehaviourAndStopsWithIt) {
   int ran = 0;
-  Corvid::DelayRoutine::StartOn(*ui, 0.15f, [&] { ++ran; }, false);
-  RoutineHandle stopped = Corvid::DelayRoutine::StartOn(*ui, 0.15f, [&] { ran += 10; }, false);
+  Corvid::DelayRoutine::StartOn(
+      *ui, 0.15f, [&] { ++ran; }, false);
+  RoutineHandle stopped = Corvid::DelayRoutine::StartOn(
+      *ui, 0.15f, [&] { ran += 10; }, false);
   ui->StopRoutine(stopped);
   Frames(3);
   EXPECT_EQ(ran, 1);
