@@ -27,7 +27,7 @@ class TweenControls {
   Self& SetEase(Ease ease, float parameter = NAN);
   /// Seconds waited before the first loop starts.
   Self& SetDelay(float seconds);
-  /// Number of loops, −1 for endless.
+  /// Number of loops, −1 (or any negative) for endless; 0 plays once.
   Self& SetLoops(int loops, LoopType type = LoopType::Restart);
   Self& SetId(TweenId id);
   /// The object this tween works on: when it is destroyed the tween dies quietly (no callbacks).
@@ -39,7 +39,9 @@ class TweenControls {
   /// Called once when the tween dies for any reason other than its target's destruction.
   Self& OnKill(std::function<void()> callback);
 
+  /// Stops advancing until Play.
   void Pause();
+  /// Advances again after Pause.
   void Play();
   /// Kills it; with `complete` it first jumps to its end values and runs its callbacks.
   void Kill(bool complete = false);
@@ -56,8 +58,11 @@ class TweenControls {
   /// Seconds played after the delay, across loops.
   float Elapsed() const;
 
+  /// The system that made it (null for a null handle).
   TweenSystem* System() const { return _system; }
+  /// The slot it names.
   TweenRef Slot() const { return _ref; }
+  /// Both name the same tween.
   friend bool operator==(const TweenControls& a, const TweenControls& b) {
     return a._system == b._system && a._ref == b._ref;
   }

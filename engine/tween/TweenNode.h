@@ -24,24 +24,24 @@ struct SequenceElement {
 };
 
 struct TweenNode {
-  std::uint32_t Generation = 1;
-  bool InUse = false;
-  bool Killed = false;
+  std::uint32_t Generation = 1;  ///< bumped when the slot is freed, so old handles go stale
+  bool InUse = false;            ///< slot handed out
+  bool Killed = false;           ///< dead, slot not yet freed
   bool Paused = false;
   bool DelayDone = false;
   bool Touched = false;        ///< applied at least once (start value captured)
   bool CompleteFired = false;  ///< as a child: its completion ran in this pass of the parent
-  bool Independent = false;
-  TweenRef Parent;  ///< owning sequence; Generation 0 at top level
+  bool Independent = false;    ///< advanced by unscaled time
+  TweenRef Parent;             ///< owning sequence; Generation 0 at top level
   TweenId Id;
-  const Object* Target = nullptr;
-  std::weak_ptr<const char> TargetLife;
+  const Object* Target = nullptr;        ///< compared only, never dereferenced
+  std::weak_ptr<const char> TargetLife;  ///< the target's life token
   Ease EaseType = Ease::Linear;
-  float EaseParameter = NAN;
-  float Delay = 0;
+  float EaseParameter = NAN;  ///< NaN: the ease's default
+  float Delay = 0;            ///< seconds before the first loop
   float DelayElapsed = 0;
   float Duration = 0;  ///< one loop
-  int Loops = 1;
+  int Loops = 1;       ///< −1 endless
   LoopType Loop = LoopType::Restart;
   float Elapsed = 0;  ///< after the delay, across loops
   std::function<void()> OnComplete;
@@ -51,8 +51,9 @@ struct TweenNode {
   float LastMapped = -1;                  ///< sequences: last rendered time within the loop, −1 before the loop began
   int LastLoop = 0;
 
-  bool HasTarget() const { return Target != nullptr; }
+  /// It had a target and that object was destroyed.
   bool TargetGone() const { return Target && TargetLife.expired(); }
+  /// Played by a sequence rather than by the system.
   bool IsChild() const { return Parent.Generation != 0; }
 };
 

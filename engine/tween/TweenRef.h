@@ -5,9 +5,9 @@
 namespace engine {
 
 struct TweenRef {
-  std::uint32_t Index = 0;
+  std::uint32_t Index = 0;       ///< slot in its pool
   std::uint32_t Generation = 0;  ///< 0 never names a live slot
-  bool IsSequence = false;
+  bool IsSequence = false;       ///< which pool
   friend bool operator==(const TweenRef&, const TweenRef&) = default;
 };
 

@@ -21,9 +21,11 @@ class Engine;
 
 class TweenSystem : public Service {
  public:
+  /// Sized with the default settings.
   explicit TweenSystem(Engine& engine);
   /// Resizes the pools up to the settings' capacities and sets the default ease for new tweens.
   void Configure(const TweenSettings& settings);
+  /// The settings last configured.
   const TweenSettings& Settings() const { return _settings; }
 
   /// A tween from the getter's value (read when it first plays) to `end` over `duration` seconds.
@@ -36,23 +38,30 @@ class TweenSystem : public Service {
   /// An empty sequence, playing from the next update.
   Sequence NewSequence();
 
-  /// Kill, pause or play every top-level tween and sequence with this id; returns how many.
+  /// Kills every top-level tween and sequence with this id (completing first if asked); returns how many.
   int Kill(const TweenId& id, bool complete = false);
+  /// Pauses the ones with this id; returns how many.
   int Pause(const TweenId& id);
+  /// Plays the ones with this id; returns how many.
   int Play(const TweenId& id);
-  /// The same for every top-level tween and sequence whose target is `target`.
+  /// Kills every top-level tween and sequence working on `target`; returns how many.
   int KillTarget(const Object* target, bool complete = false);
+  /// Pauses the ones working on `target`; returns how many.
   int PauseTarget(const Object* target);
+  /// Plays the ones working on `target`; returns how many.
   int PlayTarget(const Object* target);
-  /// Everything at once.
+  /// Kills every top-level tween and sequence; returns how many.
   int KillAll(bool complete = false);
+  /// Pauses everything; returns how many.
   int PauseAll();
+  /// Plays everything; returns how many.
   int PlayAll();
   /// Whether a live top-level tween or sequence has this id (`playingOnly`: and is not paused).
   bool IsTweening(const TweenId& id, bool playingOnly = false) const;
 
-  /// Live tweens (sequences' children included) and live sequences.
+  /// Live tweens, sequences' children included.
   int ActiveTweenCount() const { return _liveTweens; }
+  /// Live sequences, nested ones included.
   int ActiveSequenceCount() const { return _liveSequences; }
 
   /// Advances every playing top-level tween by `scaledDelta` or, if independent of the time

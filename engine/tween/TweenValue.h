@@ -20,6 +20,7 @@ class TweenValue {
 template <class T>
 class TweenValueOf final : public TweenValue {
  public:
+  /// Reads through `getter`, writes through `setter`, heads for `end`.
   TweenValueOf(std::function<T()> getter, std::function<void(T)> setter, T end)
       : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _start(end) {}
   void Capture() override { _start = _getter(); }
