@@ -20,8 +20,8 @@ Sequencer Piece() {
   Sequencer seq(120);
   Tone bass{.Shape = Waveform::Saw, .Filter = FilterType::LowPass, .Cutoff = 600};
   Tone lead{.Shape = Waveform::Square, .Volume = 0.5f, .Duty = 0.25f};
-  Tone hat{.Shape = Waveform::Noise, .Frequency = 22050, .Volume = 0.3f,
-           .Filter = FilterType::HighPass, .Cutoff = 6000};
+  Tone hat{
+      .Shape = Waveform::Noise, .Frequency = 22050, .Volume = 0.3f, .Filter = FilterType::HighPass, .Cutoff = 6000};
   std::vector<Note> bassNotes, leadNotes, hatNotes;
   for (int beat = 0; beat < 64; ++beat) {
     bassNotes.push_back({.Beat = float(beat), .Beats = 0.9f, .Pitch = 36 + (beat / 4 % 4) * 2});

@@ -27,8 +27,8 @@ void BM_InputBusyFrame(benchmark::State& state) {
     y += 1;
     for (int f = 0; f < 10; ++f) feed.FingerMove(f + 1, {f * 10.0f, y});
     input.OnPhase(FramePhase::BeginFrame);
-    float sum = input.GetAxis("Horizontal") + input.GetAxis("Vertical") + input.GetAxis("Mouse X") +
-                input.GetAxis("Mouse Y");
+    float sum =
+        input.GetAxis("Horizontal") + input.GetAxis("Vertical") + input.GetAxis("Mouse X") + input.GetAxis("Mouse Y");
     for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
       sum += input.GetKeyDown(KeyNames::NameOf(static_cast<KeyCode>(k)));
     benchmark::DoNotOptimize(sum);

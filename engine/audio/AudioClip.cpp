@@ -1,8 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -12,8 +13,11 @@ std::atomic<std::uint64_t> nextClipId{1};
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
-    : _name(std::move(name)), _samples(std::move(samples)), _channels(channels),
-      _frequency(frequency), _id(nextClipId++) {}
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _channels(channels),
+      _frequency(frequency),
+      _id(nextClipId++) {}
 
 bool AudioClip::Valid(const std::string& name, size_t sampleCount, int channels, int frequency) {
   if (channels != 1 && channels != 2) {
@@ -25,15 +29,14 @@ bool AudioClip::Valid(const std::string& name, size_t sampleCount, int channels,
     return false;
   }
   if (sampleCount % static_cast<size_t>(channels) != 0) {
-    Log::Error("Audio", fmt::format("clip \"{}\": {} samples do not split into {} channels", name,
-                                    sampleCount, channels));
+    Log::Error("Audio",
+               fmt::format("clip \"{}\": {} samples do not split into {} channels", name, sampleCount, channels));
     return false;
   }
   return true;
 }
 
-AudioClipPtr AudioClip::FromFloat(std::string name, std::span<const float> samples, int channels,
-                                  int frequency) {
+AudioClipPtr AudioClip::FromFloat(std::string name, std::span<const float> samples, int channels, int frequency) {
   if (!Valid(name, samples.size(), channels, frequency)) return nullptr;
   std::vector<float> data(samples.size());
   // NaN would poison every mix it reaches; it becomes silence.
@@ -42,8 +45,8 @@ AudioClipPtr AudioClip::FromFloat(std::string name, std::span<const float> sampl
   return AudioClipPtr(new AudioClip(std::move(name), std::move(data), channels, frequency));
 }
 
-AudioClipPtr AudioClip::FromPcm16(std::string name, std::span<const std::int16_t> samples,
-                                  int channels, int frequency) {
+AudioClipPtr AudioClip::FromPcm16(std::string name, std::span<const std::int16_t> samples, int channels,
+                                  int frequency) {
   if (!Valid(name, samples.size(), channels, frequency)) return nullptr;
   std::vector<float> data(samples.size());
   std::transform(samples.begin(), samples.end(), data.begin(),

@@ -16,11 +16,9 @@ class AudioClip {
  public:
   /// A clip of interleaved float samples in −1..1 (values outside are clamped).
   /// `channels` is 1 or 2, `frequency` in Hz (> 0); bad values log an error and give null.
-  static AudioClipPtr FromFloat(std::string name, std::span<const float> samples, int channels,
-                                int frequency);
+  static AudioClipPtr FromFloat(std::string name, std::span<const float> samples, int channels, int frequency);
   /// The same from interleaved signed 16-bit samples.
-  static AudioClipPtr FromPcm16(std::string name, std::span<const std::int16_t> samples,
-                                int channels, int frequency);
+  static AudioClipPtr FromPcm16(std::string name, std::span<const std::int16_t> samples, int channels, int frequency);
 
   const std::string& Name() const { return _name; }
   /// 1 (mono) or 2 (stereo).

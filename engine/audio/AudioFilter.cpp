@@ -7,8 +7,7 @@
 
 namespace engine {
 
-AudioFilter::AudioFilter(FilterType type, float cutoff, int sampleRate, float resonance)
-    : _type(type) {
+AudioFilter::AudioFilter(FilterType type, float cutoff, int sampleRate, float resonance) : _type(type) {
   float rate = static_cast<float>(std::max(sampleRate, 1));
   float fc = std::clamp(cutoff, 1.0f, rate * 0.49f);
   _a = 1 - std::exp(-2 * Mathf::PI * fc / rate);
@@ -33,9 +32,12 @@ void AudioFilter::Reset() { _x1 = _x2 = _y1 = _y2 = 0; }
 
 float AudioFilter::Process(float x) {
   switch (_type) {
-    case FilterType::None: return x;
-    case FilterType::OnePoleLowPass: return _y1 += _a * (x - _y1);
-    case FilterType::OnePoleHighPass: return x - (_y1 += _a * (x - _y1));
+    case FilterType::None:
+      return x;
+    case FilterType::OnePoleLowPass:
+      return _y1 += _a * (x - _y1);
+    case FilterType::OnePoleHighPass:
+      return x - (_y1 += _a * (x - _y1));
     case FilterType::LowPass:
     case FilterType::HighPass: {
       float y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;

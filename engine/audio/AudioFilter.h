@@ -23,7 +23,7 @@ class AudioFilter {
 
  private:
   FilterType _type;
-  float _a = 0;                               // one-pole smoothing factor
+  float _a = 0;                                       // one-pole smoothing factor
   float _b0 = 1, _b1 = 0, _b2 = 0, _a1 = 0, _a2 = 0;  // biquad, normalised by a0
   float _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
 };

@@ -1,7 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -43,8 +44,8 @@ void AudioSource::SetMaxDistance(float metres) { _maxDistance = std::max(metres,
 
 bool AudioSource::CanPlay(const char* operation) const {
   if (IsActiveAndEnabled()) return true;
-  Log::Warning("Audio", fmt::format("{} on the disabled audio source of \"{}\" is ignored", operation,
-                                    gameObject()->Name));
+  Log::Warning("Audio",
+               fmt::format("{} on the disabled audio source of \"{}\" is ignored", operation, gameObject()->Name));
   return false;
 }
 
@@ -94,8 +95,7 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
 
 bool AudioSource::IsPlaying() const {
   return _main.IsPlaying() ||
-         std::any_of(_oneShots.begin(), _oneShots.end(),
-                     [](const OneShot& s) { return s.Voice.IsPlaying(); });
+         std::any_of(_oneShots.begin(), _oneShots.end(), [](const OneShot& s) { return s.Voice.IsPlaying(); });
 }
 
 void AudioSource::SetTime(float seconds) {

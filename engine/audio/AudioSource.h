@@ -63,8 +63,11 @@ class AudioSource : public Behaviour {
   /// Audio system use: the device changed; voices carry on there.
   void MoveToDevice();
 
+  /// Joins the audio system; plays the clip when PlayOnAwake is set.
   void OnEnable() override;
+  /// Stops the clip and the one-shots.
   void OnDisable() override;
+  /// Gives the device voices back.
   void OnDestroy() override;
 
  private:

@@ -11,8 +11,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine)
-    : _engine(engine), _device(std::make_unique<SilentAudioDevice>()) {
+AudioSystem::AudioSystem(Engine& engine) : _engine(engine), _device(std::make_unique<SilentAudioDevice>()) {
   _pauseSubscription = engine.pauseChanged.Subscribe(nullptr, [this](bool background) {
     _backgrounded = background;
     ApplyHold();

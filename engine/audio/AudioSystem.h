@@ -21,6 +21,7 @@ class AudioSystem : public Service {
   /// Starts on the silent device; OpenDevice brings real sound.
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
+  /// At BeginFrame: advances every source by the real frame time and places the listener.
   void OnPhase(FramePhase phase) override;
 
   /// Opens the default OpenAL device; without one, logs one info line and stays silent.

@@ -2,9 +2,9 @@
 
 #include <al.h>
 #include <alc.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <vector>
 
 #include "engine/core/Log.h"

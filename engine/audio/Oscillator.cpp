@@ -28,11 +28,16 @@ float Oscillator::NextNoise() {
 float Oscillator::Shape() const {
   auto p = static_cast<float>(_phase);
   switch (_waveform) {
-    case Waveform::Sine: return std::sin(2 * Mathf::PI * p);
-    case Waveform::Square: return p < Duty ? 1.0f : -1.0f;
-    case Waveform::Saw: return 2 * p - 1;
-    case Waveform::Triangle: return 1 - 4 * std::fabs(p - 0.5f);
-    case Waveform::Noise: return _noise;
+    case Waveform::Sine:
+      return std::sin(2 * Mathf::PI * p);
+    case Waveform::Square:
+      return p < Duty ? 1.0f : -1.0f;
+    case Waveform::Saw:
+      return 2 * p - 1;
+    case Waveform::Triangle:
+      return 1 - 4 * std::fabs(p - 0.5f);
+    case Waveform::Noise:
+      return _noise;
   }
   return 0;
 }

@@ -1,8 +1,9 @@
 #include "engine/audio/SampleBuffer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 

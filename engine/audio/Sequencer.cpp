@@ -1,9 +1,10 @@
 #include "engine/audio/Sequencer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -20,9 +21,7 @@ void Sequencer::AddTrack(const Tone& instrument, std::vector<Note> notes, float 
   _tracks.push_back({instrument, std::move(notes), gain});
 }
 
-float Sequencer::Frequency(int pitch) {
-  return 440.0f * std::pow(2.0f, static_cast<float>(pitch - 69) / 12.0f);
-}
+float Sequencer::Frequency(int pitch) { return 440.0f * std::pow(2.0f, static_cast<float>(pitch - 69) / 12.0f); }
 
 std::optional<int> Sequencer::Parse(std::string_view name) {
   static constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -35,8 +34,10 @@ std::optional<int> Sequencer::Parse(std::string_view name) {
   if (letter < 'A' || letter > 'G') return fail();
   int step = kSteps[letter - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++step, ++i;
-  else if (name[i] == 'b') --step, ++i;
+  if (name[i] == '#')
+    ++step, ++i;
+  else if (name[i] == 'b')
+    --step, ++i;
   std::string_view octave = name.substr(i);
   bool negative = !octave.empty() && octave[0] == '-';
   if (negative) octave.remove_prefix(1);

@@ -1,8 +1,9 @@
 #include "engine/audio/Tone.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/audio/Oscillator.h"
 #include "engine/core/Log.h"
@@ -13,13 +14,19 @@ float Tone::Length() const { return std::max(Duration, 0.0f) + std::max(Amplitud
 
 bool Tone::Check(int sampleRate) const {
   const char* problem = nullptr;
-  if (sampleRate <= 0) problem = "sample rate must be above 0";
-  else if (!(Frequency > 0)) problem = "Frequency must be above 0 Hz";
-  else if (EndFrequency < 0) problem = "EndFrequency must be 0 (no sweep) or above";
+  if (sampleRate <= 0)
+    problem = "sample rate must be above 0";
+  else if (!(Frequency > 0))
+    problem = "Frequency must be above 0 Hz";
+  else if (EndFrequency < 0)
+    problem = "EndFrequency must be 0 (no sweep) or above";
   else if (!(Duration >= 0) || !(Amplitude.Release >= 0) || !(Amplitude.Attack >= 0) || !(Amplitude.Decay >= 0))
     problem = "Duration and envelope times must be 0 or more seconds";
-  else if (Length() > 600) problem = "longer than 600 s";
-  if (problem) Log::Error("Audio", fmt::format("tone: {} (got {} Hz at {} Hz for {} s)", problem, Frequency, sampleRate, Length()));
+  else if (Length() > 600)
+    problem = "longer than 600 s";
+  if (problem)
+    Log::Error("Audio",
+               fmt::format("tone: {} (got {} Hz at {} Hz for {} s)", problem, Frequency, sampleRate, Length()));
   return problem == nullptr;
 }
 

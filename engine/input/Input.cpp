@@ -1,7 +1,8 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,9 +40,8 @@ void Input::Latch() {
 }
 
 void Input::BeginTouchFrame() {
-  std::erase_if(_touches, [](const Touch& t) {
-    return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled;
-  });
+  std::erase_if(_touches,
+                [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
   for (Touch& t : _touches) {
     t.Phase = TouchPhase::Stationary;
     t.DeltaPosition = Vector2(0);
@@ -60,17 +60,33 @@ void Input::Apply(const InputFeed::Event& e) {
       PressKey(_keys[i], e.Type == Kind::KeyDown);
       return;
     }
-    case Kind::MouseButton: SetMouseButton(e.Id, e.Down); return;
-    case Kind::MouseMove: MoveMouse(_mousePosition + e.Delta, e.Delta); return;
-    case Kind::MouseMoveTo: MoveMouse(e.Point, e.Point - _mousePosition); return;
-    case Kind::MouseMotion: MoveMouse(e.Point, e.Delta); return;
-    case Kind::Scroll: _scrollDelta += e.Point; return;
+    case Kind::MouseButton:
+      SetMouseButton(e.Id, e.Down);
+      return;
+    case Kind::MouseMove:
+      MoveMouse(_mousePosition + e.Delta, e.Delta);
+      return;
+    case Kind::MouseMoveTo:
+      MoveMouse(e.Point, e.Point - _mousePosition);
+      return;
+    case Kind::MouseMotion:
+      MoveMouse(e.Point, e.Delta);
+      return;
+    case Kind::Scroll:
+      _scrollDelta += e.Point;
+      return;
     case Kind::FingerDown:
     case Kind::FingerMove:
     case Kind::FingerUp:
-    case Kind::FingerCancel: ApplyFinger(e); return;
-    case Kind::Text: _text += e.Text; return;
-    case Kind::ReleaseAll: ReleaseEverything(); return;
+    case Kind::FingerCancel:
+      ApplyFinger(e);
+      return;
+    case Kind::Text:
+      _text += e.Text;
+      return;
+    case Kind::ReleaseAll:
+      ReleaseEverything();
+      return;
   }
 }
 
@@ -89,8 +105,7 @@ void Input::SetMouseButton(int button, bool down) {
   bool changed = state.Held != down;
   PressKey(state, down);
   if (changed && button == 0 && _mouseActsAsFinger)
-    ApplyFinger({.Type = down ? Kind::FingerDown : Kind::FingerUp, .Id = MouseFingerId,
-                 .Point = _mousePosition});
+    ApplyFinger({.Type = down ? Kind::FingerDown : Kind::FingerUp, .Id = MouseFingerId, .Point = _mousePosition});
 }
 
 void Input::MoveMouse(Vector2 position, Vector2 delta) {
@@ -102,8 +117,7 @@ void Input::MoveMouse(Vector2 position, Vector2 delta) {
 
 void Input::ApplyFinger(const InputFeed::Event& e) {
   // A finger whose end waits for the next frame keeps the rest of its story in order behind it.
-  bool waiting = std::any_of(_carried.begin(), _carried.end(),
-                             [&](const InputFeed::Event& c) { return c.Id == e.Id; });
+  bool waiting = std::any_of(_carried.begin(), _carried.end(), [&](const InputFeed::Event& c) { return c.Id == e.Id; });
   if (waiting) {
     _carried.push_back(e);
     return;
@@ -142,7 +156,8 @@ void Input::ApplyFinger(const InputFeed::Event& e) {
       touch->Phase = e.Type == Kind::FingerUp ? TouchPhase::Ended : TouchPhase::Canceled;
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -158,8 +173,7 @@ void Input::MoveTouch(Touch& touch, Vector2 position) {
 }
 
 Touch* Input::FindTouch(int id) {
-  auto it = std::find_if(_touches.begin(), _touches.end(),
-                         [id](const Touch& t) { return t.FingerId == id; });
+  auto it = std::find_if(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.FingerId == id; });
   return it == _touches.end() ? nullptr : &*it;
 }
 
@@ -263,9 +277,12 @@ const InputAxis* Input::KeyAxis(std::string_view name) const {
 }
 
 bool Input::MouseAxis(std::string_view name, float& value) const {
-  if (name == "Mouse X") value = _mouseDelta.x * MouseAxisSensitivity;
-  else if (name == "Mouse Y") value = _mouseDelta.y * MouseAxisSensitivity;
-  else return false;
+  if (name == "Mouse X")
+    value = _mouseDelta.x * MouseAxisSensitivity;
+  else if (name == "Mouse Y")
+    value = _mouseDelta.y * MouseAxisSensitivity;
+  else
+    return false;
   return true;
 }
 

@@ -34,6 +34,7 @@ class Input : public Service {
   static constexpr float MouseAxisSensitivity = 0.1f;
 
   explicit Input(Engine& engine);
+  /// At BeginFrame: applies everything fed since the last frame.
   void OnPhase(FramePhase phase) override;
 
   /// Where drivers, tests and bots report what the devices did.

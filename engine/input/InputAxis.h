@@ -20,7 +20,8 @@ class InputAxis {
   bool Snap = true;
 
   /// Reads the keys through `held` (true when a key is down) and advances `seconds` (unscaled).
-  template <class Held> void Update(Held&& held, float seconds) {
+  template <class Held>
+  void Update(Held&& held, float seconds) {
     Step(AnyHeld(held, _negative), AnyHeld(held, _positive), seconds);
   }
   /// −1..1, smoothed.
@@ -31,7 +32,8 @@ class InputAxis {
   void Reset() { _value = _raw = 0; }
 
  private:
-  template <class Held> static bool AnyHeld(Held& held, const std::vector<KeyCode>& keys) {
+  template <class Held>
+  static bool AnyHeld(Held& held, const std::vector<KeyCode>& keys) {
     for (KeyCode k : keys)
       if (held(k)) return true;
     return false;

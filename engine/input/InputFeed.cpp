@@ -14,13 +14,9 @@ void InputFeed::MouseButton(int button, bool down) {
   _events.push_back({.Type = Kind::MouseButton, .Id = button, .Down = down});
 }
 
-void InputFeed::MouseMove(Vector2 delta) {
-  _events.push_back({.Type = Kind::MouseMove, .Delta = delta});
-}
+void InputFeed::MouseMove(Vector2 delta) { _events.push_back({.Type = Kind::MouseMove, .Delta = delta}); }
 
-void InputFeed::MouseMoveTo(Vector2 position) {
-  _events.push_back({.Type = Kind::MouseMoveTo, .Point = position});
-}
+void InputFeed::MouseMoveTo(Vector2 position) { _events.push_back({.Type = Kind::MouseMoveTo, .Point = position}); }
 
 void InputFeed::MouseMotion(Vector2 position, Vector2 delta) {
   _events.push_back({.Type = Kind::MouseMotion, .Point = position, .Delta = delta});
@@ -42,9 +38,7 @@ void InputFeed::FingerUp(int id, Vector2 position) {
 
 void InputFeed::FingerCancel(int id) { _events.push_back({.Type = Kind::FingerCancel, .Id = id}); }
 
-void InputFeed::TextInput(std::string_view utf8) {
-  _events.push_back({.Type = Kind::Text, .Text = std::string(utf8)});
-}
+void InputFeed::TextInput(std::string_view utf8) { _events.push_back({.Type = Kind::Text, .Text = std::string(utf8)}); }
 
 void InputFeed::ReleaseAll() { _events.push_back({.Type = Kind::ReleaseAll}); }
 

@@ -14,8 +14,21 @@ class InputFeed {
  public:
   /// One reported happening; fields that do not apply to its kind are left at their defaults.
   struct Event {
-    enum class Kind { KeyDown, KeyUp, MouseButton, MouseMove, MouseMoveTo, MouseMotion, Scroll,
-                      FingerDown, FingerMove, FingerUp, FingerCancel, Text, ReleaseAll };
+    enum class Kind {
+      KeyDown,
+      KeyUp,
+      MouseButton,
+      MouseMove,
+      MouseMoveTo,
+      MouseMotion,
+      Scroll,
+      FingerDown,
+      FingerMove,
+      FingerUp,
+      FingerCancel,
+      Text,
+      ReleaseAll
+    };
     Kind Type = Kind::KeyDown;
     KeyCode Key = KeyCode::None;
     /// Mouse button index (MouseButton) or finger id (Finger*).

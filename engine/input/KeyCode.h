@@ -3,6 +3,8 @@
 
 namespace engine {
 
+// Grouped by row of the keyboard.
+// clang-format off
 /// A keyboard key. `None` is no key; `Count` is the number of codes (not a key).
 enum class KeyCode {
   None,
@@ -18,5 +20,6 @@ enum class KeyCode {
   KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
   Count
 };
+// clang-format on
 
 }  // namespace engine

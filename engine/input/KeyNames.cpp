@@ -9,6 +9,7 @@ namespace {
 using Entry = std::pair<KeyCode, std::string_view>;
 
 // Indexed by KeyCode; a static check below keeps it in step with the enum.
+// clang-format off
 constexpr std::array kNames{
     Entry{KeyCode::None, ""},
     Entry{KeyCode::A, "a"}, Entry{KeyCode::B, "b"}, Entry{KeyCode::C, "c"}, Entry{KeyCode::D, "d"},
@@ -49,6 +50,7 @@ constexpr std::array kNames{
     Entry{KeyCode::KeypadMinus, "[-]"}, Entry{KeyCode::KeypadPlus, "[+]"},
     Entry{KeyCode::KeypadEnter, "enter"},
 };
+// clang-format on
 
 constexpr bool InEnumOrder() {
   for (size_t i = 0; i < kNames.size(); ++i)

@@ -24,7 +24,10 @@ struct RecordingDevice : AudioDevice {
   int next = 0;
   RecordingDevice(std::map<int, Voice>* v, ListenerSettings* l) : voices(v), listener(l) {}
   bool Audible() const override { return true; }
-  int CreateVoice() override { (*voices)[++next]; return next; }
+  int CreateVoice() override {
+    (*voices)[++next];
+    return next;
+  }
   void DestroyVoice(int v) override { voices->erase(v); }
   void Start(int v, const AudioClipPtr&, float offset, bool) override {
     (*voices)[v] = {.Started = true, .Offset = offset};

@@ -89,13 +89,12 @@ TEST(Envelope, RisesDecaysHoldsAndReleases) {
   struct Case {
     float t, held, level;
   } cases[] = {
-      {-1, 1, 0},    {0, 1, 0},      {0.05f, 1, 0.5f}, {0.1f, 1, 1},   {0.2f, 1, 0.75f},
-      {0.5f, 1, 0.5f}, {1.2f, 1, 0.25f}, {1.4f, 1, 0},   {0.05f, 0.05f, 0.5f},
-      {0.15f, 0.05f, 0.375f},  // released mid-attack: fades from 0.5, not from full level
+      {-1, 1, 0},        {0, 1, 0},    {0.05f, 1, 0.5f},     {0.1f, 1, 1},           {0.2f, 1, 0.75f}, {0.5f, 1, 0.5f},
+      {1.2f, 1, 0.25f},  {1.4f, 1, 0}, {0.05f, 0.05f, 0.5f}, {0.15f, 0.05f, 0.375f},  // released mid-attack: fades from
+                                                                                      // 0.5, not from full level
       {0.45f, 0.05f, 0},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(e.Level(c.t, c.held), c.level, 1e-5) << "t " << c.t << " held " << c.held;
+  for (const Case& c : cases) EXPECT_NEAR(e.Level(c.t, c.held), c.level, 1e-5) << "t " << c.t << " held " << c.held;
 }
 
 TEST(AudioFilter, PassesItsBandAndCutsTheOther) {

@@ -188,8 +188,8 @@ TEST_F(InputFixture, TapBetweenFramesShowsBeganThenEnded) {
     Frame();
     for (const Touch& t : input.Touches()) seen.push_back(t.Phase);
   }
-  EXPECT_EQ(seen, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended,
-                                           TouchPhase::Began, TouchPhase::Ended}));
+  EXPECT_EQ(seen,
+            (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}));
 }
 
 TEST_F(InputFixture, MouseActsAsOneFingerWhenSwitchedOn) {
