@@ -95,7 +95,8 @@ class Base : public engine::Behaviour {
   /// A new owned sequence playing `tweens` one after another; on the "UI" layer it ignores the
   /// time scale. It leaves `sequences` when it dies.
   virtual engine::Sequence Sequence(std::initializer_list<engine::Tween> tweens);
-  /// The same with the tweens (or sequences) as separate arguments.
+  /// The same with the tweens (or sequences) as separate arguments. A subclass that overrides
+  /// Sequence needs `using Base::Sequence;` to keep this form visible.
   template <class... T>
   engine::Sequence Sequence(const T&... tweens) {
     return Sequence(std::initializer_list<engine::Tween>{engine::Tween(tweens)...});

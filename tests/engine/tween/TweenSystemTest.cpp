@@ -301,3 +301,16 @@ TEST_F(Tweens, MisuseIsLoggedAndIgnored) {
   Tween().Kill();  // null handles are harmless
   EXPECT_FALSE(Tween().IsActive());
 }
+
+TEST_F(Tweens, AStaleHandleNeverReachesTheTweenThatReusedItsSlot) {
+  Tween old = FloatTo(1, 1);
+  old.Kill();
+  Tween reused = FloatTo(5, 1);
+  ASSERT_EQ(old.Slot().Index, reused.Slot().Index) << "the freed slot is handed out again";
+  old.Pause();
+  old.Kill(true);
+  EXPECT_FALSE(old.IsActive());
+  EXPECT_TRUE(reused.IsPlaying());
+  Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(value, 2.5f);
+}
