@@ -187,6 +187,11 @@ void Input::ReleaseEverything() {
   }
 }
 
+void Input::SetMouseActsAsFinger(bool on) {
+  if (!on && _mouseActsAsFinger && _buttons[0].Held) _feed.FingerCancel(MouseFingerId);
+  _mouseActsAsFinger = on;
+}
+
 bool Input::GetKey(KeyCode key) const {
   auto i = static_cast<int>(key);
   return i > 0 && i < static_cast<int>(KeyCode::Count) && _keys[i].Held;

@@ -77,8 +77,9 @@ class Input : public Service {
   int TouchCount() const { return static_cast<int>(_touches.size()); }
   /// The finger at `index` of Touches(); out of range logs an error and gives a resting dummy.
   const Touch& GetTouch(int index) const;
-  /// With this on, the left mouse button and pointer also act as finger MouseFingerId (--touch).
-  void SetMouseActsAsFinger(bool on) { _mouseActsAsFinger = on; }
+  /// With this on, the left mouse button and pointer also act as finger MouseFingerId (--touch);
+  /// switching it off while that finger is down cancels it next frame.
+  void SetMouseActsAsFinger(bool on);
   bool MouseActsAsFinger() const { return _mouseActsAsFinger; }
 
   /// Characters typed in this frame (UTF-8).

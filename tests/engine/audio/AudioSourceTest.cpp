@@ -119,6 +119,15 @@ TEST_F(AudioFixture, PlayRestartsFromTheBeginning) {
   Frames(4);
   EXPECT_TRUE(source->IsPlaying());
   EXPECT_NEAR(source->Time(), 0.4f, 1e-4);
+  // A new clip stops the old one; the same clip again changes nothing.
+  AudioClipPtr next = Clip(0.5f);
+  source->SetClip(next);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  Frames(2);
+  source->SetClip(next);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Time(), 0.2f, 1e-4);
 }
 
 TEST_F(AudioFixture, SoundKeepsRealTimeWhenTheGameStops) {

@@ -214,6 +214,14 @@ TEST_F(InputFixture, MouseActsAsOneFingerWhenSwitchedOn) {
   Frame();
   Frame();
   EXPECT_EQ(input.TouchCount(), 0);
+  // Switched off mid-drag: the finger does not stay down for ever.
+  feed.MouseButton(0, true);
+  Frame();
+  input.SetMouseActsAsFinger(false);
+  Frame();
+  EXPECT_EQ(input.GetTouch(0).Phase, TouchPhase::Canceled);
+  Frame();
+  EXPECT_EQ(input.TouchCount(), 0);
 }
 
 TEST_F(InputFixture, MouseIsNoFingerByDefault) {
