@@ -1,0 +1,24 @@
+#pragma once
+// Engine-internal: which colliders a world query may report.
+#include "engine/core/LayerMask.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+
+struct QueryFilter {
+  LayerMask Mask = LayerMask::Everything();
+  QueryTriggerInteraction Triggers = QueryTriggerInteraction::Ignore;
+  const btCollisionObject* Exclude = nullptr;  ///< the querying object itself, if any
+  bool SolidsOnly = false;  ///< also skip colliders that let bodies and controllers pass
+
+  /// The collider behind a Bullet hit if the query may report it, else null.
+  Collider* Accept(const btCollisionObject* object, int childIndex) const;
+  /// Whether the query may report this collider (enabled, layer in the mask, trigger choice).
+  bool Accepts(const Collider& collider) const;
+};
+
+}  // namespace engine

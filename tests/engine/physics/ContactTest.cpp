@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "PhysicsScene.h"
+
+using namespace engine;
+using engine::test::PhysicsScene;
+
+namespace {
+
+// Records the physics hooks it receives as "hook:other".
+struct ContactRecorder : Behaviour {
+  std::vector<std::string> events;
+  std::vector<Collision> collisions;
+  void OnTriggerEnter(Collider& other) override { events.push_back("enter:" + other.gameObject()->Name); }
+  void OnTriggerExit(Collider& other) override { events.push_back("exit:" + other.gameObject()->Name); }
+  void OnCollisionEnter(const Collision& c) override {
+    events.push_back("collision:" + c.GameObject->Name);
+    collisions.push_back(c);
+  }
+};
+
+// Deactivates a target the first time it is touched.
+struct Deactivator : Behaviour {
+  GameObject* target = nullptr;
+  void OnTriggerEnter(Collider&) override { target->SetActive(false); }
+  void OnCollisionEnter(const Collision&) override { target->SetActive(false); }
+};
+
+}  // namespace
+
+class ContactTest : public PhysicsScene {
+ protected:
+  GameObject* Zone() {
+    GameObject* zone = Box("Zone", {0, 1, 5}, {4, 2, 2});
+    zone->GetComponent<Collider>()->SetTrigger(true);
+    return zone;
+  }
+  CharacterController* Walker(const Vector3& at) {
+    GameObject* g = engine.CreateGameObject("Walker");
+    g->transform()->SetPosition(at);
+    return g->AddComponent<CharacterController>();
+  }
+};
+
+TEST_F(ContactTest, TriggerReportsEnterOnceAndExitOnceToBothSides) {
+  Floor();
+  auto* zoneLog = Zone()->AddComponent<ContactRecorder>();
+  CharacterController* walker = Walker({0, 1, 0});
+  auto* walkerLog = walker->gameObject()->AddComponent<ContactRecorder>();
+  for (int i = 0; i < 50; ++i) {
+    walker->Move({0, -0.05f, 0.2f});
+    Steps(1);
+  }
+  EXPECT_GT(walker->transform()->Position().z, 9.0f);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:Walker", "exit:Walker"}));
+  EXPECT_EQ(walkerLog->events, (std::vector<std::string>{"enter:Zone", "exit:Zone"}));
+}
+
+TEST_F(ContactTest, StaticTriggerTouchingStaticCollidersReportsNothing) {
+  auto* floorLog = Floor()->AddComponent<ContactRecorder>();
+  auto* zoneLog = Box("Pickup", {0, 0.5f, 0}, {1, 2, 1})->AddComponent<ContactRecorder>();
+  zoneLog->GetComponent<Collider>()->SetTrigger(true);
+  Steps(5);
+  EXPECT_TRUE(zoneLog->events.empty());
+  EXPECT_TRUE(floorLog->events.empty());
+}
+
+TEST_F(ContactTest, CollisionEnterReachesBothSidesAndTheBodyOfAChildCollider) {
+  auto* floorLog = Floor()->AddComponent<ContactRecorder>();
+  GameObject* root = engine.CreateGameObject("Crate");
+  root->transform()->SetPosition({0, 3, 0});
+  root->AddComponent<Rigidbody>();
+  auto* rootLog = root->AddComponent<ContactRecorder>();
+  GameObject* child = engine.CreateGameObject("Lid");
+  child->transform()->SetParent(root->transform(), false);
+  child->AddComponent<BoxCollider>();
+  auto* childLog = child->AddComponent<ContactRecorder>();
+  Steps(120);  // falls about 2.5 m, lands, rests
+  EXPECT_EQ(floorLog->events, (std::vector<std::string>{"collision:Lid"}));
+  EXPECT_EQ(childLog->events, (std::vector<std::string>{"collision:Floor"}));
+  EXPECT_EQ(rootLog->events, (std::vector<std::string>{"collision:Floor"}));
+  ASSERT_EQ(rootLog->collisions.size(), 1u);
+  const Collision& hit = rootLog->collisions[0];
+  EXPECT_EQ(hit.Rigidbody, nullptr);
+  EXPECT_GT(hit.RelativeVelocity.y, 5.0f);  // the floor rushes up at the crate at ~7 m/s
+  ASSERT_FALSE(hit.Contacts.empty());
+  EXPECT_NEAR(hit.Contacts[0].Normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(hit.Contacts[0].Point.y, 0.0f, 0.05f);
+  EXPECT_NEAR(floorLog->collisions[0].Contacts[0].Normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(ContactTest, ObjectsSwitchedOffInsideAHookAreLeftAlone) {
+  GameObject* floor = Floor();
+  Rigidbody* ball = Ball("Ball", {0, 1, 0});
+  // The floor switches the ball off on impact; the zone switches itself off on entry.
+  floor->AddComponent<Deactivator>()->target = ball->gameObject();
+  ball->gameObject()->AddComponent<ContactRecorder>();
+  GameObject* zone = Zone();
+  zone->AddComponent<Deactivator>()->target = zone;
+  CharacterController* walker = Walker({0, 1, 3});
+  auto* walkerLog = walker->gameObject()->AddComponent<ContactRecorder>();
+  for (int i = 0; i < 40; ++i) {
+    walker->Move({0, -0.05f, 0.2f});
+    Steps(1);
+  }
+  EXPECT_FALSE(ball->gameObject()->ActiveSelf());
+  EXPECT_FALSE(zone->ActiveSelf());
+  EXPECT_EQ(walkerLog->events, (std::vector<std::string>{"enter:Zone"}));
+  // Switched-off colliders have left the world.
+  EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 4.5f, LayerMask::Everything(), QueryTriggerInteraction::Collide));
+  engine.Destroy(zone);
+  engine.Destroy(ball->gameObject());
+  Steps(3);
+}
