@@ -19,7 +19,8 @@ class ZombieBehaviour;
 
 // Declares one event whose name is its field name, constant-initialised so that it is usable
 // from any other static initialiser.
-#define CORVID_EVENT(Type, Name) static constinit inline Type Name { #Name }
+#define CORVID_EVENT(Type, Name) \
+  static constinit inline Type Name { #Name }
 
 namespace Corvid {
 

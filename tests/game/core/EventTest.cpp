@@ -145,13 +145,12 @@ TEST_P(RemovalDuringCall, NeverRunsAHandlerTwiceNorARemovedOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemovalDuringCall,
-    ::testing::Values(
-        RemovalCase{"first removes the rest", 'D', "ABC", {"D"}, {"D"}},
-        RemovalCase{"first removes everyone", 'D', "DCBA", {"D"}, {}},
-        RemovalCase{"middle removes one below", 'C', "A", {"D", "C", "B"}, {"D", "C", "B"}},
-        RemovalCase{"middle removes one above", 'B', "D", {"D", "C", "B", "A"}, {"C", "B", "A"}},
-        RemovalCase{"middle removes itself and all others", 'C', "ABCD", {"D", "C"}, {}},
-        RemovalCase{"last removes the ones that ran", 'A', "DCB", {"D", "C", "B", "A"}, {"A"}}),
+    ::testing::Values(RemovalCase{"first removes the rest", 'D', "ABC", {"D"}, {"D"}},
+                      RemovalCase{"first removes everyone", 'D', "DCBA", {"D"}, {}},
+                      RemovalCase{"middle removes one below", 'C', "A", {"D", "C", "B"}, {"D", "C", "B"}},
+                      RemovalCase{"middle removes one above", 'B', "D", {"D", "C", "B", "A"}, {"C", "B", "A"}},
+                      RemovalCase{"middle removes itself and all others", 'C', "ABCD", {"D", "C"}, {}},
+                      RemovalCase{"last removes the ones that ran", 'A', "DCB", {"D", "C", "B", "A"}, {"A"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(EventTest, RemovingOneOfTwoEqualHandlersDuringCallRunsItOnce) {
