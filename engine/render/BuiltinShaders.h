@@ -9,7 +9,7 @@ struct BuiltinShaders {
   /// Depth only, from the sun, instanced.
   static const char* ShadowVertex();
   static const char* ShadowFragment();
-  /// A full-screen triangle from gl_VertexID, with vUv in 0..1.
+  /// A full-screen triangle from gl_VertexID at clip depth uDepth, with vUv in 0..1.
   static const char* FullScreenVertex();
   /// The sky gradient by view direction.
   static const char* SkyFragment();

@@ -102,6 +102,7 @@ void Renderer::BindEmptyVertexArray() {
   glBindVertexArray(_emptyVertexArray);
 }
 
+
 void Renderer::RenderFrame() {
   _stats = {};
   if (!_attached) return;
@@ -155,8 +156,12 @@ void Renderer::DrawSky(const Matrix4& viewProjection) {
   _sky.Set("uInverseViewProj", glm::inverse(viewProjection));
   _sky.Set("uSkyTop", Rgb(s.SkyTop));
   _sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
-  glDisable(GL_DEPTH_TEST);
+  // Drawn at the far plane after the solid geometry, so only uncovered pixels are shaded.
+  _sky.Set("uDepth", 1.0f);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   BindEmptyVertexArray();
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++_stats.DrawCalls;
@@ -188,15 +193,12 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   glDepthMask(GL_TRUE);
   switch (camera.ClearFlags) {
     case CameraClear::Sky:
+    case CameraClear::DepthOnly:
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(viewProjection);
       break;
     case CameraClear::SolidColor:
       glClearColor(camera.BackgroundColor.r, camera.BackgroundColor.g, camera.BackgroundColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClear::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
       break;
   }
   if (!_lit.Use()) return;
@@ -215,10 +217,15 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
       _batches.Add(*t->GetMesh(), &t->GroundMaterial, glm::translate(Matrix4(1), t->transform()->Position()));
 
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   _batches.Draw(_lit, true, false, _stats);
+  if (camera.ClearFlags == CameraClear::Sky) {
+    DrawSky(viewProjection);
+    _lit.Use();
+  }
 
   // See-through things after the solid ones, without writing depth.
   glEnable(GL_BLEND);
