@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/DelayRoutine.h"
 
 namespace Corvid {
@@ -301,7 +303,8 @@ Tween Base::ScaleZ(float end, float duration) {
 }
 
 engine::Graphic* Base::ColorTarget(const char* operation) const {
-  auto* graphic = gameObject()->GetComponent<engine::Graphic>();
+  engine::Graphic* graphic = gameObject()->GetComponent<engine::Image>();
+  if (!graphic) graphic = gameObject()->GetComponent<engine::Text>();
   if (!graphic)
     engine::Log::Error("Corvid", std::string(operation) + " is not implemented for \"" + gameObject()->Name +
                                      "\": it has neither an image nor a text");

@@ -9,7 +9,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/LogCapture.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Base.h"
 #include "game/core/DelayRoutine.h"
 
@@ -174,17 +175,25 @@ TEST_F(BaseFixture, DestroyingTheOwnerMidSequenceIsQuiet) {
   EXPECT_EQ(engine.GetService<TweenSystem>().ActiveSequenceCount(), 0);
 }
 
-TEST_F(BaseFixture, ColourActsOnTheGraphicAndFailsWithoutOne) {
-  auto* graphic = ui->gameObject()->AddComponent<Graphic>();
+TEST_F(BaseFixture, ColourActsOnTheImageElseTheTextAndFailsWithNeither) {
+  auto* text = ui->gameObject()->AddComponent<Text>();
+  auto* image = ui->gameObject()->AddComponent<Image>();
+  text->SetColor(Color::Black());
   ui->SetColor(Color::Red());
+  EXPECT_EQ(text->GetColor(), Color::Black()) << "the image comes first";
   ui->Fade(0, 1).SetEase(Ease::Linear);
   Frames(5);
   EXPECT_NEAR(ui->GetFade(), 0.5f, 1e-4f);
-  EXPECT_EQ(graphic->GetColor().r, 1);
+  EXPECT_EQ(image->GetColor().r, 1);
   Frames(6);
   ui->Color(Color::Green(), 0.1f);
   Frames(2);
   EXPECT_EQ(ui->GetColor(), Color::Green());
+  Host* label = Make("label", true);
+  label->gameObject()->AddComponent<Text>();
+  label->Fade(0.25f, 0);
+  Frames(1);
+  EXPECT_EQ(label->GetFade(), 0.25f) << "no image: the text";
 
   LogCapture log;
   const Tween none = scene->Fade(0, 1);
