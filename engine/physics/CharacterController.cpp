@@ -52,10 +52,9 @@ std::unique_ptr<btCollisionShape> CharacterController::MakeShape(const Vector3& 
   return std::make_unique<btCapsuleShape>(radius, cylinder);
 }
 
-CharacterController::SweepResult CharacterController::Sweep(Vector3& centre, const Vector3& motion, float lookahead) {
-  const float length = glm::length(motion);
-  if (length < kMinMove) return {};
-  const Vector3 direction = motion / length;
+CharacterController::SweepResult CharacterController::Sweep(Vector3& centre, const Vector3& direction, float length,
+                                                            float lookahead) {
+  if (length + lookahead < kMinMove) return {};
   auto* shape = static_cast<btConvexShape*>(Shape());
   PhysicsWorld& world = World();
   QueryFilter filter{world.CollisionMask(gameObject()->Layer), QueryTriggerInteraction::Ignore, BulletObject(), true};
@@ -64,7 +63,7 @@ CharacterController::SweepResult CharacterController::Sweep(Vector3& centre, con
   const btTransform to(btQuaternion::getIdentity(), ToBullet(centre + direction * (length + lookahead)));
   world.Bullet().convexSweepTest(shape, from, to, sweep);
   if (!sweep.Hit) {
-    centre += motion;
+    centre += direction * length;
     return {};
   }
   const float distance = sweep.m_closestHitFraction * (length + lookahead);
@@ -80,7 +79,7 @@ Vector3 CharacterController::Slide(Vector3 centre, const Vector3& motion, float 
 
   // Up: the step height first, so a low step is passed over rather than hit.
   const float startY = centre.y;
-  const SweepResult up = Sweep(centre, kUp * (stepUp + rise));
+  const SweepResult up = Sweep(centre, kUp, stepUp + rise);
   const float risen = centre.y - startY;
   if (up.Hit && rise > 0 && risen < rise - kContactOffset) flags |= CollisionFlags::Above;
   const float stepRaised = std::max(0.0f, risen - rise);
@@ -89,9 +88,9 @@ Vector3 CharacterController::Slide(Vector3 centre, const Vector3& motion, float 
   Vector3 remaining = horizontal;
   for (int i = 0; i < kSlideIterations && glm::length(remaining) > kMinMove; ++i) {
     const Vector3 before = centre;
-    const SweepResult hit = Sweep(centre, remaining);
-    if (!hit.Hit) break;
     const float length = glm::length(remaining);
+    const SweepResult hit = Sweep(centre, remaining / length, length);
+    if (!hit.Hit) break;
     Vector3 left = remaining * (1 - std::min(1.0f, glm::length(centre - before) / length));
     Vector3 n = hit.Normal;
     if (n.y < cosSlope) {
@@ -106,7 +105,7 @@ Vector3 CharacterController::Slide(Vector3 centre, const Vector3& motion, float 
   // Down: undo the step height and fall; ground within the skin width counts as touched.
   const float fall = stepRaised + std::max(-motion.y, 0.0f);
   const Vector3 beforeDown = centre;
-  const SweepResult down = Sweep(centre, -kUp * fall, _skinWidth);
+  const SweepResult down = Sweep(centre, -kUp, fall, _skinWidth);
   if (down.Hit && motion.y <= 0 && down.Normal.y > 0) {
     centre = beforeDown - kUp * std::max(0.0f, down.Distance - kContactOffset);
     flags |= CollisionFlags::Below;

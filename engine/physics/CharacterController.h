@@ -49,8 +49,9 @@ class CharacterController : public Collider {
     Vector3 Normal{0};
     float Distance = 0;  // metres to the hit along the sweep
   };
-  /// Moves `centre` along `motion` until something is hit; looks `lookahead` metres further.
-  SweepResult Sweep(Vector3& centre, const Vector3& motion, float lookahead = 0);
+  /// Moves `centre` up to `length` metres along the unit `direction` until something is hit;
+  /// looks `lookahead` metres further for the hit without moving there.
+  SweepResult Sweep(Vector3& centre, const Vector3& direction, float length, float lookahead = 0);
   /// One collide-and-slide pass from `centre`; returns the end centre and adds to `flags`.
   Vector3 Slide(Vector3 centre, const Vector3& motion, float stepUp, CollisionFlags& flags, Vector3& groundNormal);
   bool SetPositive(float value, float& field, const char* what);
