@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshGeometry.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,22 +9,29 @@ namespace engine {
 void NavMeshGeometry::AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
   const int base = VertexCount();
   const int count = static_cast<int>(vertices.size());
+  auto valid = [count](int i) { return i >= 0 && i < count; };
+  int skipped = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (indices[i] < 0 || indices[i] >= count || indices[i + 1] < 0 || indices[i + 1] >= count || indices[i + 2] < 0 ||
-        indices[i + 2] >= count) {
-      Log::Warning("NavMesh", "Geometry '" + Name + "': triangle index out of range, triangle skipped");
+    if (!valid(indices[i]) || !valid(indices[i + 1]) || !valid(indices[i + 2])) {
+      ++skipped;
       continue;
     }
     for (int k = 0; k < 3; ++k) _triangles.push_back(base + indices[i + k]);
   }
+  if (skipped > 0)
+    Log::Warning("NavMesh", "Geometry '" + Name + "': " + std::to_string(skipped) +
+                                " triangle(s) with an index out of range were skipped");
+  int flattened = 0;
   for (const Vector3& v : vertices) {
-    if (!Mathf::IsFinite(v)) {
-      Log::Warning("NavMesh", "Geometry '" + Name + "': vertex is not finite");
-      _vertices.insert(_vertices.end(), {0.0f, 0.0f, 0.0f});
-      continue;
-    }
-    _vertices.insert(_vertices.end(), {v.x, v.y, v.z});
+    const bool finite = Mathf::IsFinite(v);
+    flattened += finite ? 0 : 1;
+    // A placeholder keeps the indices of the other triangles right.
+    const Vector3 p = finite ? v : Vector3(0);
+    _vertices.insert(_vertices.end(), {p.x, p.y, p.z});
   }
+  if (flattened > 0)
+    Log::Warning("NavMesh", "Geometry '" + Name + "': " + std::to_string(flattened) +
+                                " vertex(es) were not finite and were moved to the origin");
 }
 
 void NavMeshGeometry::AddBox(const Vector3& centre, const Vector3& size, const Quaternion& rotation) {

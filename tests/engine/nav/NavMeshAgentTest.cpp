@@ -263,3 +263,13 @@ TEST_F(NavFixture, TransformMovedByOthersCarriesTheAgentAlong) {
   EXPECT_LT(agent->transform()->Position().x, 9.7f);
   EXPECT_GT(agent->transform()->Position().x, 9.0f);
 }
+
+TEST(NavMeshGeometry, BadTrianglesAreSkippedWithOneWarning) {
+  LogCapture log;
+  NavMeshGeometry g;
+  g.Name = "Ramp";
+  g.AddTriangles({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2, 0, 1, 7, -1, 0, 1});
+  EXPECT_EQ(g.TriangleCount(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("'Ramp': 2 triangle(s)"));
+}
