@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorIKSolver.h"
@@ -254,7 +255,8 @@ bool Animator::AdvanceState(int layer, bool next, float dt) {
   const AnimatorState& state = next ? *p.next : *p.current;
   double& time = next ? p.nextTime : p.time;
   const double from = time;
-  time += static_cast<double>(dt) * StateRate(state) / state.Length;
+  // Length is a public field; a zero one must not turn time into infinity.
+  time += static_cast<double>(dt) * StateRate(state) / std::max(state.Length, 1e-4f);
   return FireEvents(layer, state, from, time);
 }
 
