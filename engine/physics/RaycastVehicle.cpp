@@ -66,8 +66,6 @@ class WheeledVehicle : public btRaycastVehicle {
 namespace {
 // Keeps Bullet's roll torque low so sharp turns do not tip the car over.
 constexpr float kRollInfluence = 0.2f;
-// Bullet's wheel basis makes positive engine force drive along the chassis' −Z.
-constexpr float kForwardSign = -1.0f;
 
 float Finite(float v, float fallback = 0) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
@@ -146,7 +144,7 @@ bool RaycastVehicle::ApplyInputs(float step) {
     // Bullet 3.24 skips the friction limit on a wheel whose side impulse is exactly zero,
     // so a driven wheel could push without bound; the engine force is held to the grip.
     const float grip = info.m_wheelsSuspensionForce * info.m_frictionSlip;
-    _vehicle->applyEngineForce(kForwardSign * std::clamp(motor / radius, -grip, grip), index);
+    _vehicle->applyEngineForce(std::clamp(motor / radius, -grip, grip), index);
     _vehicle->setBrake(std::max(0.0f, Finite(w->BrakeTorque)) / radius * step, index);
   }
   if (driven) body->activate(true);
