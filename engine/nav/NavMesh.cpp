@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshColliderGatherer.h"
 
 namespace engine {
 
@@ -74,6 +75,12 @@ bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
       if (hadPath) a->PlanPath(a->_destination);
     }
   return true;
+}
+
+bool NavMesh::Rebuild(const GameObject& root) {
+  NavMeshGeometry geometry;
+  NavMeshColliderGatherer::Gather(root, geometry);
+  return Rebuild(geometry);
 }
 
 int NavMesh::PolygonCount() const {

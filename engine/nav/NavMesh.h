@@ -16,6 +16,7 @@ class dtCrowd;
 
 namespace engine {
 
+class GameObject;
 class NavMeshAgent;
 class Scene;
 class Time;
@@ -31,6 +32,8 @@ class NavMesh : public Service {
   /// Replaces the mesh with one built from `geometry` and places every enabled agent on it again.
   /// A failed build logs one warning naming the geometry and leaves no mesh (agents stand still).
   bool Rebuild(const NavMeshGeometry& geometry);
+  /// Rebuilds from the static, non-trigger colliders under `root` (a level switched on).
+  bool Rebuild(const GameObject& root);
   /// Drops the mesh; agents stand still until the next build.
   void Clear();
   bool IsBuilt() const { return _mesh != nullptr; }
