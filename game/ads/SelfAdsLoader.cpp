@@ -1,0 +1,16 @@
+#include "game/ads/SelfAdsLoader.h"
+
+#include "game/ads/SelfAds.h"
+
+namespace Warden {
+
+void SelfAdsLoader::Start() {
+  SelfAds* ads = SelfAds::instance.Get();
+  if (ads == nullptr) return;
+  ads->bannerImage = banner;
+  ads->InterstialImage = fullscreen;
+  ads->ShowBanner();
+  ads->PrepareInterstitial();
+}
+
+}  // namespace Warden

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "game/ads/DeploymentSettings.h"
+#include "game/ads/SelfAdsFeedReader.h"
+
+using namespace Warden;
+
+TEST(SelfAdsFeedReader, FillsRecordsByFieldName) {
+  engine::LogCapture log;
+  std::string error;
+  auto parsed = SelfAdsFeedReader::Parse(R"({"response":"ok","extra":{"a":[1]},"games":[
+      {"game_name":"Alpha","google_link":"https://a.test","logo_potrait":"https://a.test/l.png","score":3},
+      {"game_name":7,"feature_landscape":null},
+      "not a game"]})",
+                                         error);
+  ASSERT_TRUE(parsed.has_value()) << error;
+  EXPECT_EQ(parsed->response, "ok");
+  ASSERT_EQ(parsed->games.size(), 3u);
+  EXPECT_EQ(parsed->games[0].game_name, "Alpha");
+  EXPECT_EQ(parsed->games[0].google_link, "https://a.test");
+  EXPECT_EQ(parsed->games[0].logo_potrait, "https://a.test/l.png");
+  EXPECT_EQ(parsed->games[0].feature_potrait, "");
+  EXPECT_EQ(parsed->games[1].game_name, "");
+  EXPECT_EQ(log.Count("cross-promotion answer: \"game_name\" of game 1 is not a string; read as empty"), 1);
+  EXPECT_EQ(log.Count("cross-promotion answer: game 2 is not an object; read as empty"), 1);
+  EXPECT_TRUE(SelfAdsFeedReader::Parse("{}", error)->games.empty());
+}
+
+TEST(SelfAdsFeedReader, RefusesWhatIsNotOneShallowObject) {
+  // The answer object itself is the first level.
+  auto nested = [](int depth) {
+    std::string text = R"({"games":)";
+    for (int i = 1; i < depth; ++i) text += "[";
+    for (int i = 1; i < depth; ++i) text += "]";
+    return text + "}";
+  };
+  std::string error;
+  EXPECT_TRUE(SelfAdsFeedReader::Parse(nested(SelfAdsFeedReader::MaxDepth), error).has_value()) << error;
+  struct Case {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {nested(SelfAdsFeedReader::MaxDepth + 1), "the answer nests deeper than 32 levels"},
+      {"[]", "the answer is not a JSON object"},
+      {"", "the answer is not valid JSON"},
+      {R"({"games":[)", "the answer is not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(SelfAdsFeedReader::Parse(c.text, error).has_value()) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(DeploymentSettings, CommittedFileLoads) {
+  engine::LogCapture log;
+  auto settings = DeploymentSettings::Load(std::string(WARDEN_TEST_SOURCE_DIR) + "/" + DeploymentSettings::DefaultPath);
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(settings->CrossPromotion.url.rfind("https://", 0), 0u);
+  EXPECT_TRUE(settings->CrossPromotion.url.ends_with("/admin_dashboard/admin/api/get_android_games/"));
+  EXPECT_FALSE(settings->CrossPromotion.currentgameID.empty());
+  EXPECT_FALSE(settings->AdNetwork.AppKey.empty());
+}
+
+TEST(DeploymentSettings, ReadsEveryFieldAndKeepsDefaults) {
+  auto settings = DeploymentSettings::Parse(R"({
+      "crossPromotion": {"currentgameID": "G", "onlineStores": "amazonstore", "isLandscapeOrientation": false},
+      "adNetwork": {"appKey": "k", "videosFill": false}})",
+                                            "d.json");
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(settings->CrossPromotion.url, SelfAdsSettings::DefaultUrl);
+  EXPECT_EQ(settings->CrossPromotion.currentgameID, "G");
+  EXPECT_EQ(settings->CrossPromotion.onlineStores, store::amazonstore);
+  EXPECT_FALSE(settings->CrossPromotion.isLandscapeOrientation);
+  EXPECT_EQ(settings->CrossPromotion.index, 0);
+  EXPECT_EQ(settings->AdNetwork.AppKey, "k");
+  EXPECT_EQ(settings->AdNetwork.BannerPlacement, "DefaultBanner");
+  EXPECT_FALSE(settings->AdNetwork.VideosFill);
+}
+
+TEST(DeploymentSettings, ProblemsNameTheFileTheFieldAndWhatWasExpected) {
+  const std::string ad = R"("adNetwork": {"appKey": "k"})";
+  auto cross = [&](const std::string& fields) { return R"({"crossPromotion": {)" + fields + "}, " + ad + "}"; };
+  const std::string good = R"("currentgameID": "G", "onlineStores": "googleplay", "isLandscapeOrientation": true)";
+  struct Case {
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"not json", "the file must hold one JSON object"},
+      {"{" + ad + "}", "section \"crossPromotion\" must be an object"},
+      {cross(R"("url": "ftp://x/", )" + good), "field \"crossPromotion.url\" must be an http or https address"},
+      {cross(R"("onlineStores": "googleplay", "isLandscapeOrientation": true)"),
+       "field \"crossPromotion.currentgameID\" is missing; expected a string"},
+      {cross(R"("currentgameID": "G", "onlineStores": "steam", "isLandscapeOrientation": true)"),
+       "field \"crossPromotion.onlineStores\" must be a store name such as \"googleplay\" or \"amazonstore\""},
+      {cross(R"("currentgameID": "G", "onlineStores": "googleplay", "isLandscapeOrientation": "yes")"),
+       "field \"crossPromotion.isLandscapeOrientation\" must be true or false"},
+      {cross(good + R"(, "index": -1)"), "field \"crossPromotion.index\" must be a whole number of 0 or more"},
+      {R"({"crossPromotion": {)" + good + R"(}, "adNetwork": {"appKey": 3}})",
+       "field \"adNetwork.appKey\" must be a string"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    EXPECT_FALSE(DeploymentSettings::Parse(c.text, "deployment.json").has_value()) << c.text;
+    EXPECT_EQ(log.Count("deployment settings deployment.json: " + std::string(c.problem)), 1) << c.text;
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(DeploymentSettings::Load("/nonexistent/deployment.json").has_value());
+  EXPECT_EQ(log.Count("deployment settings /nonexistent/deployment.json: the file cannot be read"), 1);
+}

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/net/Browser.h"
+#include "game/ads/SelfAds.h"
+#include "game/ads/SelfAdsLoader.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestPictures.h"
+
+using namespace Warden;
+using engine::Ref;
+
+namespace {
+
+// A feed server on loopback: "/api/..." answers the list, "/pic/<name>" serves a small PNG.
+class SelfAdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _server.Routes().Get(R"(/api/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      Seen(request.path);
+      std::lock_guard lock(_mutex);
+      response.status = _status;
+      response.set_content(_answer, "application/json");
+    });
+    _server.Routes().Get(R"(/pic/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      Seen(request.path);
+      response.set_content(nettest::SolidPng(4, 2, 0x204060ffu), "image/png");
+    });
+    _server.Routes().Get("/bmp", [this](const httplib::Request& request, httplib::Response& response) {
+      Seen(request.path);
+      response.set_content("BM" + std::string(60, '\0'), "image/bmp");
+    });
+    _server.AddSlowRoute("/slow/G/play-store", std::chrono::seconds(6), "{}");
+    _server.Start();
+    _previousLauncher = engine::Browser::SetLauncher([this](const std::vector<std::string>& argv, std::string&) {
+      _opened.push_back(argv);
+      return true;
+    });
+  }
+  void TearDown() override { engine::Browser::SetLauncher(_previousLauncher); }
+
+  nlohmann::json Game(const std::string& name) {
+    return {{"game_name", name},
+            {"google_link", "https://example.test/" + name},
+            {"logo_landscape", _server.Url("/pic/" + name + "-logo-landscape")},
+            {"logo_potrait", _server.Url("/pic/" + name + "-logo-portrait")},
+            {"feature_landscape", _server.Url("/pic/" + name + "-feature-landscape")},
+            {"feature_potrait", _server.Url("/pic/" + name + "-feature-portrait")},
+            {"rating", 5}};
+  }
+  void Answer(const std::vector<nlohmann::json>& games) {
+    AnswerText(nlohmann::json{{"response", "ok"}, {"games", games}}.dump());
+  }
+  void AnswerText(std::string text, int status = 200) {
+    std::lock_guard lock(_mutex);
+    _answer = std::move(text);
+    _status = status;
+  }
+  std::vector<std::string> Paths() {
+    std::lock_guard lock(_mutex);
+    return _paths;
+  }
+  void ClearPaths() {
+    std::lock_guard lock(_mutex);
+    _paths.clear();
+  }
+
+  SelfAds* MakeSelfAds(store onlineStore = store::amazonstore, bool landscape = false, int index = 0) {
+    auto* ads = _engine.CreateGameObject("SelfAds")->AddComponent<SelfAds>();
+    ads->Settings.url = _server.Url("/api/");
+    ads->Settings.currentgameID = "G";
+    ads->Settings.onlineStores = onlineStore;
+    ads->Settings.isLandscapeOrientation = landscape;
+    ads->Settings.index = index;
+    return ads;
+  }
+  SelfAdsSlot* MakeSlot(const std::string& name) {
+    return _engine.CreateGameObject(name, true)->AddComponent<SelfAdsSlot>();
+  }
+  // A scene's loader with one banner slot and a full-page slot, started by one frame.
+  void StartLoader() {
+    auto* loader = _engine.CreateGameObject("SelfAdsLoader")->AddComponent<SelfAdsLoader>();
+    _banner = MakeSlot("Banner");
+    _fullscreen = MakeSlot("Fullscreen");
+    loader->banner = {Ref<SelfAdsSlot>(_banner)};
+    loader->fullscreen = _fullscreen;
+    _engine.Frame(1.0f / 60);
+  }
+  // Runs frames, with real time passing, until `done` holds or a generous bound passes.
+  bool RunUntil(const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      _engine.Frame(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+  // Gives a fetch that should have ended the chance to do more.
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      _engine.Frame(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  nettest::OnlineScope _online;
+  nettest::LoopbackServer _server;
+  engine::Engine _engine;  // after the server, so its downloads end first
+  SelfAdsSlot* _banner = nullptr;
+  SelfAdsSlot* _fullscreen = nullptr;
+  std::vector<std::vector<std::string>> _opened;
+
+ private:
+  void Seen(const std::string& path) {
+    std::lock_guard lock(_mutex);
+    _paths.push_back(path);
+  }
+
+  std::mutex _mutex;
+  std::string _answer;
+  int _status = 200;
+  std::vector<std::string> _paths;
+  engine::Browser::Launcher _previousLauncher;
+};
+
+}  // namespace
+
+TEST(Store, KeysFollowTheServerCatalogue) {
+  struct Case {
+    store value;
+    const char* key;
+  } cases[] = {
+      {store::googleplay, "play-store"},
+      {store::applestore, "lumen-distribution-portal"},
+      {store::huaweistore, "huawei-store"},
+      {store::oppostore, "oppo-store"},
+      {store::mistore, "mi-store"},
+      {store::amazonstore, "amazon-store"},
+      {store::samsungstore, "samsung-store"},
+      {store::lumenDistributionPortal, "lumen-distribution-portal"},
+      {static_cast<store>(42), "lumen-distribution-portal"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoreKey(c.value), c.key) << static_cast<int>(c.value);
+  EXPECT_EQ(StoreFromName("amazonstore"), store::amazonstore);
+  EXPECT_EQ(StoreFromName("Amazonstore"), std::nullopt);
+}
+
+TEST_F(SelfAdsTest, RequestsBaseAddressThenIdentifierThenStoreKey) {
+  engine::LogCapture log;
+  Answer({});
+  MakeSelfAds(store::amazonstore);
+  StartLoader();
+  ASSERT_FALSE(Paths().empty());
+  EXPECT_EQ(Paths().front(), "/api/G/amazon-store");
+  EXPECT_EQ(log.Count("net check"), 1);
+  EXPECT_EQ(log.Count(_server.Url("/api/")), 1);
+  EXPECT_EQ(log.Count(_server.Url("/api/G/amazon-store")), 1);
+}
+
+TEST_F(SelfAdsTest, PreparesThePicturesOfTheChosenGameForItsOrientation) {
+  struct Case {
+    bool landscape;
+    int index;
+    std::vector<std::string> pictures;
+  } cases[] = {
+      {false, 0, {"/pic/first-logo-portrait", "/pic/first-feature-portrait"}},
+      {true, 1, {"/pic/second-logo-landscape", "/pic/second-feature-landscape"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.landscape);
+    engine::LogCapture log;
+    ClearPaths();
+    Answer({Game("first"), Game("second")});
+    SelfAds* ads = MakeSelfAds(store::googleplay, c.landscape, c.index);
+    StartLoader();
+    EXPECT_FALSE(_banner->gameObject()->ActiveSelf()) << "banner slots are hidden while the feed loads";
+    ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+    EXPECT_TRUE(ads->bannerLoaded);
+    EXPECT_TRUE(ads->isBannerLoadingStarted);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/G/play-store", c.pictures[0], c.pictures[1]}));
+    EXPECT_EQ(log.Count("in landscape ort"), c.landscape ? 1 : 0);
+
+    const SelfAdsPicture& picture = ads->InterstialSprite;
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.Texture->Width, 4);
+    EXPECT_EQ(picture.Region.width, 4);
+    EXPECT_EQ(picture.Region.height, 2);
+    EXPECT_EQ(picture.Pivot, engine::Vector2(0, 0));
+    EXPECT_FLOAT_EQ(picture.PixelsPerUnit, 0.01f);
+    EXPECT_EQ(picture.Texture->Pixels[2], 0x60);
+    _engine.DestroyImmediate(ads->gameObject());
+  }
+}
+
+TEST_F(SelfAdsTest, EmptyGamesListLeavesFlagsUnsetAndIsNotFetchedAgain) {
+  Answer({});
+  SelfAds* ads = MakeSelfAds();
+  StartLoader();
+  Settle();
+  StartLoader();
+  Settle();
+  EXPECT_FALSE(ads->bannerLoaded);
+  EXPECT_FALSE(ads->interstialLoaded);
+  ASSERT_TRUE(ads->player.has_value());
+  EXPECT_TRUE(ads->player->games.empty());
+  EXPECT_EQ(Paths(), std::vector<std::string>{"/api/G/amazon-store"});
+}
+
+TEST_F(SelfAdsTest, FailedFetchesAreSilentAndRetriedOnlyBeforeAListArrived) {
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+    int index;
+    bool retried;
+  } cases[] = {
+      {"server error", "{}", 500, 0, true},
+      {"not json", "<html>busy</html>", 200, 0, true},
+      {"too deep", std::string(40, '[') + std::string(40, ']'), 200, 0, true},
+      {"oversized", std::string(SelfAds::MaxListBytes + 1, ' '), 200, 0, true},
+      {"index beyond the list", "", 200, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    ClearPaths();
+    if (c.body.empty())
+      Answer({Game("only")});
+    else
+      AnswerText(c.body, c.status);
+    SelfAds* ads = MakeSelfAds(store::amazonstore, false, c.index);
+    StartLoader();
+    Settle();
+    StartLoader();
+    Settle();
+    EXPECT_FALSE(ads->bannerLoaded);
+    EXPECT_FALSE(ads->interstialLoaded);
+    EXPECT_FALSE(ads->isBannerLoadingStarted);
+    EXPECT_EQ(Paths().size(), c.retried ? 2u : 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    _engine.DestroyImmediate(ads->gameObject());
+  }
+}
+
+TEST_F(SelfAdsTest, NoNetworkSendsNothingAndTheNextLoaderTriesAgain) {
+  Answer({Game("first")});
+  SelfAds* ads = MakeSelfAds();
+  {
+    engine::LogCapture log;
+    nettest::OfflineScope offline;
+    StartLoader();
+    EXPECT_EQ(log.Count("net check"), 0);
+  }
+  EXPECT_TRUE(Paths().empty());
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+  EXPECT_EQ(Paths().front(), "/api/G/amazon-store");
+}
+
+TEST_F(SelfAdsTest, SlowServerFailsTheFetchWithinTheTimeOut) {
+  SelfAds* ads = MakeSelfAds(store::googleplay);
+  ads->Settings.url = _server.Url("/slow/");
+  auto start = std::chrono::steady_clock::now();
+  StartLoader();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(seconds, 4.5);
+  EXPECT_LT(seconds, 5.9);
+  EXPECT_FALSE(ads->player.has_value());
+  EXPECT_FALSE(ads->isBannerLoadingStarted);
+}
+
+TEST_F(SelfAdsTest, BaseAddressOutsideHttpIsAConfigurationError) {
+  engine::LogCapture log;
+  SelfAds* ads = MakeSelfAds();
+  ads->Settings.url = "ftp://127.0.0.1/api/";
+  StartLoader();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("scheme \"ftp\" is not http or https"));
+  EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST_F(SelfAdsTest, FailedBannerStillFetchesTheFullPage) {
+  nlohmann::json game = Game("first");
+  game["logo_potrait"] = _server.Url("/bmp");
+  Answer({game});
+  SelfAds* ads = MakeSelfAds();
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+  EXPECT_FALSE(ads->bannerLoaded);
+  EXPECT_FALSE(ads->bannerSprite.IsValid());
+  EXPECT_EQ(Paths().back(), "/pic/first-feature-portrait");
+}
+
+TEST_F(SelfAdsTest, TapOnExitPanelOpensTheFeaturePageAndHidesTheSlots) {
+  Answer({Game("first")});
+  SelfAds* ads = MakeSelfAds(store::amazonstore);
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+  EXPECT_FALSE(_fullscreen->Picture.IsValid()) << "a picture ready after the loader started waits for the next one";
+
+  SelfAdsSlot* exitPanel = MakeSlot("ExitPanel");
+  ads->exitPanelInterstitialAd = exitPanel;
+  StartLoader();
+  EXPECT_EQ(_fullscreen->Picture.Texture, ads->InterstialSprite.Texture);
+  EXPECT_EQ(exitPanel->Picture.Texture, ads->InterstialSprite.Texture);
+  EXPECT_TRUE(_fullscreen->gameObject()->ActiveSelf()) << "visibility belongs to the scene";
+
+  exitPanel->Click();
+  ASSERT_EQ(_opened.size(), 1u);
+  EXPECT_EQ(_opened[0], (std::vector<std::string>{"xdg-open", "https://example.test/first/feature/amazon-store"}));
+  EXPECT_FALSE(exitPanel->gameObject()->ActiveSelf());
+  EXPECT_FALSE(_fullscreen->gameObject()->ActiveSelf());
+}
+
+TEST_F(SelfAdsTest, ClickThroughOutsideHttpIsLoggedAndNotOpened) {
+  nlohmann::json game = Game("first");
+  game["google_link"] = "javascript:alert(1)//";
+  Answer({game});
+  SelfAds* ads = MakeSelfAds();
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+  StartLoader();
+  engine::LogCapture log;
+  _fullscreen->Click();
+  EXPECT_TRUE(_opened.empty());
+  EXPECT_TRUE(log.Contains("scheme \"javascript\" is not http or https"));
+  EXPECT_FALSE(_fullscreen->gameObject()->ActiveSelf());
+}
+
+TEST_F(SelfAdsTest, OnlyTheFirstComponentIsInCharge) {
+  SelfAds* first = MakeSelfAds();
+  SelfAds* second = MakeSelfAds();
+  EXPECT_EQ(SelfAds::instance.Get(), first);
+  EXPECT_NE(first->gameObject()->GetScene(), second->gameObject()->GetScene()) << "only the first survives loads";
+  _engine.DestroyImmediate(first->gameObject());
+  EXPECT_EQ(SelfAds::instance.Get(), nullptr);
+}
