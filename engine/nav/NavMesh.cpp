@@ -71,6 +71,7 @@ bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
   for (auto& a : _agents)
     if (a) {
       const bool hadPath = a->_hasPath;
+      a->_placementPending = false;
       a->Place(a->transform()->Position());
       if (hadPath) a->PlanPath(a->_destination);
     }

@@ -31,11 +31,22 @@ std::string NavMeshAgent::Label() const { return "NavMeshAgent on '" + gameObjec
 void NavMeshAgent::OnEnable() {
   _navMesh = &gameObject()->GetScene()->GetService<NavMesh>();
   _navMesh->Register(this);
-  if (_navMesh->IsBuilt()) Place(transform()->Position());
+  // A level's agents are switched on just before its mesh is rebuilt: an agent that finds no
+  // mesh under it now warns only if it still finds none at its first use or crowd step.
+  _placementPending = _navMesh->IsBuilt() && !Place(transform()->Position(), false);
+}
+
+bool NavMeshAgent::PlaceIfPending() {
+  if (_placementPending) {
+    _placementPending = false;
+    Place(transform()->Position());
+  }
+  return _crowdIndex >= 0;
 }
 
 void NavMeshAgent::OnDisable() {
   Leave();
+  _placementPending = false;
   _hasPath = false;
   _arrived = false;
   if (_navMesh) _navMesh->Unregister(this);
@@ -47,14 +58,14 @@ void NavMeshAgent::Leave() {
   _crowdIndex = -1;
 }
 
-bool NavMeshAgent::Place(const Vector3& position) {
+bool NavMeshAgent::Place(const Vector3& position, bool warn) {
   Leave();
   if (!_navMesh || !_navMesh->_crowd) return false;
   Vector3 nearest;
   if (!_navMesh->NearestPoly(position, PlacementRange, nearest)) {
-    if (!_warnedOffMesh)
+    if (warn && !_warnedOffMesh)
       Log::Warning("NavMesh", Label() + " is not on the navigation mesh; it stands still without a path");
-    _warnedOffMesh = true;
+    _warnedOffMesh = _warnedOffMesh || warn;
     _hasPath = false;
     return false;
   }
@@ -85,6 +96,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     _warnedOffMesh = true;
     return false;
   }
+  PlaceIfPending();
   return PlanPath(target);
 }
 
@@ -132,6 +144,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
+  _placementPending = false;
   _hasPath = false;
   _arrived = false;
   if (!_navMesh || !_navMesh->IsBuilt()) return false;
@@ -203,7 +216,7 @@ float NavMeshAgent::EffectiveSpeed(float remaining) const {
 }
 
 void NavMeshAgent::BeforeStep() {
-  if (_crowdIndex < 0) return;
+  if (!PlaceIfPending()) return;
   dtCrowd& crowd = *_navMesh->_crowd;
   if (crowd.getAgent(_crowdIndex)->state == DT_CROWDAGENT_STATE_INVALID) {
     // The crowd lost the mesh under the agent: join again where it stands.

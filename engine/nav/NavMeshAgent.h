@@ -58,8 +58,10 @@ class NavMeshAgent : public Behaviour {
 
  private:
   friend class NavMesh;
-  /// Joins the crowd at the mesh point nearest `position`; warns once when there is none.
-  bool Place(const Vector3& position);
+  /// Joins the crowd at the mesh point nearest `position`; when there is none, warns once if asked.
+  bool Place(const Vector3& position, bool warn = true);
+  /// Retries a placement that failed when the agent was switched on; whether it is on the mesh.
+  bool PlaceIfPending();
   void Leave();
   /// Plans and installs a path to `target` on the crowd agent.
   bool PlanPath(const Vector3& target);
@@ -79,6 +81,7 @@ class NavMeshAgent : public Behaviour {
   bool _hasPath = false;
   bool _arrived = false;
   bool _warnedOffMesh = false;
+  bool _placementPending = false;
   Vector3 _destination{0};
   Vector3 _written{0};  // the position last given to the transform
 };

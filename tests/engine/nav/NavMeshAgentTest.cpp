@@ -273,3 +273,20 @@ TEST(NavMeshGeometry, BadTrianglesAreSkippedWithOneWarning) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("'Ramp': 2 triangle(s)"));
 }
+
+TEST_F(NavFixture, AgentsSwitchedOnBeforeTheirLevelsMeshWarnOnlyIfItNeverComes) {
+  NavMeshGeometry first;
+  first.Name = "Level1";
+  first.AddBox(Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+  ASSERT_TRUE(nav.Rebuild(first));
+  LogCapture log;
+  // The next level lies elsewhere; its soldier is switched on, then the mesh is rebuilt.
+  NavMeshAgent* agent = Spawn(Vector3(50, 0, 50));
+  NavMeshGeometry second;
+  second.Name = "Level2";
+  second.AddBox(Vector3(50, -0.5f, 50), Vector3(10, 1, 10));
+  ASSERT_TRUE(nav.Rebuild(second));
+  EXPECT_TRUE(agent->SetDestination(Vector3(52, 0, 52)));
+  Run(0.1f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
