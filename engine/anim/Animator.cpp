@@ -45,10 +45,13 @@ AnimatorStateInfo Info(const AnimatorState* state, double time) {
           state->Loop};
 }
 
+// Where in the clip a state's time falls: wrapped on a loop, held at the ends otherwise.
+float ClipTime(const AnimatorState& state, double time) {
+  return state.Loop ? static_cast<float>(time - std::floor(time)) : Mathf::Clamp01(static_cast<float>(time));
+}
+
 void Sample(const AnimatorState* state, double time, AnimatorPose& pose) {
-  if (!state || !state->Pose) return;
-  const float t = state->Loop ? static_cast<float>(time - std::floor(time)) : Mathf::Clamp01(static_cast<float>(time));
-  state->Pose(t, pose);
+  if (state && state->Pose) state->Pose(ClipTime(*state, time), pose);
 }
 
 }  // namespace
@@ -226,8 +229,19 @@ void Animator::Advance(float seconds) {
   const std::shared_ptr<const AnimatorController> keep = _controller;
   const float dt = seconds * Speed;
   for (int i = 0; i < LayerCount(); ++i) AdvanceLayer(i, dt);
+  AnimateProperties();
   ApplyPose();
   RunIKPass();
+}
+
+void Animator::AnimateProperties() {
+  for (int i = 0; i < LayerCount(); ++i) {
+    // A copy: an animate function may play another state.
+    const LayerPlayback p = _layers[i];
+    if (p.current && p.current->Animate) p.current->Animate(*gameObject(), ClipTime(*p.current, p.time), 1);
+    if (p.next && p.next->Animate)
+      p.next->Animate(*gameObject(), ClipTime(*p.next, p.nextTime), Mathf::Clamp01(p.fadeElapsed / p.fadeDuration));
+  }
 }
 
 float Animator::StateRate(const AnimatorState& state) const {

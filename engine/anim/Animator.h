@@ -137,6 +137,7 @@ class Animator : public Behaviour {
   bool Holds(const AnimatorStateTransition& t, const AnimatorState& source, double previous, double now) const;
   bool Holds(const AnimatorCondition& c) const;
   void Take(int layer, const AnimatorStateTransition& t, const AnimatorState* destination);
+  void AnimateProperties();
   void ApplyPose();
   void RunIKPass();
   void SolveIK();

@@ -10,10 +10,17 @@
 
 namespace engine {
 
+class GameObject;
+
 class AnimatorState {
  public:
   /// Writes the figure's pose at a normalized time (0..1 within the clip).
   using PoseFunction = std::function<void(float normalizedTime, AnimatorPose& pose)>;
+
+  /// Animates anything else on the animator's object (a panel sliding, a pickup spinning). It is
+  /// called each frame with weight 1 for the playing state, then with the cross-fade weight for the
+  /// state fading in, so it should move values toward its own by that weight.
+  using AnimateFunction = std::function<void(GameObject& target, float normalizedTime, float weight)>;
 
   std::string Name;
   float Length = 1;   ///< clip length (s)
@@ -21,7 +28,8 @@ class AnimatorState {
   float Speed = 1;    ///< playback rate
   /// Float parameter multiplying Speed; empty for none.
   std::string SpeedParameter;
-  PoseFunction Pose;  ///< optional procedural pose
+  PoseFunction Pose;        ///< optional procedural pose
+  AnimateFunction Animate;  ///< optional property animation
   std::vector<AnimationEvent> Events;
   /// Checked in order; the first that holds is taken.
   std::vector<AnimatorStateTransition> Transitions;

@@ -279,3 +279,23 @@ TEST_F(AnimatorFixture, DisabledAnimatorDoesNothing) {
   Frames(30);
   EXPECT_EQ(events, 2);
 }
+
+TEST_F(AnimatorFixture, AnimateFunctionsMoveTheObjectAndBlendInCrossFades) {
+  auto slide = [](float from, float to) {
+    return [from, to](GameObject& g, float t, float weight) {
+      Vector3 p = g.transform()->LocalPosition();
+      p.x = Mathf::Lerp(p.x, Mathf::Lerp(from, to, t), weight);
+      g.transform()->SetLocalPosition(p);
+    };
+  };
+  Base().AddState("MenuCompoIn", 1).Animate = slide(-100, 0);
+  Base().AddState("MenuCompoOut", 1).Animate = slide(0, 100);
+  Start();
+  animator->Advance(0.5f);
+  EXPECT_NEAR(figure->transform()->LocalPosition().x, -50, 1e-3f);
+  animator->Advance(0.5f);
+  EXPECT_NEAR(figure->transform()->LocalPosition().x, 0, 1e-3f);
+  animator->CrossFade("MenuCompoOut", 0.5f);
+  animator->Advance(0.25f);  // out at 25, half faded in over the held end of "in"
+  EXPECT_NEAR(figure->transform()->LocalPosition().x, 12.5f, 1e-3f);
+}
