@@ -1,0 +1,66 @@
+#include "app/Application.h"
+
+#include <cstdio>
+
+#include "content/Registration.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/net/Network.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/SdlDriver.h"
+#include "engine/prefs/PreferencePath.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace warden::app {
+
+void Application::OpenPreferences() const {
+  auto path = _options.prefs.empty() ? engine::PreferencePath::FromEnvironment()
+                                     : std::filesystem::path(_options.prefs);
+  auto store = path.empty() ? engine::PreferenceStore::OpenInMemory() : engine::PreferenceStore::Open(path);
+  if (!store->IsPersistent())
+    engine::Log::Error("Prefs", "Progress will not be saved in this run (no writable preference file)");
+  engine::PreferenceStore::SetCurrent(std::move(store));
+}
+
+void Application::SaveMissionChoice() const {
+  int scene = _options.SceneIndex();
+  if (scene < 1) return;
+  auto& prefs = engine::PreferenceStore::Current();
+  prefs.SetInt("CurTheme", scene - 1);
+  if (_options.level) prefs.SetInt("CurLevel", *_options.level - 1);
+}
+
+int Application::Run() {
+  if (_options.seed) engine::Random::Seed(*_options.seed);
+  engine::Network::SetForcedOffline(_options.offline);
+  OpenPreferences();
+  SaveMissionChoice();
+
+  engine::Engine engine;
+  engine.GetService<engine::Input>().SetMouseActsAsFinger(_options.touch);
+  content::SceneCatalog::RegisterAll(engine.Scenes());
+  int start = _options.SceneIndex() >= 0 ? _options.SceneIndex() : 0;
+  if (!engine.Scenes().IsRegistered(start)) {
+    std::fprintf(stderr, "warden: scene '%s' is not part of this build\n",
+                 _options.scene.empty() ? "menu" : _options.scene.c_str());
+    return 1;
+  }
+  engine.Scenes().LoadScene(start);
+
+  if (_options.headless) {
+    engine::HeadlessDriver driver;
+    return driver.Run(engine, _options.frames);
+  }
+  engine.GetService<engine::AudioSystem>().OpenDevice();
+  engine::SdlDriverSettings settings;
+  settings.ScreenshotPath = _options.screenshot;
+  // The screenshot is of the last frame asked for, or of the first when no count was given.
+  settings.ScreenshotFrame = _options.frames > 0 ? _options.frames : 1;
+  engine::SdlDriver driver(settings);
+  return driver.Run(engine, _options.frames);
+}
+
+}  // namespace warden::app

@@ -1,0 +1,22 @@
+#pragma once
+// One run of warden: the saved progress store, the engine with its content, the start scene and
+// the windowed or headless driver.
+#include "app/AppOptions.h"
+
+namespace warden::app {
+
+class Application {
+ public:
+  explicit Application(AppOptions options) : _options(std::move(options)) {}
+  /// Runs until the player quits or the frame count is reached; returns the exit status.
+  int Run();
+
+ private:
+  void OpenPreferences() const;
+  /// `--scene MAP --level N` starts that mission as the menu would: theme and level are saved first.
+  void SaveMissionChoice() const;
+
+  AppOptions _options;
+};
+
+}  // namespace warden::app
