@@ -65,6 +65,11 @@ Collider* Collider::FromBullet(const btCollisionObject* object, int childIndex) 
   return nullptr;
 }
 
+Collider* Collider::StandaloneFromBullet(const btCollisionObject* object) {
+  return object && object->getUserIndex() == kColliderObject ? static_cast<Collider*>(object->getUserPointer())
+                                                              : nullptr;
+}
+
 btCollisionShape* Collider::Shape() {
   const Vector3 scale = glm::abs(transform()->LossyScale());
   if (_shapeDirty || scale != _builtScale) {

@@ -40,6 +40,8 @@ class Collider : public Behaviour {
 
   /// Engine use: the collider behind a Bullet object (and compound child index), or null.
   static Collider* FromBullet(const btCollisionObject* object, int childIndex);
+  /// Engine use: the collider owning a standalone Bullet object; null for bodies and others.
+  static Collider* StandaloneFromBullet(const btCollisionObject* object);
   /// Engine use: the standalone Bullet object of a static, trigger or controller collider.
   btCollisionObject* BulletObject() const { return _object.get(); }
   /// Engine use: the current shape, built for the transform's scale on demand (may be null).

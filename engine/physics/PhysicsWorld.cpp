@@ -88,7 +88,9 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? inf
 struct ClosestRay : btCollisionWorld::RayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& filter)
       : From(from), To(to), Filter(filter) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Filter.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = Filter.Accept(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
     if (!c) return m_closestHitFraction;
@@ -110,7 +112,9 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
 // Every accepted collider with its nearest hit.
 struct AllRays : btCollisionWorld::RayResultCallback {
   explicit AllRays(const QueryFilter& filter) : Filter(filter) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Filter.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = Filter.Accept(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
     if (!c) return m_closestHitFraction;

@@ -11,6 +11,12 @@ Collider* QueryFilter::Accept(const btCollisionObject* object, int childIndex) c
   return c && Accepts(*c) ? c : nullptr;
 }
 
+bool QueryFilter::MayAccept(const btCollisionObject* object) const {
+  if (object == Exclude) return false;
+  const Collider* c = Collider::StandaloneFromBullet(object);
+  return !c || Accepts(*c);
+}
+
 bool QueryFilter::Accepts(const Collider& c) const {
   if (!c.IsActiveAndEnabled()) return false;
   if (c.IsTrigger() && Triggers == QueryTriggerInteraction::Ignore) return false;

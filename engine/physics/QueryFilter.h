@@ -17,6 +17,9 @@ struct QueryFilter {
 
   /// The collider behind a Bullet hit if the query may report it, else null.
   Collider* Accept(const btCollisionObject* object, int childIndex) const;
+  /// Broadphase pre-check: false when nothing of this object can be reported, which spares
+  /// the narrowphase (a body's children are still checked one by one with Accept).
+  bool MayAccept(const btCollisionObject* object) const;
   /// Whether the query may report this collider (enabled, layer in the mask, trigger choice).
   bool Accepts(const Collider& collider) const;
 };

@@ -11,7 +11,9 @@ class Collider;
 /// Skips surfaces the shape moves away from, so a sweep that starts touching can leave.
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   SweepCallback(const btVector3& direction, const QueryFilter& filter) : Direction(direction), Filter(filter) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Filter.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
 
   btVector3 Direction;
