@@ -29,17 +29,23 @@ class Animator : public Behaviour {
 
   /// Plays `controller` from the default states with default parameter values; null stops.
   void SetController(std::shared_ptr<const AnimatorController> controller);
+  /// The controller being played, or null.
   const AnimatorController* Controller() const { return _controller.get(); }
 
   // Parameters by name. An unknown name, or one of another type, logs a warning once and is ignored.
+  /// A non-finite value is refused with a warning.
   void SetFloat(std::string_view name, float value);
+  /// 0 for an unknown name.
   float GetFloat(std::string_view name) const;
   void SetBool(std::string_view name, bool value);
+  /// false for an unknown name.
   bool GetBool(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
+  /// 0 for an unknown name.
   int GetInteger(std::string_view name) const;
   /// Sets a trigger; it stays set until a transition consumes it or ResetTrigger.
   void SetTrigger(std::string_view name);
+  /// Clears a trigger that no transition consumed.
   void ResetTrigger(std::string_view name);
 
   /// Calls `hook` whenever a clip event of that name fires; `owner`, when given, ends the
@@ -52,24 +58,33 @@ class Animator : public Behaviour {
   void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
   /// Cross-fades to a state over `seconds`.
   void CrossFade(std::string_view stateName, float seconds, int layer = 0);
+  /// The state a layer plays (empty for a bad layer or no controller).
   AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
   /// The state being faded in; empty when not in transition.
   AnimatorStateInfo GetNextStateInfo(int layer = 0) const;
+  /// Whether a layer is cross-fading.
   bool IsInTransition(int layer = 0) const;
+  /// Layers of the controller (0 without one).
   int LayerCount() const { return static_cast<int>(_layers.size()); }
   /// Weight of a layer above the base (0..1).
   void SetLayerWeight(int layer, float weight);
+  /// The base layer reads 1; a bad index 0.
   float GetLayerWeight(int layer) const;
 
   // IK targets, applied after OnAnimatorIK; they persist until changed.
+  /// World target of a hand.
   void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
+  /// World rotation a hand takes.
   void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
   /// 0..1
   void SetIKPositionWeight(AvatarIKGoal goal, float weight);
   /// 0..1
   void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+  /// The target last set for a hand.
   Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).Position; }
+  /// The position weight last set for a hand.
   float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).PositionWeight; }
+  /// World point the head (and chest) turn toward.
   void SetLookAtPosition(const Vector3& position);
   /// Overall weight, and the shares of the chest and the head (each 0..1).
   void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1);
@@ -88,7 +103,9 @@ class Animator : public Behaviour {
   /// Stable 32-bit hash of a name (FNV-1a).
   static int StringToHash(std::string_view name);
 
+  /// Joins the animation service.
   void OnEnable() override;
+  /// Leaves the animation service.
   void OnDisable() override;
 
  private:

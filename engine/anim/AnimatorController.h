@@ -15,18 +15,24 @@ class AnimatorController {
   /// Starts with one layer, "Base Layer".
   AnimatorController();
 
-  /// Adds a parameter; a name already present is kept and warned about.
+  /// Adds a float parameter; any name already present is kept and warned about.
   void AddFloat(std::string name, float defaultValue = 0);
+  /// Adds an int parameter.
   void AddInt(std::string name, int defaultValue = 0);
+  /// Adds a bool parameter.
   void AddBool(std::string name, bool defaultValue = false);
+  /// Adds a trigger parameter (starts clear).
   void AddTrigger(std::string name);
+  /// In the order added.
   const std::vector<AnimatorControllerParameter>& Parameters() const { return _parameters; }
   /// Index into Parameters(), or −1.
   int FindParameter(std::string_view name) const;
 
+  /// Layer 0.
   AnimatorControllerLayer& BaseLayer() { return _layers.front(); }
   /// Adds a layer drawn over the ones before it; the reference stays valid.
   AnimatorControllerLayer& AddLayer(std::string name, float defaultWeight = 1);
+  /// Base layer first.
   const std::deque<AnimatorControllerLayer>& Layers() const { return _layers; }
 
  private:

@@ -29,6 +29,7 @@ class AnimatorControllerLayer {
   AnimatorStateTransition& AddAnyStateTransition(std::string destination);
   /// The state of that name, or null.
   const AnimatorState* FindState(std::string_view name) const;
+  /// In the order added.
   const std::deque<AnimatorState>& States() const { return _states; }
 
   /// Spine, chest, neck, head and both arms.

@@ -20,9 +20,13 @@ class AnimatorPose {
   /// Moves the hips from their rest position (local space, m).
   void SetHipsOffset(const Vector3& offset);
 
+  /// The rotation from rest written for `bone` (identity if none).
   Quaternion Rotation(HumanBone bone) const { return _rotations[Index(bone)]; }
+  /// The hips offset written (zero if none).
   Vector3 HipsOffset() const { return _hipsOffset; }
+  /// Whether this pose sets `bone`.
   bool Writes(HumanBone bone) const { return _written[Index(bone)]; }
+  /// Whether this pose moves the hips.
   bool WritesHipsOffset() const { return _hipsOffsetWritten; }
 
   /// A cross-fade from `from` to `to` by `weight` (0..1); a bone only one side writes fades from or

@@ -13,6 +13,7 @@ struct AnimatorStateInfo {
   float Speed = 1;           ///< the state's playback rate
   bool Loop = false;
 
+  /// Whether this is the state of that name.
   bool IsName(std::string_view name) const { return !Name.empty() && Name == name; }
 };
 

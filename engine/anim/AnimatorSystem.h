@@ -12,9 +12,12 @@ class Engine;
 
 class AnimatorSystem : public Service {
  public:
+  /// Created by the first animator that is switched on.
   explicit AnimatorSystem(Engine& engine) : _engine(engine) {}
 
+  /// Adds an enabled animator (once).
   void Register(Animator* animator);
+  /// Removes a disabled animator.
   void Unregister(Animator* animator);
   /// Advances the animators at FramePhase::Animation, in the order they were enabled.
   void OnPhase(FramePhase phase) override;

@@ -23,6 +23,7 @@ class Time;
 
 class NavMesh : public Service {
  public:
+  /// Empty until the first Rebuild.
   explicit NavMesh(Scene& scene);
   ~NavMesh() override;
 
@@ -36,6 +37,7 @@ class NavMesh : public Service {
   bool Rebuild(const GameObject& root);
   /// Drops the mesh; agents stand still until the next build.
   void Clear();
+  /// Whether a mesh is there to walk on.
   bool IsBuilt() const { return _mesh != nullptr; }
   /// Polygons of the built mesh (0 when none).
   int PolygonCount() const;

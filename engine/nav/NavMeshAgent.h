@@ -53,7 +53,9 @@ class NavMeshAgent : public Behaviour {
   /// The agent's position on the mesh (its own, even while UpdatePosition is off).
   Vector3 NextPosition() const;
 
+  /// Joins the scene's crowd where it stands.
   void OnEnable() override;
+  /// Leaves the crowd and forgets the path.
   void OnDisable() override;
 
  private:
