@@ -18,13 +18,18 @@ enum class AdBannerSize {
 /// The screen edge a banner sits on, centred horizontally.
 enum class AdBannerPosition { Top, Bottom };
 
+/// A house banner: the network fills it with its own text.
 struct AdBanner {
   /// What every house banner says.
   static constexpr const char* HouseText = "Sponsored: Corvid Games";
 
+  /// Placement it was loaded for.
   std::string Placement;
+  /// Format, which fixes its size.
   AdBannerSize Size = AdBannerSize::Standard;
+  /// Screen edge it sits on.
   AdBannerPosition Position = AdBannerPosition::Top;
+  /// The line of text it shows.
   std::string Text = HouseText;
   /// Whether it is on screen.
   bool Visible = false;

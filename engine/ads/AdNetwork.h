@@ -18,23 +18,28 @@ class Engine;
 
 class AdNetwork : public Service {
  public:
+  /// Made by Engine::GetService; reads the engine's clock.
   explicit AdNetwork(Engine& engine);
 
   /// Replaces the deployment settings; the fill switch and timings apply from the next frame.
   void Configure(const AdNetworkSettings& settings);
+  /// The settings in use.
   const AdNetworkSettings& Settings() const { return _settings; }
   /// Whether videos and interstitials ever become ready (tests and no-fill deployments).
   void SetFill(bool fill) { _settings.VideosFill = fill; }
 
   /// Consent for personalised ads.
   void SetConsent(bool personalised);
+  /// Whether consent for personalised ads was given.
   bool HasConsent() const { return _consent; }
   /// Starts initialisation; the outcome is raised in the next frame. An empty key or an offline
   /// device fails it with a message. Ignored (with a warning) once initialised or pending.
   void Init(const std::string& appKey);
+  /// Whether initialisation has succeeded.
   bool IsInitialized() const { return _initialized; }
   /// When on, every ad event is written to the log (info, tag "Ads").
   void SetDebugLogging(bool on) { _debugLogging = on; }
+  /// Whether debug logging is on.
   bool IsDebugLogging() const { return _debugLogging; }
 
   /// Loads the house banner for `placement`; false (with a warning) before initialisation or while
@@ -42,6 +47,7 @@ class AdNetwork : public Service {
   bool LoadBanner(const std::string& placement, AdBannerSize size, AdBannerPosition position);
   /// Puts a loaded banner on screen; a placement not loaded is a warning.
   void DisplayBanner(const std::string& placement);
+  /// Takes the banner of `placement` off screen; unknown placements are ignored.
   void HideBanner(const std::string& placement);
   /// The banner of `placement`, or null when none was loaded.
   const AdBanner* Banner(const std::string& placement) const;
@@ -66,24 +72,33 @@ class AdNetwork : public Service {
   /// Advances initialisation, readiness and playback once per frame.
   void OnPhase(FramePhase phase) override;
 
+  /// Initialisation succeeded.
   Notification<> InitSucceeded;
-  /// With the reason.
+  /// Initialisation failed, with the reason.
   Notification<std::string> InitFailed;
-  /// With whether a rewarded video is now available.
+  /// A rewarded video became available or stopped being so, with which.
   Notification<bool> RewardedVideoAvailabilityChanged;
+  /// A rewarded video took the screen.
   Notification<> RewardedVideoShown;
+  /// A rewarded video began playing.
   Notification<> RewardedVideoStarted;
+  /// A rewarded video played to its end.
   Notification<> RewardedVideoEnded;
+  /// A rewarded video left the screen, completed or not.
   Notification<> RewardedVideoClosed;
+  /// The player tapped a rewarded video.
   Notification<> RewardedVideoClicked;
-  /// With the reason.
+  /// A rewarded video could not be shown, with the reason.
   Notification<std::string> RewardedVideoShowFailed;
   /// Once per completed rewarded video, with the placement's scene name.
   Notification<std::string> RewardEarned;
+  /// An interstitial took the screen.
   Notification<> InterstitialShown;
+  /// The player tapped an interstitial.
   Notification<> InterstitialClicked;
+  /// An interstitial left the screen.
   Notification<> InterstitialClosed;
-  /// With the reason.
+  /// An interstitial could not be shown, with the reason.
   Notification<std::string> InterstitialShowFailed;
 
  private:

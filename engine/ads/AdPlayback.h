@@ -7,7 +7,9 @@ namespace engine {
 /// Which kind of full-screen ad is playing.
 enum class AdKind { RewardedVideo, Interstitial };
 
+/// A countdown with a close control; the game's ad panel draws it.
 struct AdPlayback {
+  /// Rewarded video or interstitial.
   AdKind Kind = AdKind::RewardedVideo;
   /// Placement the ad was shown for.
   std::string Placement;
@@ -22,6 +24,7 @@ struct AdPlayback {
   float Remaining() const { return Duration > Elapsed ? Duration - Elapsed : 0.0f; }
   /// The countdown as shown: whole seconds left, rounded up.
   int CountdownSeconds() const;
+  /// Whether it has played its full length.
   bool IsFinished() const { return Elapsed >= Duration; }
 };
 

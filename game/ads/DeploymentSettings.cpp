@@ -42,6 +42,7 @@ class SectionReader {
         Expected(field, "true or false");
     }
   }
+  // Bounded so the value always fits an int.
   void Index(const char* field, int& out) {
     if (const json* value = Find(field, false, "a whole number of 0 or more"); value != nullptr) {
       if (value->is_number_integer() && value->get<long long>() >= 0 && value->get<long long>() <= 1000000)

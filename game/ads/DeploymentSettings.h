@@ -14,7 +14,9 @@ struct DeploymentSettings {
   /// The file's place under the content root.
   static constexpr const char* DefaultPath = "content/data/deployment.json";
 
+  /// Section "crossPromotion".
   SelfAdsSettings CrossPromotion;
+  /// Section "adNetwork".
   engine::AdNetworkSettings AdNetwork;
 
   /// Reads and checks the file at `path`; on a problem logs an error naming the file, the field

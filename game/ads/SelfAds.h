@@ -35,6 +35,7 @@ class SelfAds : public engine::Behaviour {
   /// The component in charge; null when none lives.
   static engine::Ref<SelfAds> instance;
 
+  /// Where the list comes from and which pictures are shown.
   SelfAdsSettings Settings;
 
   /// The received list; empty until one has been parsed.
@@ -53,6 +54,7 @@ class SelfAds : public engine::Behaviour {
   engine::Ref<SelfAdsSlot> InterstialImage;
   engine::Ref<SelfAdsSlot> exitPanelInterstitialAd;
 
+  /// The first component created becomes `instance` and survives scene loads; later ones are not used.
   void Awake() override;
 
   /// Unless the banner is ready: hides every banner slot and starts the fetch.

@@ -20,8 +20,10 @@ struct SelfAdsPicture {
   engine::Rect Region;
   /// Pivot as a fraction of the region (0, 0 is the lower-left corner).
   engine::Vector2 Pivot{0, 0};
+  /// Texels per world unit.
   float PixelsPerUnit = DefaultPixelsPerUnit;
 
+  /// Whether it holds a picture.
   bool IsValid() const { return Texture != nullptr; }
   /// A picture covering the whole of `image`.
   static SelfAdsPicture FromImage(engine::RgbaImage image);

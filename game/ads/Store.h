@@ -5,7 +5,8 @@
 
 namespace Warden {
 
-/// Store this build is published in; the values are fixed by the feed server's catalogue.
+/// Store this build is published in; the values and keys are fixed by the feed server's
+/// catalogue (see StoreKey).
 enum class store {
   googleplay = 0,
   applestore = 1,
