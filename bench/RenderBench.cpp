@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -60,7 +61,7 @@ void BuildScene(Engine& e) {
   sun->transform()->SetEulerAngles({50, 30, 0});
   sun->AddComponent<Light>();
   GameObject* cam = e.CreateGameObject("Camera");
-  cam->transform()->SetPosition({0, 6, -30});
+  cam->transform()->SetPosition({0, 6, -22});
   cam->transform()->LookAt({0, 0, 10});
   cam->AddComponent<Camera>();
   cam->AddComponent<ImageEffects>();
@@ -73,9 +74,10 @@ void BuildScene(Engine& e) {
   add(MeshPrimitives::Plane(200, 200), {0, 0, 0}, {0.45f, 0.42f, 0.38f, 1})->CastShadows = false;  // receives only
   auto box = MeshPrimitives::Box(), barrel = MeshPrimitives::Cylinder(1, 0.4f), lamp = MeshPrimitives::Cylinder(4, 0.1f, 8);
   auto soldier = Soldier();
-  for (int i = 0; i < 120; ++i) {
-    const float x = float(i % 12) * 9 - 50, z = float(i / 12) * 10 - 20, h = 4.0f + float(i * 7 % 9);
-    add(box, {x, h / 2, z}, {0.5f + 0.04f * (i % 5), 0.5f, 0.55f, 1}, {5, h, 5});
+  for (int i = 0; i < 120; ++i) {  // two rings of houses round the square
+    const float angle = float(i % 60) / 60 * 2 * Mathf::PI, radius = i < 60 ? 38.0f : 52.0f, h = 4.0f + float(i * 7 % 9);
+    add(box, {std::cos(angle) * radius, h / 2, std::sin(angle) * radius + 10}, {0.5f + 0.04f * (i % 5), 0.5f, 0.55f, 1},
+        {4, h, 4});
   }
   for (int i = 0; i < 60; ++i) add(soldier, {float(i % 10) * 3 - 14, 0, float(i / 10) * 4 - 12}, Color::White());
   for (int i = 0; i < 60; ++i) add(box, {float(i % 15) * 2 - 15, 0.5f, float(i / 15) * 6 - 25}, {0.55f, 0.4f, 0.25f, 1});

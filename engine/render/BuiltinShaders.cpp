@@ -181,7 +181,7 @@ void main() {
   float vignette = 1.0 - smoothstep(0.45, 0.85, length(vUv - 0.5));
   float grain = Hash(vUv * uResolution + fract(uTime) * 100.0) - 0.5;
 
-  vec3 night = vec3(0.15, 1.0, 0.25) * clamp(luma * 2.2 + 0.08 + grain * 0.12, 0.0, 1.0) * (0.35 + 0.65 * vignette);
+  vec3 night = vec3(0.15, 1.0, 0.25) * clamp(luma * 1.4 + 0.05 + grain * 0.1, 0.0, 1.0) * (0.35 + 0.65 * vignette);
   c = mix(c, night, uWeights[NIGHT]);
   c = mix(c, Heat(clamp(luma * 1.3, 0.0, 1.0)), uWeights[THERMAL]);
   c = mix(c, vec3(clamp(luma * 1.6, 0.0, 1.0), luma * 0.45, luma * 0.6), uWeights[INFRARED]);
@@ -214,16 +214,15 @@ void main() {
 
 const char* BuiltinShaders::UiVertex() {
   return R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec4 aClip;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = aClip;
 }
 )";
 }
@@ -233,13 +232,8 @@ const char* BuiltinShaders::UiFragment() {
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 oColor;
-void main() {
-  if (uMode == 0) oColor = vColor;
-  else if (uMode == 1) oColor = vColor * texture(uTexture, vUv);
-  else oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-}
+void main() { oColor = vColor * texture(uTexture, vUv); }
 )";
 }
 

@@ -15,7 +15,7 @@ struct BuiltinShaders {
   static const char* SkyFragment();
   /// Every image effect in one pass, each scaled by its weight.
   static const char* EffectsFragment();
-  /// 2D UI quads: colour times an optional texture (alpha-only for glyphs).
+  /// UI quads with clip-space corners: colour times texture (white for plain colour, white glyphs with alpha for text).
   static const char* UiVertex();
   static const char* UiFragment();
 };

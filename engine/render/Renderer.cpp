@@ -18,6 +18,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 namespace {
@@ -42,7 +44,8 @@ Renderer::Renderer(Engine& engine)
       _lit("lit", BuiltinShaders::LitVertex(), BuiltinShaders::LitFragment()),
       _shadow("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment()),
       _sky("sky", BuiltinShaders::FullScreenVertex(), BuiltinShaders::SkyFragment()),
-      _effectsShader("effects", BuiltinShaders::FullScreenVertex(), BuiltinShaders::EffectsFragment()) {}
+      _effectsShader("effects", BuiltinShaders::FullScreenVertex(), BuiltinShaders::EffectsFragment()),
+      _ui(std::make_unique<UiRenderer>(engine)) {}
 
 Renderer::~Renderer() = default;
 
@@ -63,6 +66,7 @@ void Renderer::Resize(int width, int height) {
   _height = std::max(1, height);
   _scene.Resize(_width, _height);
   _effects.Resize(_width, _height);
+  _engine.GetService<UIScreen>().SetSize(Vector2(_width, _height));
 }
 
 void Renderer::RebuildGpuResources() {
@@ -125,6 +129,8 @@ void Renderer::RenderFrame() {
 
   _final = &_scene;
   if (effects) ApplyEffects(*effects);
+  _final->BindForDrawing();
+  _ui->DrawScreenSpace(_width, _height, _stats);
   Present();
   _frameReady = true;
 }
@@ -224,6 +230,10 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   _batches.Draw(_lit, true, false, _stats);
   if (camera.ClearFlags == CameraClear::Sky) {
     DrawSky(viewProjection);
+    _lit.Use();
+  }
+  if (&target == &_scene) {
+    _ui->DrawWorldSpace(viewProjection, camera.CullingMask.value, _stats);
     _lit.Use();
   }
 

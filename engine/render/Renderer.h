@@ -1,6 +1,7 @@
 #pragma once
 // The engine's renderer: draws every camera at FramePhase::Render, applies the image effects,
-// draws the UI on top and presents. Without a GL context (headless) it draws nothing.
+// draws the UI (world-space canvases in the scene, screen-space ones on top) and presents.
+// Without a GL context (headless) it draws nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class Engine;
 class ImageEffects;
 class Light;
 class RenderSettings;
+class UiRenderer;
 
 class Renderer : public Service {
  public:
@@ -89,6 +91,7 @@ class Renderer : public Service {
   Mesh _lineMesh, _alphaParticles, _additiveParticles;
   unsigned _emptyVertexArray = 0;
   int _emptyVertexArrayGeneration = 0;
+  std::unique_ptr<UiRenderer> _ui;
 };
 
 }  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/render/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GpuGeneration.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// Texture coordinates of a sprite's region (u0, v0, u1, v1), the whole texture without one.
+Vector4 UvRect(const Sprite& sprite, const Texture* texture) {
+  if (!texture || sprite.Region.width <= 0 || sprite.Region.height <= 0) return {0, 0, 1, 1};
+  const float w = float(texture->Width()), h = float(texture->Height());
+  const Rect& r = sprite.Region;
+  return {r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h};
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Engine& engine)
+    : _engine(engine), _shader("ui", BuiltinShaders::UiVertex(), BuiltinShaders::UiFragment()) {
+  PixelBuffer white(1, 1);
+  white.Set(0, 0, Color::White());
+  _white = std::make_shared<Texture>(std::move(white));
+}
+
+UiRenderer::~UiRenderer() {
+  if (_vertexArray && _generation == GpuGeneration::Current()) {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_buffer);
+  }
+}
+
+void UiRenderer::LoadFonts() {
+  if (_fontsLoaded) return;
+  _fontsLoaded = true;
+  _regular = FontAtlas::Load(FontAtlas::RegularPath);
+  _bold = FontAtlas::Load(FontAtlas::BoldPath);
+}
+
+std::vector<Canvas*> UiRenderer::RootCanvases(bool worldSpace) const {
+  std::vector<Canvas*> out;
+  for (Canvas* c : _engine.FindObjectsOfType<Canvas>())
+    if (c->IsActiveAndEnabled() && c->IsRootCanvas() && (c->RenderMode == CanvasRenderMode::WorldSpace) == worldSpace)
+      out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+  return out;
+}
+
+bool UiRenderer::Begin(RenderStats& stats) {
+  if (!_shader.Use()) return false;
+  if (_generation != GpuGeneration::Current()) {
+    _generation = GpuGeneration::Current();
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Clip));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Tint));
+  }
+  _shader.Set("uTexture", 0);
+  _stats = &stats;
+  _current.reset();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  return true;
+}
+
+void UiRenderer::DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cullingMask, RenderStats& stats) {
+  const std::vector<Canvas*> canvases = RootCanvases(true);
+  if (canvases.empty() || !Begin(stats)) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  for (Canvas* canvas : canvases) {
+    if (!((cullingMask >> canvas->gameObject()->Layer) & 1u)) continue;
+    DrawTree(*canvas->gameObject(), [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); });
+  }
+  Flush();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void UiRenderer::DrawScreenSpace(int width, int height, RenderStats& stats) {
+  const std::vector<Canvas*> canvases = RootCanvases(false);
+  if (canvases.empty() || !Begin(stats)) return;
+  glDisable(GL_DEPTH_TEST);
+  const Vector2 screen(float(std::max(1, width)), float(std::max(1, height)));
+  for (Canvas* canvas : canvases) {
+    canvas->UpdateLayout();
+    DrawTree(*canvas->gameObject(), [&](const Vector2& units) {
+      const Vector2 ndc = canvas->CanvasToScreen(units) / screen * 2.0f - 1.0f;
+      return Vector4(ndc, 0, 1);
+    });
+  }
+  Flush();
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawTree(const GameObject& object, const ToClip& toClip) {
+  if (!object.ActiveInHierarchy()) return;
+  for (const auto& c : object.Components()) {
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->IsEnabled()) DrawImage(*image, toClip);
+    if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->IsEnabled()) DrawText(*text, toClip);
+  }
+  for (Transform* child : object.transform()->Children()) DrawTree(*child->gameObject(), toClip);
+}
+
+void UiRenderer::UseTexture(const std::shared_ptr<Texture>& texture) {
+  if (texture == _current) return;
+  Flush();
+  _current = texture;
+}
+
+void UiRenderer::Flush() {
+  if (_vertices.empty() || !_current) {
+    _vertices.clear();
+    return;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _current->GpuHandle());
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(UiVertex), _vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+  glBindVertexArray(0);
+  ++_stats->DrawCalls;
+  _stats->Triangles += int(_vertices.size() / 3);
+  _vertices.clear();
+}
+
+void UiRenderer::Quad(const std::array<Vector2, 4>& p, const Vector2& uvMin, const Vector2& uvMax, const Color& tint,
+                      const ToClip& toClip) {
+  const Vector2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
+  for (int i : {0, 1, 2, 1, 3, 2}) _vertices.push_back({toClip(p[i]), uv[i], tint});
+}
+
+void UiRenderer::DrawImage(const Image& image, const ToClip& toClip) {
+  const Sprite& sprite = image.GetSprite();
+  std::shared_ptr<Texture> texture = sprite.IsValid() ? _engine.GetService<TextureLibrary>().Find(sprite.Texture) : nullptr;
+  UseTexture(texture ? texture : _white);
+  const Vector4 uv = UvRect(sprite, texture.get());
+  const Color tint = image.GetColor();
+  if (image.Type == ImageType::Filled && image.Method == FillMethod::Radial360) {
+    DrawRadial(image, uv, toClip);
+    return;
+  }
+  if (image.Type == ImageType::Sliced && texture && sprite.Border != Vector4(0)) {
+    // Nine parts: the borders keep their size in canvas units, the middle stretches.
+    const Rect r = image.DrawRect();
+    const Vector4& b = sprite.Border;  // left, bottom, right, top
+    const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
+    const float tw = float(texture->Width()), th = float(texture->Height());
+    const float us[4] = {uv.x, uv.x + b.x / tw, uv.z - b.z / tw, uv.z};
+    const float vs[4] = {uv.y, uv.y + b.y / th, uv.w - b.w / th, uv.w};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i)
+        Quad({Vector2(xs[i], ys[j]), {xs[i + 1], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}}, {us[i], vs[j]},
+             {us[i + 1], vs[j + 1]}, tint, toClip);
+    return;
+  }
+  const Rect r = image.FilledRect(), f = image.FillFraction();
+  const Vector2 uvMin(uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y);
+  const Vector2 uvMax(uv.x + (uv.z - uv.x) * (f.x + f.width), uv.y + (uv.w - uv.y) * (f.y + f.height));
+  Quad({Vector2(r.x, r.y), {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}, uvMin, uvMax,
+       tint, toClip);
+}
+
+void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip& toClip) {
+  const RadialFillArc arc = image.RadialArc();
+  const Rect r = image.DrawRect();
+  if (r.width <= 0 || r.height <= 0 || arc.SweepDegrees == 0) return;
+  // A fan from the centre; each spoke runs to where it leaves the rectangle.
+  auto edge = [&](float degrees) {
+    const Vector2 d(std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad));
+    const float tx = d.x != 0 ? (r.width / 2) / std::abs(d.x) : 1e9f, ty = d.y != 0 ? (r.height / 2) / std::abs(d.y) : 1e9f;
+    return arc.Center + d * std::min(tx, ty);
+  };
+  auto toUv = [&](const Vector2& p) {
+    const Vector2 t((p.x - r.x) / r.width, (p.y - r.y) / r.height);
+    return Vector2(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
+  };
+  const int steps = std::max(1, int(std::ceil(std::abs(arc.SweepDegrees) / 5.0f)));
+  for (int i = 0; i < steps; ++i) {
+    const Vector2 a = edge(arc.StartDegrees + arc.SweepDegrees * i / steps);
+    const Vector2 b = edge(arc.StartDegrees + arc.SweepDegrees * (i + 1) / steps);
+    for (const Vector2& p : {arc.Center, a, b}) _vertices.push_back({toClip(p), toUv(p), image.GetColor()});
+  }
+}
+
+void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
+  LoadFonts();
+  if (!_regular || !_bold) return;
+  const std::vector<PlacedGlyph> glyphs = TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold);
+  for (const PlacedGlyph& g : glyphs) {
+    UseTexture((g.Bold ? _bold : _regular)->AtlasTexture());
+    const GlyphQuad& q = g.Quad;
+    Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax, g.Tint,
+         toClip);
+  }
+  // A focused input field shows its caret after the last character.
+  const InputField* field = text.GetComponentInParent<InputField>();
+  if (field && field->TextComponent.Get() == &text && field->IsFocused() && std::fmod(_engine.GetTime().UnscaledElapsed(), 1.0) < 0.5) {
+    const Rect r = text.DrawRect();
+    const float size = float(text.FontSize());
+    const float x = glyphs.empty() ? r.x : glyphs.back().Quad.Max.x + size * 0.08f;
+    const float y = glyphs.empty() ? r.y + (r.height - size) / 2 : glyphs.back().Quad.Min.y;
+    UseTexture(_white);
+    Quad({Vector2(x, y), {x + size * 0.08f, y}, {x, y + size}, {x + size * 0.08f, y + size}}, {0, 0}, {1, 1}, text.GetColor(),
+         toClip);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Draws UI canvases: screen-space ones over the finished picture, world-space ones in the scene.
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+class Texture;
+
+class UiRenderer {
+ public:
+  explicit UiRenderer(Engine& engine);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// World-space canvases on layers in `cullingMask`, into the bound target, depth-tested against the scene.
+  void DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cullingMask, RenderStats& stats);
+  /// Screen-space canvases over the bound target of `width` × `height` pixels, lowest sort order first.
+  void DrawScreenSpace(int width, int height, RenderStats& stats);
+
+ private:
+  struct UiVertex {
+    Vector4 Clip;
+    Vector2 Uv;
+    Color Tint;
+  };
+  using ToClip = std::function<Vector4(const Vector2&)>;
+
+  std::vector<Canvas*> RootCanvases(bool worldSpace) const;
+  void DrawTree(const GameObject& object, const ToClip& toClip);
+  void DrawImage(const Image& image, const ToClip& toClip);
+  void DrawText(const Text& text, const ToClip& toClip);
+  void DrawRadial(const Image& image, const Vector4& uvRect, const ToClip& toClip);
+  /// Queues a quad of canvas-unit corners (bottom-left, bottom-right, top-left, top-right).
+  void Quad(const std::array<Vector2, 4>& corners, const Vector2& uvMin, const Vector2& uvMax, const Color& tint,
+            const ToClip& toClip);
+  void UseTexture(const std::shared_ptr<Texture>& texture);
+  void Flush();
+  bool Begin(RenderStats& stats);
+  void LoadFonts();
+
+  Engine& _engine;
+  Shader _shader;
+  unsigned _vertexArray = 0, _buffer = 0;
+  int _generation = 0;
+  std::vector<UiVertex> _vertices;
+  std::shared_ptr<Texture> _current, _white;
+  std::unique_ptr<FontAtlas> _regular, _bold;
+  bool _fontsLoaded = false;
+  RenderStats* _stats = nullptr;
+};
+
+}  // namespace engine
