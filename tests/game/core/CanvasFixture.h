@@ -1,5 +1,5 @@
 #pragma once
-// A canvas on an 800×600 screen for the framework's UI classes, and a frame driver that can run
+// A canvas on an 800×600 screen for the framework's UI classes (linear default ease, as at start-up), and a frame driver that can run
 // a call inside a frame's Update, where events are normally raised.
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace coretest {
 
@@ -31,6 +32,9 @@ struct CanvasFixture {
   std::vector<std::string> journal;
 
   GameObject* MakeCanvas() {
+    TweenSettings tweens;
+    tweens.DefaultEase = Ease::Linear;  // as the tween manager sets it at start-up
+    engine.GetService<TweenSystem>().Configure(tweens);
     engine.GetService<UIScreen>().SetSize({800, 600});
     GameObject* g = engine.CreateGameObject("Canvas", true);
     g->AddComponent<Canvas>()->SetReferenceResolution({800, 600});
