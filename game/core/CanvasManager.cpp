@@ -7,6 +7,9 @@ void CanvasManager::Awake() {
     // "Below" this object: an element on the manager's own object would hide the manager.
     if (element->gameObject() == gameObject()) continue;
     canvasElements.emplace_back(element);
+    // Off first, so an element built active in the same template but not yet awoken (its
+    // creation queued behind this manager's) awakes now, before it subscribes.
+    element->gameObject()->SetActive(false);
     element->gameObject()->SetActive(true);
     element->Subscribe();
     element->_subscribed = true;

@@ -78,3 +78,15 @@ TEST(CanvasManager, AnElementDestroyedOnItsOwnStillUnsubscribes) {
   f.Frames(1);
   EXPECT_EQ(Corvid::Events::GamePaused.SubscriberCount(), before);
 }
+
+TEST(CanvasManager, ElementsBuiltInTheSameTemplateAwakeBeforeTheySubscribe) {
+  CanvasFixture f;
+  f.engine.BeginConstruction();
+  f.canvas->AddComponent<Corvid::CanvasManager>();  // created first, so it awakes first
+  auto* panel = f.Ui("panel", {0, 0, 10, 10})->AddComponent<PausePanel>(&f.journal);
+  f.engine.EndConstruction();
+  EXPECT_EQ(f.Take(), (Journal{"panel.Awake", "panel.Subscribe"}));
+  EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+  f.engine.DestroyImmediate(f.canvas);
+  EXPECT_EQ(f.Take(), (Journal{"panel.Unsubscribe"}));
+}
