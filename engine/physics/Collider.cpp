@@ -19,7 +19,7 @@ constexpr int kBodyObject = 2;
 
 Collider::Collider() = default;
 
-Collider::~Collider() { OnDisable(); }
+Collider::~Collider() { LeaveWorld(); }
 
 void Collider::SetCentre(const Vector3& centre) {
   _centre = centre;
@@ -51,7 +51,9 @@ void Collider::OnEnable() {
   _world->Register(this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDisable() { LeaveWorld(); }
+
+void Collider::LeaveWorld() {
   if (!_world) return;
   _world->Unregister(this);
   _world = nullptr;

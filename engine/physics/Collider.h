@@ -37,6 +37,8 @@ class Collider : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Engine use: drops out of the physics world (also when the world itself goes first).
+  void LeaveWorld();
 
   /// Engine use: the collider behind a Bullet object (and compound child index), or null.
   static Collider* FromBullet(const btCollisionObject* object, int childIndex);

@@ -155,10 +155,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  // Members normally leave in their OnDisable; one that moved to another scene is still here
+  // and must not keep pointing at this world.
+  while (!_wheels.empty()) _wheels.back()->LeaveWorld();
   _vehicles.clear();
-  // Objects normally leave in their OnDisable; anything left must not outlive the world.
-  for (int i = _world->getNumCollisionObjects() - 1; i >= 0; --i)
-    _world->removeCollisionObject(_world->getCollisionObjectArray()[i]);
+  while (!_colliders.empty()) _colliders.back()->LeaveWorld();
+  while (!_bodies.empty()) _bodies.back()->LeaveWorld();
 }
 
 Vector3 PhysicsWorld::Gravity() const { return FromBullet(_world->getGravity()); }

@@ -24,7 +24,7 @@ float DampingFromDrag(float drag) { return std::clamp(1.0f - std::exp(-drag), 0.
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::~Rigidbody() { OnDisable(); }
+Rigidbody::~Rigidbody() { LeaveWorld(); }
 
 bool Rigidbody::CheckFinite(const Vector3& v, const char* what) const {
   if (Mathf::IsFinite(v)) return true;
@@ -172,7 +172,9 @@ void Rigidbody::OnEnable() {
   _world->Register(this);
 }
 
-void Rigidbody::OnDisable() {
+void Rigidbody::OnDisable() { LeaveWorld(); }
+
+void Rigidbody::LeaveWorld() {
   if (!_world) return;
   _world->Unregister(this);
   for (Collider* c : _colliders) c->SetCompoundOwner(nullptr);

@@ -63,6 +63,8 @@ class Rigidbody : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Engine use: drops out of the physics world (also when the world itself goes first).
+  void LeaveWorld();
 
   /// Engine use: the Bullet body while enabled.
   btRigidBody* BulletBody() const { return _body.get(); }

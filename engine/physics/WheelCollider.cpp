@@ -10,14 +10,16 @@
 
 namespace engine {
 
-WheelCollider::~WheelCollider() { OnDisable(); }
+WheelCollider::~WheelCollider() { LeaveWorld(); }
 
 void WheelCollider::OnEnable() {
   _world = &gameObject()->GetScene()->GetService<PhysicsWorld>();
   _world->Register(this);
 }
 
-void WheelCollider::OnDisable() {
+void WheelCollider::OnDisable() { LeaveWorld(); }
+
+void WheelCollider::LeaveWorld() {
   if (!_world) return;
   _world->Unregister(this);
   _world = nullptr;

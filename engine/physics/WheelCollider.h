@@ -36,6 +36,8 @@ class WheelCollider : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Engine use: drops out of the physics world (also when the world itself goes first).
+  void LeaveWorld();
 
   /// Engine use: the vehicle and wheel slot this wheel drives (null when not part of one).
   void Bind(RaycastVehicle* vehicle, int index) {

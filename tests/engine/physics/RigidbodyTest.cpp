@@ -125,3 +125,19 @@ TEST_F(RigidbodyTest, BadValuesWarnAndLeaveTheBodyAsItWas) {
   EXPECT_TRUE(Mathf::IsFinite(ball->transform()->Position()));
   EXPECT_EQ(ball->Mass(), 1.0f);
 }
+
+TEST_F(RigidbodyTest, OutlivesTheWorldOfTheSceneItLeft) {
+  engine.Scenes().Register(1, "Level", [](Scene&) {});
+  engine.Scenes().LoadScene(1);
+  Steps(1);
+  Rigidbody* ball = Ball("Ball", {0, 5, 0});
+  GameObject* carried = ball->gameObject();
+  engine.DontDestroyOnLoad(carried);
+  engine.Scenes().LoadScene(1);  // the old level and its world go
+  Steps(2);
+  // Switching it off and on again joins the world of the scene it now lives in.
+  carried->SetActive(false);
+  carried->SetActive(true);
+  Steps(2);
+  EXPECT_LT(ball->Velocity().y, 0.0f);
+}
