@@ -35,7 +35,9 @@ bool Network::IsForcedOffline() { return ForcedOffline().load(); }
 
 void Network::SetForcedOnline(bool online) { ForcedOnline().store(online); }
 
-bool Network::IsReachable() { return !IsForcedOffline() && (ForcedOnline().load() || HasActiveInterface()); }
+bool Network::IsForcedOnline() { return ForcedOnline().load(); }
+
+bool Network::IsReachable() { return !IsForcedOffline() && (IsForcedOnline() || HasActiveInterface()); }
 
 bool Network::HasActiveInterface() {
   ifaddrs* list = nullptr;

@@ -12,6 +12,7 @@ class Network {
   /// Counts the device as reachable without looking at its interfaces (loopback tests on hosts
   /// without a network); forced offline still wins.
   static void SetForcedOnline(bool online);
+  static bool IsForcedOnline();
   /// Cheap check: not forced offline, and forced online or some non-loopback interface is up
   /// with an address.
   static bool IsReachable();
