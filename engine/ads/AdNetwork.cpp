@@ -11,10 +11,15 @@ namespace {
 
 constexpr const char* kVideoHeadline = "Corvid Games: new missions every week";
 constexpr const char* kInterstitialHeadline = "Corvid Games: play our other games";
+// Looking at the interfaces costs tens of microseconds: too much for every readiness query of
+// every frame, so it is refreshed this often (unscaled seconds).
+constexpr float kInterfaceProbeSeconds = 1.0f;
 
 }  // namespace
 
-AdNetwork::AdNetwork(Engine& engine) : _engine(engine) {}
+AdNetwork::AdNetwork(Engine& engine) : _engine(engine), _interfaceUp(Network::HasActiveInterface()) {}
+
+bool AdNetwork::IsOnline() const { return !Network::IsForcedOffline() && (Network::IsForcedOnline() || _interfaceUp); }
 
 void AdNetwork::Configure(const AdNetworkSettings& settings) { _settings = settings; }
 
@@ -30,7 +35,7 @@ void AdNetwork::Init(const std::string& appKey) {
   }
   if (appKey.empty())
     _pendingInit = "ad network initialisation failed: the application key is empty";
-  else if (!Network::IsReachable())
+  else if (!IsOnline())
     _pendingInit = "ad network initialisation failed: the network is offline";
   else
     _pendingInit = std::string();
@@ -41,6 +46,11 @@ void AdNetwork::OnPhase(FramePhase phase) {
 }
 
 void AdNetwork::Advance(float seconds) {
+  _sinceInterfaceProbe += seconds;
+  if (_sinceInterfaceProbe >= kInterfaceProbeSeconds) {
+    _sinceInterfaceProbe = 0;
+    _interfaceUp = Network::HasActiveInterface();
+  }
   if (_pendingInit) FinishInit();
   if (_initialized) {
     Refill(_video, seconds);
@@ -78,9 +88,7 @@ void AdNetwork::Refill(Inventory& inventory, float seconds) {
 }
 
 bool AdNetwork::LoadBanner(const std::string& placement, AdBannerSize size, AdBannerPosition position) {
-  std::string refusal = !_initialized             ? "the network is not initialised"
-                        : !Network::IsReachable() ? "the network is offline"
-                                                  : "";
+  std::string refusal = !_initialized ? "the network is not initialised" : !IsOnline() ? "the network is offline" : "";
   if (!refusal.empty()) {
     Log::Warning("Ads", fmt::format("banner \"{}\" not loaded: {}", placement, refusal));
     return false;
@@ -120,11 +128,11 @@ AdBanner* AdNetwork::FindBanner(const std::string& placement) {
 }
 
 bool AdNetwork::IsRewardedVideoAvailable() const {
-  return _initialized && _settings.VideosFill && _video.Loaded && !_playback && Network::IsReachable();
+  return _initialized && _settings.VideosFill && _video.Loaded && !_playback && IsOnline();
 }
 
 bool AdNetwork::IsInterstitialReady() const {
-  return _initialized && _settings.VideosFill && _interstitial.Loaded && !_playback && Network::IsReachable();
+  return _initialized && _settings.VideosFill && _interstitial.Loaded && !_playback && IsOnline();
 }
 
 void AdNetwork::ShowRewardedVideo() {

@@ -1,7 +1,8 @@
 #pragma once
 // The ad network: a stand-in for a mediation SDK that serves house ads. One per engine
 // (GetService<AdNetwork>()), run on the engine's unscaled clock; every notification is raised on
-// the main thread during a frame.
+// the main thread during a frame. Offline means forced offline (seen at once) or no network
+// interface (looked at once a second).
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ class AdNetwork : public Service {
     float ReadyIn = 0;  // unscaled seconds until Loaded
   };
 
+  /// Reachability as of this frame's probe; forced offline and online are seen at once.
+  bool IsOnline() const;
   void Advance(float seconds);
   void FinishInit();
   void Refill(Inventory& inventory, float seconds);
@@ -129,6 +132,8 @@ class AdNetwork : public Service {
   Inventory _interstitial;
   std::optional<AdPlayback> _playback;
   bool _reportedAvailable = false;
+  bool _interfaceUp = false;
+  float _sinceInterfaceProbe = 0;  // unscaled seconds
 };
 
 }  // namespace engine
