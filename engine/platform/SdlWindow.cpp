@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -40,21 +42,30 @@ bool HasVideoOutput() {
   return !windowless || (asked && SDL_strcmp(asked, driver) == 0);
 }
 
+// Video stays up for the rest of the process: taking the display connection down and up again
+// between windows is slow and not reliable.
+bool InitVideo() {
+  static bool up = false;
+  if (up) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  up = true;
+  std::atexit(SDL_Quit);
+  return true;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
   if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   // Touches must not also arrive as a synthetic mouse, nor the mouse as a synthetic finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (!HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasVideoOutput()) {
+  if (!HasDisplay() || !InitVideo() || !HasVideoOutput()) {
     error = "no display found; run with --headless or under xvfb-run";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
