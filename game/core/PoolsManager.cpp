@@ -1,13 +1,11 @@
 #include "game/core/PoolsManager.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/TypeName.h"
 
 namespace Corvid {
 
@@ -20,17 +18,8 @@ std::type_index KindOf(const PoolableElement& element) { return typeid(element);
 
 }  // namespace
 
-std::string PoolsManager::ShortTypeName(std::type_index type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  const auto colons = name.rfind("::");
-  return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
 PoolsManager::Pool::Pool(engine::Engine& engine, std::type_index type) : _type(type) {
-  engine::GameObject* holder = engine.CreateGameObject("pool." + ShortTypeName(type));
+  engine::GameObject* holder = engine.CreateGameObject("pool." + TypeName::Short(type));
   engine.DontDestroyOnLoad(holder);
   _holder = holder;
 }
@@ -46,7 +35,7 @@ PoolableElement* PoolsManager::Pool::RetrieveElement(const std::function<void(Po
 
 PoolableElement* PoolsManager::Pool::Instantiate() {
   if (!_holder || _elementTemplates.empty()) {
-    engine::Log::Error(kTag, "The pool of '" + ShortTypeName(_type) + "' cannot create elements: " +
+    engine::Log::Error(kTag, "The pool of '" + TypeName::Short(_type) + "' cannot create elements: " +
                                  (_holder ? "it has no template" : "its engine is gone"));
     return nullptr;
   }
@@ -57,7 +46,7 @@ PoolableElement* PoolsManager::Pool::Instantiate() {
   engine::GameObject* clone = _holder->GetEngine().Instantiate(prefab, _holder->transform());
   PoolableElement* element = clone->GetComponent<PoolableElement>();
   if (!element || KindOf(*element) != _type) {
-    engine::Log::Error(kTag, "Template '" + prefab.path + "' no longer builds a '" + ShortTypeName(_type) + "'");
+    engine::Log::Error(kTag, "Template '" + prefab.path + "' no longer builds a '" + TypeName::Short(_type) + "'");
     _holder->GetEngine().Destroy(clone);
     return nullptr;
   }
@@ -93,7 +82,7 @@ void PoolsManager::Pool::ReturnElement(PoolableElement* element) {
   if (it == _activeElements.end()) {
     // Parking it twice would put one element in both lists.
     engine::Log::Warning(kTag, "'" + element->gameObject()->Name + "' is not handed out by the pool of '" +
-                                   ShortTypeName(_type) + "'; ignored");
+                                   TypeName::Short(_type) + "'; ignored");
     return;
   }
   ReturnElementActions(element);
@@ -154,7 +143,7 @@ void PoolsManager::ReturnElement(PoolableElement* element) {
 PoolsManager::Pool* PoolsManager::Find(std::type_index type) {
   auto it = _pools.find(type);
   if (it != _pools.end()) return it->second.get();
-  engine::Log::Error(kTag, "No pool for element kind '" + ShortTypeName(type) + "': no template carries it");
+  engine::Log::Error(kTag, "No pool for element kind '" + TypeName::Short(type) + "': no template carries it");
   return nullptr;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "game/core/IAutoLoadable.h"
 #include "game/core/PoolableElement.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class GameObject;
 
 namespace Corvid {
 
-class PoolsManager {
+class PoolsManager : IAutoLoadable {
  public:
   PoolsManager() = delete;
 
@@ -95,9 +96,6 @@ class PoolsManager {
   static void DestroyElements() {
     if (Pool* pool = Find(typeid(T))) pool->DestroyElements();
   }
-
-  /// The kind's class name without namespaces ("Shell" for Warden::Shell).
-  static std::string ShortTypeName(std::type_index type);
 
  private:
   /// The pool of `type`, or null with an error naming the kind.
