@@ -21,6 +21,42 @@ constexpr float kMinMove = 1e-5f;
 const Vector3 kUp(0, 1, 0);
 }  // namespace
 
+void CharacterController::Depenetrate(Vector3& centre) {
+  // Deepest contact first, a few rounds: pushing out of one surface may settle the others.
+  struct Deepest : btCollisionWorld::ContactResultCallback {
+    Deepest(const btCollisionObject* self, const QueryFilter& filter) : Self(self), Filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return Filter.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      const bool selfIsA = a->getCollisionObject() == Self;
+      const btCollisionObjectWrapper* other = selfIsA ? b : a;
+      if (cp.getDistance() >= Depth || !Filter.Accept(other->getCollisionObject(), other->m_index)) return 0;
+      Depth = cp.getDistance();
+      // Bullet's normal points from B toward A.
+      Push = selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+      return 0;
+    }
+    const btCollisionObject* Self;
+    QueryFilter Filter;
+    btScalar Depth = -kContactOffset;
+    btVector3 Push{0, 0, 0};
+  };
+  btCollisionObject* self = BulletObject();
+  PhysicsWorld& world = World();
+  const QueryFilter filter{world.CollisionMask(gameObject()->Layer), QueryTriggerInteraction::Ignore, self, true};
+  const btTransform placed = self->getWorldTransform();
+  for (int round = 0; round < kSlideIterations; ++round) {
+    self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+    Deepest deepest(self, filter);
+    world.Bullet().contactTest(self, deepest);
+    if (deepest.Depth >= -kContactOffset) break;
+    centre += engine::FromBullet(deepest.Push) * (-deepest.Depth + kContactOffset);
+  }
+  self->setWorldTransform(placed);  // the move places it for real
+}
+
 bool CharacterController::SetPositive(float value, float& field, const char* what) {
   if (!std::isfinite(value) || value < 0) {
     Warn(std::string("CharacterController ") + what + " must be finite and not negative");
@@ -126,14 +162,16 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   World().Sync();
   SyncStandalone();  // a teleport since the last step counts from here
   const Vector3 start = transform()->TransformPoint(Centre());
+  Vector3 from = start;
+  Depenetrate(from);
   const bool walking = glm::length(Vector3(motion.x, 0, motion.z)) > kMinMove;
   CollisionFlags flags = CollisionFlags::None;
   Vector3 ground(0, 1, 0);
-  Vector3 end = Slide(start, motion, walking ? _stepOffset : 0, flags, ground);
+  Vector3 end = Slide(from, motion, walking ? _stepOffset : 0, flags, ground);
   // Stepping must not carry the capsule up ground too steep to walk.
   if (walking && _stepOffset > 0 && ground.y < std::cos(_slopeLimit * Mathf::Deg2Rad) && end.y > start.y + 1e-4f) {
     flags = CollisionFlags::None;
-    end = Slide(start, motion, 0, flags, ground);
+    end = Slide(from, motion, 0, flags, ground);
   }
   transform()->SetPosition(transform()->Position() + (end - start));
   SyncStandalone();

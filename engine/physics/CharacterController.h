@@ -54,6 +54,8 @@ class CharacterController : public Collider {
   SweepResult Sweep(Vector3& centre, const Vector3& direction, float length, float lookahead = 0);
   /// One collide-and-slide pass from `centre`; returns the end centre and adds to `flags`.
   Vector3 Slide(Vector3 centre, const Vector3& motion, float stepUp, CollisionFlags& flags, Vector3& groundNormal);
+  /// Pushes `centre` out of solid colliders it starts inside (a teleport, a body pushed in).
+  void Depenetrate(Vector3& centre);
   bool SetPositive(float value, float& field, const char* what);
 
   float _height = 2.0f;

@@ -12,7 +12,7 @@ class GameObject;
 
 /// One point of contact between two colliders.
 struct ContactPoint {
-  Vector3 Point{0};      ///< world position, metres
+  Vector3 Point{0};      ///< world position on the other collider's surface, metres
   Vector3 Normal{0};     ///< unit normal pointing from the other collider toward this one
   float Separation = 0;  ///< metres; negative while penetrating
 };

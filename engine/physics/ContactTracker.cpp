@@ -40,7 +40,7 @@ bool TriggerPairCounts(const PhysicsWorld& world, const Collider* a, const Colli
 }  // namespace
 
 std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::CurrentContacts(
-    std::map<Key, std::vector<ContactPoint>>& points) const {
+    std::map<Key, PointLists>& points) const {
   std::map<Key, Pair> out;
   btDispatcher* dispatcher = _world.Bullet().getDispatcher();
   for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
@@ -53,10 +53,14 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::CurrentConta
       if (!a || !b || a == b) continue;
       const Key key = MakeKey(a, b);
       auto [it, added] = out.try_emplace(key, Pair{a, b});
-      // Normals are kept as seen from the pair's first collider: from B toward A.
-      const float sign = it->second.A.Get() == a ? 1.0f : -1.0f;
-      points[key].push_back(
-          ContactPoint{FromBullet(cp.getPositionWorldOnB()), FromBullet(cp.m_normalWorldOnB) * sign, cp.getDistance()});
+      // Kept as seen from the pair's first collider: the point on the other's surface and
+      // the normal pointing from the other toward it.
+      const bool asIs = it->second.A.Get() == a;
+      const btVector3& onOther = asIs ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
+      const btVector3& onSelf = asIs ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB();
+      const Vector3 normal = FromBullet(cp.m_normalWorldOnB) * (asIs ? 1.0f : -1.0f);
+      points[key].first.push_back(ContactPoint{FromBullet(onOther), normal, cp.getDistance()});
+      points[key].second.push_back(ContactPoint{FromBullet(onSelf), -normal, cp.getDistance()});
     }
   }
   return out;
@@ -78,7 +82,7 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::CurrentOverl
 }
 
 void ContactTracker::AfterStep() {
-  std::map<Key, std::vector<ContactPoint>> points;
+  std::map<Key, PointLists> points;
   std::map<Key, Pair> touching = CurrentContacts(points);
   std::map<Key, Pair> overlapping = CurrentOverlaps();
 
@@ -87,9 +91,10 @@ void ContactTracker::AfterStep() {
     if (_touching.count(key)) continue;
     Collider* a = pair.A.Get();
     Collider* b = pair.B.Get();
-    Collision seenByA{b, b->AttachedRigidbody(), b->gameObject(), PreStepVelocity(b) - PreStepVelocity(a), points[key]};
-    Collision seenByB{a, a->AttachedRigidbody(), a->gameObject(), PreStepVelocity(a) - PreStepVelocity(b), points[key]};
-    for (ContactPoint& p : seenByB.Contacts) p.Normal = -p.Normal;
+    Collision seenByA{b, b->AttachedRigidbody(), b->gameObject(), PreStepVelocity(b) - PreStepVelocity(a),
+                      std::move(points[key].first)};
+    Collision seenByB{a, a->AttachedRigidbody(), a->gameObject(), PreStepVelocity(a) - PreStepVelocity(b),
+                      std::move(points[key].second)};
     events.push_back(Event{Kind::CollisionEnter, pair.A, pair.B, std::move(seenByA)});
     events.push_back(Event{Kind::CollisionEnter, pair.B, pair.A, std::move(seenByB)});
   }

@@ -31,7 +31,9 @@ class ContactTracker {
     Collision Details;  // CollisionEnter only
   };
 
-  std::map<Key, Pair> CurrentContacts(std::map<Key, std::vector<ContactPoint>>& points) const;
+  // Contact points as seen from a pair's A and from its B.
+  using PointLists = std::pair<std::vector<ContactPoint>, std::vector<ContactPoint>>;
+  std::map<Key, Pair> CurrentContacts(std::map<Key, PointLists>& points) const;
   std::map<Key, Pair> CurrentOverlaps() const;
   static void Deliver(const Event& event);
 

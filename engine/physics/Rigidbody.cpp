@@ -73,6 +73,11 @@ void Rigidbody::SetAngularDrag(float drag) {
   if (_body) _body->setDamping(DampingFromDrag(_drag), DampingFromDrag(_angularDrag));
 }
 
+void Rigidbody::SetContinuousCollision(bool continuous) {
+  _continuous = continuous;
+  UpdateMassProperties();
+}
+
 Vector3 Rigidbody::Velocity() const { return _body ? FromBullet(_body->getLinearVelocity()) : Vector3(0); }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -202,6 +207,23 @@ void Rigidbody::RemoveFromWorld() {
   if (_body && _body->isInWorld()) _world->Bullet().removeRigidBody(_body.get());
 }
 
+void Rigidbody::ChooseShape() {
+  // A lone collider at the body's origin is used as it is: Bullet sweeps only convex shapes
+  // for continuous collision, and a bare shape collides faster than a compound.
+  btCollisionShape* shape = _compound.get();
+  if (_compound->getNumChildShapes() == 1) {
+    const btTransform& local = _compound->getChildTransform(0);
+    if (local.getOrigin().length2() < 1e-12f && std::abs(local.getRotation().w()) > 0.999999f)
+      shape = _compound->getChildShape(0);
+  }
+  if (_body->getCollisionShape() == shape) return;
+  // Bullet caches collision algorithms per shape type, so the body goes out and back in.
+  const bool inWorld = _body->isInWorld();
+  if (inWorld) RemoveFromWorld();
+  _body->setCollisionShape(shape);
+  if (inWorld) AddToWorld();
+}
+
 void Rigidbody::UpdateMassProperties() {
   if (!_body) return;
   if (_isKinematic) {
@@ -209,13 +231,19 @@ void Rigidbody::UpdateMassProperties() {
   } else {
     btVector3 inertia(1, 1, 1);
     if (_compound->getNumChildShapes() > 0)
-      _compound->calculateLocalInertia(_mass, inertia);
+      _body->getCollisionShape()->calculateLocalInertia(_mass, inertia);
     else
       inertia *= 0.1f * _mass;  // a body without colliders still needs to turn sensibly
     _body->setMassProps(_mass, inertia);
   }
   _body->updateInertiaTensor();
   _body->activate(true);
+  // Bullet sweeps a sphere inside the shape whenever a step moves the body further than the threshold.
+  btVector3 centre;
+  btScalar radius = 0;
+  if (_continuous && _compound->getNumChildShapes() > 0) _compound->getBoundingSphere(centre, radius);
+  _body->setCcdMotionThreshold(radius * 0.5f);
+  _body->setCcdSweptSphereRadius(radius * 0.5f);
   // The broadphase keeps the old bounds until told, and queries may come before the next step.
   if (_body->isInWorld()) _world->Bullet().updateSingleAabb(_body.get());
 }
@@ -237,6 +265,7 @@ void Rigidbody::AttachCollider(Collider* collider) {
   _compound->addChildShape(ToBullet(localPosition, inverse * rotation), shape);
   _colliders.push_back(collider);
   collider->SetCompoundOwner(this);
+  ChooseShape();
   UpdateMassProperties();
 }
 
@@ -249,6 +278,7 @@ void Rigidbody::DetachCollider(Collider* collider) {
   std::swap(_colliders[index], _colliders.back());
   _colliders.pop_back();
   collider->SetCompoundOwner(nullptr);
+  ChooseShape();
   UpdateMassProperties();
 }
 

@@ -37,6 +37,11 @@ class Rigidbody : public Behaviour {
   float AngularDrag() const { return _angularDrag; }
   void SetAngularDrag(float drag);
 
+  /// Continuous collision: a fast, small body (a grenade) is swept each step so it cannot
+  /// pass through thin walls. Off by default.
+  bool ContinuousCollision() const { return _continuous; }
+  void SetContinuousCollision(bool continuous);
+
   /// World velocity, m/s.
   Vector3 Velocity() const;
   void SetVelocity(const Vector3& velocity);
@@ -88,6 +93,8 @@ class Rigidbody : public Behaviour {
   void AddToWorld();
   void RemoveFromWorld();
   void UpdateMassProperties();
+  /// The compound, or the lone collider's own shape when it sits at the body's origin.
+  void ChooseShape();
   bool CheckFinite(const Vector3& v, const char* what) const;
 
   float _mass = 1;
@@ -95,6 +102,7 @@ class Rigidbody : public Behaviour {
   bool _useGravity = true;
   float _drag = 0;
   float _angularDrag = 0.05f;
+  bool _continuous = false;
   PhysicsWorld* _world = nullptr;
   std::unique_ptr<btCompoundShape> _compound;
   std::unique_ptr<btRigidBody> _body;

@@ -100,6 +100,15 @@ TEST_F(CharacterControllerTest, FallsUntilItLandsThenReportsGrounded) {
   EXPECT_NEAR(Position().y, 1.0f, 0.02f);
 }
 
+TEST_F(CharacterControllerTest, IsPushedOutOfAWallItWasTeleportedInto) {
+  Box("Wall", {1.3f, 1, 0}, {2, 4, 4});  // its face at x = 0.3
+  controller->transform()->SetPosition({0, 1, 0});
+  controller->Move({0, -0.01f, 0});
+  EXPECT_NEAR(Position().x, -0.2f, 0.02f);
+  EXPECT_NEAR(Position().y, 1.0f, 0.02f);
+  EXPECT_TRUE(controller->IsGrounded());
+}
+
 TEST_F(CharacterControllerTest, HitsTheCeilingWhenMovingUp) {
   Box("Ceiling", {0, 3, 0}, {4, 1, 4});  // underside at y = 2.5
   const CollisionFlags flags = controller->Move({0, 1, 0});

@@ -57,6 +57,22 @@ TEST_F(RigidbodyTest, ForcesAndImpulsesChangeVelocityByMass) {
   EXPECT_NEAR(ball->transform()->Position().z, 0.04f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, ContinuousCollisionStopsAFastBodyAtAThinWall) {
+  Box("Wall", {0, 0, 5}, {4, 4, 0.05f});
+  for (bool continuous : {false, true}) {
+    Rigidbody* shot = Ball("Shot", {0, 0, 0}, 0.1f, 0.2f);
+    shot->SetUseGravity(false);
+    shot->SetContinuousCollision(continuous);
+    shot->SetVelocity({0, 0, 200});  // 4 m per step
+    Steps(5);
+    if (continuous)
+      EXPECT_LT(shot->transform()->Position().z, 5.0f);
+    else
+      EXPECT_GT(shot->transform()->Position().z, 5.0f);  // without it the wall is stepped over
+    engine.DestroyImmediate(shot->gameObject());
+  }
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndIgnoresGravity) {
   Rigidbody* body = Ball("Platform", {0, 2, 0});
   body->SetKinematic(true);
