@@ -35,7 +35,9 @@ class Collider : public Behaviour {
   /// The physics world of this collider's scene.
   PhysicsWorld& World() const;
 
+  /// Joins the scene's physics world (alone, or as part of the rigidbody above it).
   void OnEnable() override;
+  /// Leaves the world at once; a disabled collider is neither hit nor hits.
   void OnDisable() override;
   /// Engine use: drops out of the physics world (also when the world itself goes first).
   void LeaveWorld();
@@ -56,6 +58,7 @@ class Collider : public Behaviour {
   void SetStandalone(bool standalone);
   /// Engine use: the body whose compound holds this collider, or null.
   Rigidbody* CompoundOwner() const { return _compoundOwner; }
+  /// Engine use: set by the body that takes (or lets go of) this collider's shape.
   void SetCompoundOwner(Rigidbody* body) { _compoundOwner = body; }
   /// Whether this collider is a character controller (always standalone, moved by its owner).
   virtual bool IsController() const { return false; }

@@ -14,6 +14,7 @@ class MeshCollider : public Collider {
   /// range, a count not divisible by three, a non-finite vertex) is refused with an error.
   /// Returns whether the mesh was taken.
   bool SetMesh(std::vector<Vector3> vertices, std::vector<int> indices);
+  /// Triangles taken by the last successful SetMesh.
   int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
 
   bool CanJoinBody() const override { return false; }

@@ -28,7 +28,7 @@ namespace engine {
 namespace {
 
 // Rays need an end; "unbounded" means this far, well past any level.
-constexpr float kFarDistance = 100000.0f;
+constexpr float kFarDistance = 10000.0f;
 
 // The world being stepped, for Bullet's free-function callbacks (stepping is single-threaded).
 PhysicsWorld* g_stepping = nullptr;
@@ -321,7 +321,7 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   Sync();
-  for (Rigidbody* body : _bodies) body->PreStep(dt);
+  for (Rigidbody* body : _bodies) body->PreStep();
   for (Collider* c : _colliders) c->SyncStandalone();
   const int substeps = SubstepCount();
   g_stepping = this;

@@ -288,7 +288,7 @@ void Rigidbody::RebuildShape() {
   for (Collider* c : colliders) AttachCollider(c);
 }
 
-void Rigidbody::PreStep(float /*dt*/) {
+void Rigidbody::PreStep() {
   if (!_body) return;
   _preStepVelocity = Velocity();
   const Vector3 position = transform()->Position();

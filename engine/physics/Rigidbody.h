@@ -66,7 +66,9 @@ class Rigidbody : public Behaviour {
   bool IsSleeping() const;
   void WakeUp();
 
+  /// Joins the world; colliders on this object and below become its shape.
   void OnEnable() override;
+  /// Leaves the world; its colliders become static until a body takes them again.
   void OnDisable() override;
   /// Engine use: drops out of the physics world (also when the world itself goes first).
   void LeaveWorld();
@@ -81,7 +83,7 @@ class Rigidbody : public Behaviour {
   /// Engine use: rebuilds the compound after a collider's shape or centre changed.
   void RebuildShape();
   /// Engine use: before a step, takes a moved transform (teleport or kinematic motion) over.
-  void PreStep(float dt);
+  void PreStep();
   /// Engine use: applies the forces gathered for this step (once per substep).
   void ApplyStepForces();
   /// Engine use: after a step, writes the body pose to the transform and clears forces.

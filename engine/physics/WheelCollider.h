@@ -34,7 +34,9 @@ class WheelCollider : public Behaviour {
   /// `stepsAboveThreshold` above. Applies to the whole vehicle of this wheel.
   void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
 
+  /// Joins the vehicle of the rigidbody above it (built at the next step or query).
   void OnEnable() override;
+  /// Leaves its vehicle at once.
   void OnDisable() override;
   /// Engine use: drops out of the physics world (also when the world itself goes first).
   void LeaveWorld();
@@ -46,6 +48,7 @@ class WheelCollider : public Behaviour {
   }
   /// Engine use: warns once that no chassis was found.
   void WarnNoChassis();
+  /// Engine use: the substep settings given to ConfigureVehicleSubsteps (defaults 5 m/s, 1, 1).
   float SubstepSpeedThreshold() const { return _substepSpeed; }
   int SubstepsBelow() const { return _substepsBelow; }
   int SubstepsAbove() const { return _substepsAbove; }
