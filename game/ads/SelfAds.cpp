@@ -9,6 +9,10 @@
 #include "engine/net/ImageDownload.h"
 #include "engine/net/Network.h"
 #include "engine/net/WebAddress.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/SelfAdsFeedReader.h"
 
 namespace Warden {
@@ -28,7 +32,7 @@ void SelfAds::ShowBanner() {
   if (bannerLoaded) return;
   // Nothing shows these again: the banner slots stay hidden for the rest of the scene.
   for (auto& slot : bannerImage)
-    if (slot) slot->gameObject()->SetActive(false);
+    if (slot) slot->SetActive(false);
   StartRoutine(Fetch());
 }
 
@@ -38,19 +42,39 @@ void SelfAds::PrepareInterstitial() {
   if (exitPanelInterstitialAd) PrepareSlot(*exitPanelInterstitialAd);
 }
 
-void SelfAds::PrepareSlot(SelfAdsSlot& slot) {
-  slot.Picture = InterstialSprite;
-  slot.AddClickHandler([self = engine::Ref<SelfAds>(this)] {
-    if (self) self->OnFeatureClick();
-  });
+void SelfAds::PrepareSlot(engine::GameObject& slot) {
+  auto* image = slot.GetComponent<engine::Image>();
+  auto* button = slot.GetComponent<engine::Button>();
+  if (image == nullptr || button == nullptr) {
+    engine::Log::Error("SelfAds", fmt::format("cross-promotion slot \"{}\" needs an Image and a Button", slot.Name));
+    return;
+  }
+  image->SetSprite(InterstialSprite);
+  button->onClick.Subscribe(this, [this] { OnFeatureClick(); });
+}
+
+engine::Sprite SelfAds::MakeSprite(const char* name, engine::RgbaImage image) {
+  engine::PixelBuffer pixels;
+  pixels.Width = image.Width;
+  pixels.Height = image.Height;
+  pixels.Pixels = std::move(image.Pixels);
+  std::shared_ptr<engine::Texture> texture = engine::Texture::FromPixels(std::move(pixels));
+  if (!texture) return {};
+  GetEngine().GetService<engine::TextureLibrary>().Register(name, texture);
+  // The region starts at the texture's lower-left corner; UI images size a sprite by their own
+  // rectangle, so no pixels-per-unit scale is needed.
+  engine::Sprite sprite;
+  sprite.Texture = name;
+  sprite.Region = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  return sprite;
 }
 
 void SelfAds::OnFeatureClick() {
   // The address comes from the server; the browser call refuses anything but http and https.
   if (const SelfAdsGame* game = AdvertisedGame())
     engine::Browser::Open(game->google_link + "/feature/" + std::string(StoreKey(Settings.onlineStores)));
-  if (InterstialImage) InterstialImage->gameObject()->SetActive(false);
-  if (exitPanelInterstitialAd) exitPanelInterstitialAd->gameObject()->SetActive(false);
+  if (InterstialImage) InterstialImage->SetActive(false);
+  if (exitPanelInterstitialAd) exitPanelInterstitialAd->SetActive(false);
 }
 
 const SelfAdsGame* SelfAds::AdvertisedGame() const {
@@ -85,14 +109,14 @@ engine::Routine SelfAds::Fetch() {
 
   co_await DownloadPicture(std::move(banner));
   if (_downloaded) {
-    bannerSprite = SelfAdsPicture::FromImage(std::move(*_downloaded));
-    bannerLoaded = true;
+    bannerSprite = MakeSprite(BannerTextureName, std::move(*_downloaded));
+    bannerLoaded = bannerSprite.IsValid();
   }
   // The full page is fetched whether or not the banner arrived.
   co_await DownloadPicture(std::move(feature));
   if (_downloaded) {
-    InterstialSprite = SelfAdsPicture::FromImage(std::move(*_downloaded));
-    interstialLoaded = true;
+    InterstialSprite = MakeSprite(InterstitialTextureName, std::move(*_downloaded));
+    interstialLoaded = InterstialSprite.IsValid();
   }
 }
 

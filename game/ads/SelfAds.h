@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/ads/SelfAdsPicture.h"
+#include "engine/net/RgbaImage.h"
+#include "engine/ui/Sprite.h"
 #include "game/ads/SelfAdsSettings.h"
-#include "game/ads/SelfAdsSlot.h"
 #include "game/ads/jsonparent.h"
 
 namespace Warden {
@@ -31,6 +32,9 @@ class SelfAds : public engine::Behaviour {
   static constexpr long MaxRedirects = 3;
   /// How often a running picture download is checked (real seconds).
   static constexpr float PollSeconds = 0.033f;
+  /// Names under which the prepared pictures' textures are registered.
+  static constexpr const char* BannerTextureName = "SelfAds/banner";
+  static constexpr const char* InterstitialTextureName = "SelfAds/interstitial";
 
   /// The component in charge; null when none lives.
   static engine::Ref<SelfAds> instance;
@@ -40,19 +44,20 @@ class SelfAds : public engine::Behaviour {
 
   /// The received list; empty until one has been parsed.
   std::optional<jsonparent> player;
-  /// The prepared banner and full-page pictures.
-  SelfAdsPicture bannerSprite;
-  SelfAdsPicture InterstialSprite;
+  /// The prepared banner and full-page pictures, each covering its whole texture.
+  engine::Sprite bannerSprite;
+  engine::Sprite InterstialSprite;
   /// Set once the respective picture is downloaded and prepared.
   bool bannerLoaded = false;
   bool interstialLoaded = false;
   /// Set once picture downloads have begun.
   bool isBannerLoadingStarted = false;
 
-  /// The current scene's banner slots, full-page slot and optional exit-panel slot.
-  std::vector<engine::Ref<SelfAdsSlot>> bannerImage;
-  engine::Ref<SelfAdsSlot> InterstialImage;
-  engine::Ref<SelfAdsSlot> exitPanelInterstitialAd;
+  /// The current scene's banner slots, full-page slot and optional exit-panel slot: objects with
+  /// an engine::Image and an engine::Button.
+  std::vector<engine::Ref<engine::GameObject>> bannerImage;
+  engine::Ref<engine::GameObject> InterstialImage;
+  engine::Ref<engine::GameObject> exitPanelInterstitialAd;
 
   /// The first component created becomes `instance` and survives scene loads; later ones are not used.
   void Awake() override;
@@ -72,7 +77,9 @@ class SelfAds : public engine::Behaviour {
   /// The list request, or why none is sent.
   std::optional<std::string> FetchList();
   const SelfAdsGame* AdvertisedGame() const;
-  void PrepareSlot(SelfAdsSlot& slot);
+  void PrepareSlot(engine::GameObject& slot);
+  /// Registers `image` as the texture `name` and returns a sprite covering all of it.
+  engine::Sprite MakeSprite(const char* name, engine::RgbaImage image);
 
   std::optional<engine::RgbaImage> _downloaded;
 };

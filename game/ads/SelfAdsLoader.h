@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/ads/SelfAdsSlot.h"
 
 namespace Warden {
 
@@ -12,9 +12,9 @@ namespace Warden {
 class SelfAdsLoader : public engine::Behaviour {
  public:
   /// The scene's banner slots.
-  std::vector<engine::Ref<SelfAdsSlot>> banner;
-  /// The scene's full-page slot.
-  engine::Ref<SelfAdsSlot> fullscreen;
+  std::vector<engine::Ref<engine::GameObject>> banner;
+  /// The scene's full-page slot: an object with an engine::Image and an engine::Button.
+  engine::Ref<engine::GameObject> fullscreen;
 
   /// Hands the slots over, asks for the banner and prepares the full page.
   void Start() override;

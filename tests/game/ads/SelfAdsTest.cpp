@@ -11,12 +11,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/Browser.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/SelfAds.h"
 #include "game/ads/SelfAdsLoader.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestPictures.h"
 
 using namespace Warden;
+using engine::GameObject;
 using engine::Ref;
 
 namespace {
@@ -83,15 +87,19 @@ class SelfAdsTest : public ::testing::Test {
     ads->Settings.index = index;
     return ads;
   }
-  SelfAdsSlot* MakeSlot(const std::string& name) {
-    return _engine.CreateGameObject(name, true)->AddComponent<SelfAdsSlot>();
+  GameObject* MakeSlot(const std::string& name) {
+    GameObject* slot = _engine.CreateGameObject(name, true);
+    slot->AddComponent<engine::Image>();
+    slot->AddComponent<engine::Button>();
+    return slot;
   }
+  static const engine::Sprite& SpriteOf(GameObject* slot) { return slot->GetComponent<engine::Image>()->GetSprite(); }
   // A scene's loader with one banner slot and a full-page slot, started by one frame.
   void StartLoader() {
     auto* loader = _engine.CreateGameObject("SelfAdsLoader")->AddComponent<SelfAdsLoader>();
     _banner = MakeSlot("Banner");
     _fullscreen = MakeSlot("Fullscreen");
-    loader->banner = {Ref<SelfAdsSlot>(_banner)};
+    loader->banner = {Ref<GameObject>(_banner)};
     loader->fullscreen = _fullscreen;
     _engine.Frame(1.0f / 60);
   }
@@ -115,8 +123,8 @@ class SelfAdsTest : public ::testing::Test {
   nettest::OnlineScope _online;
   nettest::LoopbackServer _server;
   engine::Engine _engine;  // after the server, so its downloads end first
-  SelfAdsSlot* _banner = nullptr;
-  SelfAdsSlot* _fullscreen = nullptr;
+  GameObject* _banner = nullptr;
+  GameObject* _fullscreen = nullptr;
   std::vector<std::vector<std::string>> _opened;
 
  private:
@@ -182,21 +190,24 @@ TEST_F(SelfAdsTest, PreparesThePicturesOfTheChosenGameForItsOrientation) {
     Answer({Game("first"), Game("second")});
     SelfAds* ads = MakeSelfAds(store::googleplay, c.landscape, c.index);
     StartLoader();
-    EXPECT_FALSE(_banner->gameObject()->ActiveSelf()) << "banner slots are hidden while the feed loads";
+    EXPECT_FALSE(_banner->ActiveSelf()) << "banner slots are hidden while the feed loads";
     ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
     EXPECT_TRUE(ads->bannerLoaded);
     EXPECT_TRUE(ads->isBannerLoadingStarted);
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/G/play-store", c.pictures[0], c.pictures[1]}));
     EXPECT_EQ(log.Count("in landscape ort"), c.landscape ? 1 : 0);
 
-    const SelfAdsPicture& picture = ads->InterstialSprite;
-    ASSERT_TRUE(picture.IsValid());
-    EXPECT_EQ(picture.Texture->Width, 4);
+    const engine::Sprite& picture = ads->InterstialSprite;
+    EXPECT_EQ(picture.Texture, SelfAds::InterstitialTextureName);
+    EXPECT_EQ(ads->bannerSprite.Texture, SelfAds::BannerTextureName);
+    EXPECT_EQ(picture.Region.x, 0);
+    EXPECT_EQ(picture.Region.y, 0);
     EXPECT_EQ(picture.Region.width, 4);
     EXPECT_EQ(picture.Region.height, 2);
-    EXPECT_EQ(picture.Pivot, engine::Vector2(0, 0));
-    EXPECT_FLOAT_EQ(picture.PixelsPerUnit, 0.01f);
-    EXPECT_EQ(picture.Texture->Pixels[2], 0x60);
+    auto texture = _engine.GetService<engine::TextureLibrary>().Find(picture.Texture);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Pixels().Pixels[2], 0x60);
     _engine.DestroyImmediate(ads->gameObject());
   }
 }
@@ -297,6 +308,7 @@ TEST_F(SelfAdsTest, FailedBannerStillFetchesTheFullPage) {
   ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
   EXPECT_FALSE(ads->bannerLoaded);
   EXPECT_FALSE(ads->bannerSprite.IsValid());
+  EXPECT_EQ(_engine.GetService<engine::TextureLibrary>().Find(SelfAds::BannerTextureName), nullptr);
   EXPECT_EQ(Paths().back(), "/pic/first-feature-portrait");
 }
 
@@ -305,20 +317,20 @@ TEST_F(SelfAdsTest, TapOnExitPanelOpensTheFeaturePageAndHidesTheSlots) {
   SelfAds* ads = MakeSelfAds(store::amazonstore);
   StartLoader();
   ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
-  EXPECT_FALSE(_fullscreen->Picture.IsValid()) << "a picture ready after the loader started waits for the next one";
+  EXPECT_FALSE(SpriteOf(_fullscreen).IsValid()) << "a picture ready after the loader started waits for the next one";
 
-  SelfAdsSlot* exitPanel = MakeSlot("ExitPanel");
+  GameObject* exitPanel = MakeSlot("ExitPanel");
   ads->exitPanelInterstitialAd = exitPanel;
   StartLoader();
-  EXPECT_EQ(_fullscreen->Picture.Texture, ads->InterstialSprite.Texture);
-  EXPECT_EQ(exitPanel->Picture.Texture, ads->InterstialSprite.Texture);
-  EXPECT_TRUE(_fullscreen->gameObject()->ActiveSelf()) << "visibility belongs to the scene";
+  EXPECT_EQ(SpriteOf(_fullscreen), ads->InterstialSprite);
+  EXPECT_EQ(SpriteOf(exitPanel), ads->InterstialSprite);
+  EXPECT_TRUE(_fullscreen->ActiveSelf()) << "visibility belongs to the scene";
 
-  exitPanel->Click();
+  exitPanel->GetComponent<engine::Button>()->Click();
   ASSERT_EQ(_opened.size(), 1u);
   EXPECT_EQ(_opened[0], (std::vector<std::string>{"xdg-open", "https://example.test/first/feature/amazon-store"}));
-  EXPECT_FALSE(exitPanel->gameObject()->ActiveSelf());
-  EXPECT_FALSE(_fullscreen->gameObject()->ActiveSelf());
+  EXPECT_FALSE(exitPanel->ActiveSelf());
+  EXPECT_FALSE(_fullscreen->ActiveSelf());
 }
 
 TEST_F(SelfAdsTest, ClickThroughOutsideHttpIsLoggedAndNotOpened) {
@@ -330,10 +342,10 @@ TEST_F(SelfAdsTest, ClickThroughOutsideHttpIsLoggedAndNotOpened) {
   ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
   StartLoader();
   engine::LogCapture log;
-  _fullscreen->Click();
+  _fullscreen->GetComponent<engine::Button>()->Click();
   EXPECT_TRUE(_opened.empty());
   EXPECT_TRUE(log.Contains("scheme \"javascript\" is not http or https"));
-  EXPECT_FALSE(_fullscreen->gameObject()->ActiveSelf());
+  EXPECT_FALSE(_fullscreen->ActiveSelf());
 }
 
 TEST_F(SelfAdsTest, OnlyTheFirstComponentIsInCharge) {
@@ -343,4 +355,16 @@ TEST_F(SelfAdsTest, OnlyTheFirstComponentIsInCharge) {
   EXPECT_NE(first->gameObject()->GetScene(), second->gameObject()->GetScene()) << "only the first survives loads";
   _engine.DestroyImmediate(first->gameObject());
   EXPECT_EQ(SelfAds::instance.Get(), nullptr);
+}
+
+TEST_F(SelfAdsTest, SlotWithoutImageOrButtonIsNamedAndLeftAlone) {
+  Answer({Game("first")});
+  SelfAds* ads = MakeSelfAds();
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+  engine::LogCapture log;
+  ads->exitPanelInterstitialAd = _engine.CreateGameObject("BareExitPanel", true);
+  StartLoader();
+  EXPECT_EQ(log.Count("cross-promotion slot \"BareExitPanel\" needs an Image and a Button"), 1);
+  EXPECT_EQ(SpriteOf(_fullscreen), ads->InterstialSprite);
 }
