@@ -20,8 +20,10 @@ class Event final : public IEvent {
   static_assert(sizeof...(Args) <= 3, "events carry at most three payload values");
 
  public:
+  /// What subscribes: an object and member function, or a free function, taking the payload.
   using HandlerType = Handler<Args...>;
 
+  /// An event with no subscribers; `name` must outlive it (the registry passes literals).
   constexpr explicit Event(std::string_view name) : IEvent(name) {}
 
   /// Appends `handler`; a handler already subscribed is reported and still appended again.
@@ -62,6 +64,7 @@ class Event final : public IEvent {
         return;
       }
   }
+  /// Live subscribers; one subscribed twice counts twice.
   int SubscriberCount() const override {
     int count = 0;
     for (const Slot& slot : _slots) count += slot.live ? 1 : 0;

@@ -35,6 +35,7 @@ class Handler {
   /// Runs the bound function with the payload values.
   void operator()(Args... args) const { _invoke(_receiver, _function, args...); }
 
+  /// Same receiving object and same function.
   friend bool operator==(const Handler& a, const Handler& b) {
     return a._receiver == b._receiver && a._invoke == b._invoke && a._function == b._function;
   }

@@ -6,6 +6,7 @@ namespace Corvid {
 
 class IEvent {
  public:
+  /// Keeps `name`, which must outlive the event.
   constexpr explicit IEvent(std::string_view name) : _name(name) {}
   constexpr virtual ~IEvent() = default;
   IEvent(const IEvent&) = delete;

@@ -10,6 +10,7 @@ class SaveLoad {
  public:
   SaveLoad() = delete;
 
+  // The keys, letter for letter as the saved data has them.
   static constexpr std::string_view PlayerNicknamKey = "nickname";
   static constexpr std::string_view PlayerAvatarKey = "avatar";
   static constexpr std::string_view WeaponTagKey = "Weapon";
@@ -20,21 +21,27 @@ class SaveLoad {
 
   /// The player's nickname; empty until the profile is made.
   static std::string PlayerNickname();
+  /// Writes the nickname.
   static void SetPlayerNickname(std::string_view value);
   /// Index of the avatar picture; 0 by default.
   static int PlayerAvatar();
+  /// Writes the avatar index.
   static void SetPlayerAvatar(int value);
   /// Tag of the equipped weapon ("TT33" …); empty by default.
   static std::string WeaponTag();
+  /// Writes the equipped weapon's tag.
   static void SetWeaponTag(std::string_view value);
   /// Index of the equipped character; 0 by default.
   static int PlayerIndex();
+  /// Writes the equipped character's index.
   static void SetPlayerIndex(int value);
   /// Touch look sensitivity; 40 by default.
   static float TouchpadSensitivity();
+  /// Writes the touch look sensitivity.
   static void SetTouchpadSensitivity(float value);
   /// Touch look sensitivity while aiming; 25 by default.
   static float TouchpadAimingSensitivity();
+  /// Writes the aiming touch look sensitivity.
   static void SetTouchpadAimingSensitivity(float value);
   /// Automatic fire: on exactly when the stored integer is 1 (off by default).
   static bool IsAutoShoot();
