@@ -15,6 +15,7 @@ class Button : public Behaviour, public IPointerClickHandler {
   void SetInteractable(bool interactable) { _interactable = interactable; }
   /// Clicks the button as a pointer would (nothing while not interactable or inactive).
   void Click();
+  /// A pointer click: same as Click().
   void OnPointerClick(const PointerEventData& data) override;
 
  private:

@@ -19,6 +19,7 @@ enum class CanvasRenderMode {
 
 class Canvas : public Behaviour {
  public:
+  /// Over the screen or in the scene (see the note above the class).
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpace;
   /// Draw order among root canvases: higher draws on top and is hit first.
   int SortOrder = 0;
@@ -50,10 +51,12 @@ class Canvas : public Behaviour {
   /// Fits the root rectangle to the canvas (a screen-space root spans the screen); done before
   /// hit tests and in each LateUpdate.
   void UpdateLayout();
+  /// Keeps the layout current for the renderer, which draws after LateUpdate.
   void LateUpdate() override { UpdateLayout(); }
 
   /// The outermost canvas this one sits in (itself when it is a root canvas).
   Canvas* RootCanvas();
+  /// Whether no canvas sits above this one.
   bool IsRootCanvas() const;
 
  private:

@@ -12,6 +12,7 @@ class Graphic : public Behaviour {
  public:
   /// Puts the element on the "UI" layer.
   void Awake() override { gameObject()->Layer = UILayer; }
+  /// Tint of the element (multiplies its sprite; alpha fades it).
   Color GetColor() const { return _color; }
   void SetColor(const Color& c) { _color = c; }
   /// Whether pointer events can land on this element (it is a hit-test target).

@@ -50,10 +50,18 @@ Rect Image::FilledRect() const {
 RadialFillArc Image::RadialArc() const {
   float start = 0;
   switch (Origin) {
-    case FillOrigin::Bottom: start = 270; break;
-    case FillOrigin::Right: start = 0; break;
-    case FillOrigin::Top: start = 90; break;
-    case FillOrigin::Left: start = 180; break;
+    case FillOrigin::Bottom:
+      start = 270;
+      break;
+    case FillOrigin::Right:
+      start = 0;
+      break;
+    case FillOrigin::Top:
+      start = 90;
+      break;
+    case FillOrigin::Left:
+      start = 180;
+      break;
   }
   float sweep = 360 * _fillAmount;
   return {DrawRect().Center(), start, Clockwise ? -sweep : sweep};

@@ -30,16 +30,21 @@ struct RadialFillArc {
 
 class Image : public Graphic {
  public:
+  /// How the sprite covers the rectangle.
   ImageType Type = ImageType::Simple;
+  /// Direction of a filled image's fill.
   FillMethod Method = FillMethod::Horizontal;
+  /// Edge a filled image's fill starts from.
   FillOrigin Origin = FillOrigin::Left;
   /// Radial fills run clockwise (true) or counter-clockwise.
   bool Clockwise = true;
   /// Keep the sprite's aspect ratio inside the rectangle, centred.
   bool PreserveAspect = false;
 
+  /// The picture; an invalid sprite draws a flat rectangle in the colour.
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(const Sprite& sprite) { _sprite = sprite; }
+  /// Part drawn by a filled image, 0..1.
   float FillAmount() const { return _fillAmount; }
   /// Clamped to 0..1; NaN is refused with an error.
   void SetFillAmount(float amount);

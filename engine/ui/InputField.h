@@ -27,6 +27,7 @@ class InputField : public Behaviour, public IPointerDownHandler {
   const std::string& GetText() const { return _text; }
   /// Sets the text, cut to the character limit; notifies when it changed.
   void SetText(std::string_view text);
+  /// As SetText without onValueChanged.
   void SetTextWithoutNotify(std::string_view text);
   /// Most characters the text may hold; 0 means no limit.
   int CharacterLimit() const { return _characterLimit; }
@@ -46,6 +47,7 @@ class InputField : public Behaviour, public IPointerDownHandler {
   /// Applies an editing key. Ignored while not focused.
   void ReceiveKey(EditKey key);
 
+  /// A press focuses the field.
   void OnPointerDown(const PointerEventData& data) override;
   /// Leaves the focus quietly when the field goes away.
   void OnDisable() override;

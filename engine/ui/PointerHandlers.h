@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// A pointer went down on the element.
 class IPointerDownHandler {
  public:
   virtual ~IPointerDownHandler() = default;
@@ -39,6 +40,7 @@ class IPointerExitHandler {
   virtual void OnPointerExit(const PointerEventData& data) = 0;
 };
 
+/// A drag of a pressed pointer has begun (see IDragHandler).
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
@@ -54,6 +56,7 @@ class IDragHandler {
   virtual bool UsesDragThreshold() const { return true; }
 };
 
+/// The dragging pointer went up.
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;

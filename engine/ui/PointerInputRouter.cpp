@@ -18,11 +18,18 @@ void PointerInputRouter::OnPhase(FramePhase phase) {
 
 void PointerInputRouter::RouteFingers() {
   for (const Touch& t : _input.Touches()) switch (t.Phase) {
-      case TouchPhase::Began: _events.PointerDown(t.FingerId, t.Position); break;
-      case TouchPhase::Moved: _events.PointerMove(t.FingerId, t.Position); break;
+      case TouchPhase::Began:
+        _events.PointerDown(t.FingerId, t.Position);
+        break;
+      case TouchPhase::Moved:
+        _events.PointerMove(t.FingerId, t.Position);
+        break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: _events.PointerUp(t.FingerId, t.Position); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Canceled:
+        _events.PointerUp(t.FingerId, t.Position);
+        break;
+      case TouchPhase::Stationary:
+        break;
     }
 }
 

@@ -16,6 +16,7 @@ class PointerInputRouter : public Service {
  public:
   /// Creates the input service first if needed, so input latches before this runs.
   explicit PointerInputRouter(Engine& engine);
+  /// At BeginFrame: reports this frame's fingers, mouse, text and keys to the event system.
   void OnPhase(FramePhase phase) override;
 
  private:

@@ -21,10 +21,14 @@ struct Tag {
 
 const char* TagName(TagKind kind) {
   switch (kind) {
-    case TagKind::Bold: return "b";
-    case TagKind::Italic: return "i";
-    case TagKind::Color: return "color";
-    case TagKind::Size: return "size";
+    case TagKind::Bold:
+      return "b";
+    case TagKind::Italic:
+      return "i";
+    case TagKind::Color:
+      return "color";
+    case TagKind::Size:
+      return "size";
   }
   return "";
 }
@@ -51,8 +55,8 @@ std::optional<Color> ParseColor(std::string_view v) {
     std::string_view name;
     Color color;
   };
-  static const Named names[] = {{"red", {1, 0, 0}},    {"green", {0, 1, 0}},  {"blue", {0, 0, 1}},
-                                {"white", {1, 1, 1}},  {"black", {0, 0, 0}},  {"yellow", {1, 0.92f, 0.016f}},
+  static const Named names[] = {{"red", {1, 0, 0}},        {"green", {0, 1, 0}},        {"blue", {0, 0, 1}},
+                                {"white", {1, 1, 1}},      {"black", {0, 0, 0}},        {"yellow", {1, 0.92f, 0.016f}},
                                 {"orange", {1, 0.65f, 0}}, {"grey", {0.5f, 0.5f, 0.5f}}};
   for (const auto& n : names)
     if (v == n.name) return n.color;
@@ -154,10 +158,18 @@ TextRun StyleOf(const std::vector<Tag>& open, const TextRun& base) {
   TextRun run = base;
   run.Text.clear();
   for (const Tag& t : open) switch (t.kind) {
-      case TagKind::Bold: run.Bold = true; break;
-      case TagKind::Italic: run.Italic = true; break;
-      case TagKind::Color: run.Tint = Color(t.color.r, t.color.g, t.color.b, t.color.a * base.Tint.a); break;
-      case TagKind::Size: run.Size = t.size; break;
+      case TagKind::Bold:
+        run.Bold = true;
+        break;
+      case TagKind::Italic:
+        run.Italic = true;
+        break;
+      case TagKind::Color:
+        run.Tint = Color(t.color.r, t.color.g, t.color.b, t.color.a * base.Tint.a);
+        break;
+      case TagKind::Size:
+        run.Size = t.size;
+        break;
     }
   return run;
 }

@@ -12,9 +12,11 @@ namespace engine {
 
 /// A stretch of text drawn in one style.
 struct TextRun {
+  /// UTF-8 characters of the run, tags removed.
   std::string Text;
   bool Bold = false;
   bool Italic = false;
+  /// Colour of the run's characters.
   Color Tint = Color::White();
   /// Font size in canvas units.
   int Size = 14;

@@ -14,6 +14,7 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
  public:
   /// Raised with the new value whenever it changes (not by SetValueWithoutNotify).
   Notification<float> onValueChanged;
+  /// Which way the value grows along the rectangle.
   SliderDirection Direction = SliderDirection::LeftToRight;
   /// Stretched from the start edge to the value (its anchors are rewritten).
   Ref<RectTransform> FillRect;
@@ -33,11 +34,14 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
   float Value() const { return _value; }
   /// Clamped to the range (rounded with whole numbers); notifies when it changed.
   void SetValue(float value);
+  /// As SetValue without onValueChanged.
   void SetValueWithoutNotify(float value);
   /// The value as 0..1 along the range.
   float NormalizedValue() const;
+  /// Sets the value from 0..1 along the range (clamped).
   void SetNormalizedValue(float t);
 
+  /// Pressing and dragging set the value from the pointer's place along the rectangle.
   void OnPointerDown(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   /// The value follows the pointer from the first pixel of motion.

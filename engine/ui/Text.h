@@ -10,13 +10,20 @@
 namespace engine {
 
 enum class TextAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 class Text : public Graphic {
  public:
+  /// Where the lines sit in the rectangle.
   TextAlignment Alignment = TextAlignment::UpperLeft;
   /// Whether tags are read as markup (true) or drawn as written.
   bool RichTextEnabled = true;

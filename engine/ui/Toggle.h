@@ -17,7 +17,9 @@ class Toggle : public Behaviour, public IPointerClickHandler {
   Ref<Graphic> Checkmark;
 
   bool IsOn() const { return _isOn; }
+  /// Sets the state; notifies when it changed; turning on turns the group's others off.
   void SetIsOn(bool on);
+  /// As SetIsOn without onValueChanged (the group still follows).
   void SetIsOnWithoutNotify(bool on);
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
@@ -27,6 +29,7 @@ class Toggle : public Behaviour, public IPointerClickHandler {
 
   /// Flips the state; in a group that allows no switch-off, an on toggle stays on.
   void OnPointerClick(const PointerEventData& data) override;
+  /// Leaves its group.
   void OnDestroy() override;
 
  private:

@@ -37,7 +37,9 @@ void BaseButton::OnPointerClick(const engine::PointerEventData&) {
 
 engine::Image* BaseButton::Target(const char* operation) const {
   engine::Image* t = target.Get();
-  if (!t) engine::Log::Error("Corvid", std::string(operation) + " on button \"" + gameObject()->Name + "\": it has no target image");
+  if (!t)
+    engine::Log::Error("Corvid",
+                       std::string(operation) + " on button \"" + gameObject()->Name + "\": it has no target image");
   return t;
 }
 
@@ -57,8 +59,8 @@ engine::Tween BaseButton::FadeTween(engine::Image& img, float alpha, float durat
 engine::Tween BaseButton::ScaleTween(engine::Image& img, float scale, float duration) {
   engine::Transform* tr = img.transform();
   return Tweens()
-      .To([tr] { return tr->LocalScale(); }, [tr](engine::Vector3 s) { tr->SetLocalScale(s); },
-          engine::Vector3(scale), duration)
+      .To([tr] { return tr->LocalScale(); }, [tr](engine::Vector3 s) { tr->SetLocalScale(s); }, engine::Vector3(scale),
+          duration)
       .SetTarget(&img);
 }
 

@@ -24,8 +24,9 @@ class BaseButton : public Base,
   /// The button's own image, which receives touches; found when the button is created.
   engine::Ref<engine::Image> image;
 
-  /// Presses animate (ignored while not interactable).
+  /// AnimatePress (ignored while not interactable).
   void OnPointerDown(const engine::PointerEventData& data) override;
+  /// AnimateUnpress (ignored while not interactable).
   void OnPointerUp(const engine::PointerEventData& data) override;
   /// Runs every click listener (ignored while not interactable).
   void OnPointerClick(const engine::PointerEventData& data) override;
@@ -37,11 +38,14 @@ class BaseButton : public Base,
   /// Shrinks `target` to scale 0 at once, then after `delay` seconds scales it to 1 over
   /// `showTime` (ease out-back); the button ignores touches until the scaling has ended.
   virtual void AnimateScaleShow(float delay, float showTime);
+  /// What a press looks like.
   virtual void AnimatePress() = 0;
+  /// What a release looks like.
   virtual void AnimateUnpress() = 0;
 
   /// Whether `image` receives touches.
   bool IsInteractable() const;
+  /// Switches whether `image` receives touches.
   void SetIsInteractable(bool interactable);
 
  protected:

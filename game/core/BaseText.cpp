@@ -15,7 +15,8 @@ engine::Text* BaseText::GetTextComponent() { return textComponent.Get(); }
 engine::Text* BaseText::Component(const char* operation) const {
   engine::Text* t = textComponent.Get();
   if (!t)
-    engine::Log::Error("Corvid", std::string(operation) + " on \"" + gameObject()->Name + "\": it has no text component");
+    engine::Log::Error("Corvid",
+                       std::string(operation) + " on \"" + gameObject()->Name + "\": it has no text component");
   return t;
 }
 
@@ -28,7 +29,9 @@ void BaseText::SetText(int value) { SetText(std::to_string(value)); }
 engine::Tween BaseText::TweenColor(const engine::Color& color, float duration) {
   engine::Text* t = Component("TweenColor");
   if (!t) return {};
-  return Tweens().To([t] { return t->GetColor(); }, [t](engine::Color c) { t->SetColor(c); }, color, duration).SetTarget(t);
+  return Tweens()
+      .To([t] { return t->GetColor(); }, [t](engine::Color c) { t->SetColor(c); }, color, duration)
+      .SetTarget(t);
 }
 
 engine::Tween BaseText::TweenFade(float alpha, float duration) {

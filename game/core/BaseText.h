@@ -14,8 +14,11 @@ class BaseText : public Base {
   /// The text component on this object, found when created.
   engine::Ref<engine::Text> textComponent;
 
+  /// Finds `textComponent`.
   void Awake() override;
+  /// The text component (null when the object has none).
   virtual engine::Text* GetTextComponent();
+  /// Sets the string (rich text allowed).
   virtual void SetText(const std::string& text);
   /// Sets the decimal form of `value`.
   virtual void SetText(int value);

@@ -12,6 +12,7 @@ class ButtonColor : public BaseButton {
   /// Colour at rest; taken from the button when it is created.
   engine::Color normalColor;
 
+  /// Takes `normalColor` from the button.
   void Awake() override;
   /// To `pressedColor` over 0.2 s.
   void AnimatePress() override;

@@ -7,7 +7,9 @@ namespace Corvid {
 
 class ButtonImage : public BaseButton {
  public:
+  /// Picture at rest.
   engine::Sprite normalImage;
+  /// Picture while pressed.
   engine::Sprite pressedImage;
 
   /// Also shows `normalImage` on the target.

@@ -55,7 +55,11 @@ TEST(InputField, EditingEndsOnReturnEscapeOrAPressElsewhere) {
   Case cases[] = {
       {"return", [&] { f.events.KeyDown(EditKey::Return); }, "Botx"},
       {"newline", [&] { f.events.TextInput("y\nz"); }, "Botxxy"},
-      {"press elsewhere", [&] { f.Tap(1, {450, 50}); }, "Botxxyx"},
+      {"press elsewhere",
+       [&] {
+         f.Tap(1, {450, 50});
+       },
+       "Botxxyx"},
       {"escape restores", [&] { f.events.KeyDown(EditKey::Escape); }, "Botxxyx"},
   };
   for (auto& c : cases) {

@@ -1,17 +1,17 @@
 #pragma once
-// A canvas on an 800×600 screen for the framework's UI classes (linear default ease, as at start-up), and a frame driver that can run
-// a call inside a frame's Update, where events are normally raised.
+// A canvas on an 800×600 screen for the framework's UI classes (linear default ease, as at start-up), and a frame
+// driver that can run a call inside a frame's Update, where events are normally raised.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIScreen.h"
-#include "engine/tween/TweenSystem.h"
 
 namespace coretest {
 
