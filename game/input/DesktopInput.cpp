@@ -1,0 +1,115 @@
+#include "game/input/DesktopInput.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "game/core/Events.h"
+#include "game/input/InputController.h"
+#include "game/mission/GameManager.h"
+#include "game/player/PlayerBehaviour.h"
+
+namespace Warden {
+
+using Corvid::Events;
+using Corvid::Handler;
+
+engine::Input& DesktopInput::Devices() const { return GetEngine().GetService<engine::Input>(); }
+
+void DesktopInput::LockCursor() {
+  Devices().SetCursorLockState(engine::CursorLockMode::Locked);
+  Devices().SetCursorVisible(false);
+}
+
+void DesktopInput::UnlockCursor() {
+  Devices().SetCursorLockState(engine::CursorLockMode::None);
+  Devices().SetCursorVisible(true);
+}
+
+void DesktopInput::Awake() {
+  Events::GamePaused += Handler(this, &DesktopInput::OnGamePaused);
+  Events::GameResumed += Handler(this, &DesktopInput::OnGameResumed);
+  Events::PlayerDied += Handler(this, &DesktopInput::OnPlayerDied);
+  Events::PlayerRevived += Handler(this, &DesktopInput::OnPlayerRevived);
+  if (isCursorLocked) LockCursor();
+}
+
+void DesktopInput::OnDestroy() {
+  Events::GamePaused -= Handler(this, &DesktopInput::OnGamePaused);
+  Events::GameResumed -= Handler(this, &DesktopInput::OnGameResumed);
+  Events::PlayerDied -= Handler(this, &DesktopInput::OnPlayerDied);
+  Events::PlayerRevived -= Handler(this, &DesktopInput::OnPlayerRevived);
+}
+
+void DesktopInput::OnGamePaused() {
+  if (isCursorLocked) UnlockCursor();
+}
+
+void DesktopInput::OnGameResumed() {
+  if (isCursorLocked) LockCursor();
+}
+
+void DesktopInput::OnPlayerDied() {
+  if (isCursorLocked) UnlockCursor();
+}
+
+void DesktopInput::OnPlayerRevived() { LockCursor(); }
+
+void DesktopInput::Update() {
+  if (GameManager::IsGamePaused()) {
+    InputController::SetVerticalRotation(0);
+    InputController::SetHorizontalRotation(0);
+    return;
+  }
+  const engine::Input& input = Devices();
+  UpdateWeaponChooser(input);
+  UpdateAxes(input);
+  // The open chooser owns the mouse; only movement keeps working.
+  if (isWeaponChoose) return;
+  RaiseButtonRequests(input);
+}
+
+void DesktopInput::UpdateWeaponChooser(const engine::Input& input) {
+  if (input.GetKeyDown(chooseWeaponKeyCode)) {
+    isWeaponChoose = true;
+    UnlockCursor();
+    Events::WeaponChooseStartRequest.Call();
+  } else if (input.GetKeyUp(chooseWeaponKeyCode)) {
+    isWeaponChoose = false;
+    LockCursor();
+    Events::WeaponChooseFinishRequest.Call();
+  }
+}
+
+void DesktopInput::UpdateAxes(const engine::Input& input) {
+  InputController::SetVerticalMovement(input.GetAxis("Vertical"));
+  InputController::SetHorizontalMovement(input.GetAxis("Horizontal"));
+  InputController::SetVerticalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse Y") * mouseSensitivity);
+  InputController::SetHorizontalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse X") * mouseSensitivity);
+}
+
+void DesktopInput::RaiseButtonRequests(const engine::Input& input) {
+  if (input.GetKeyDown(pauseGameKeyCode)) Events::GamePauseRequested.Call();
+  InputController::SetIsRun(input.GetKey(runKeyCode));
+  InputController::SetIsBrakePressed(input.GetKey(carBrakeKeyCode));
+  if (input.GetKeyDown(jumpKeyCode)) Events::JumpRequested.Call();
+  if (input.GetKeyDown(crouchKeyCode)) Events::CrouchRequested.Call();
+  if (input.GetMouseButton(0)) Events::FireRequested.Call();
+  if (input.GetKeyDown(reloadKeyCode)) Events::ReloadRequested.Call();
+  if (input.GetKeyDown(dropWeaponKeyCode)) {
+    PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+    Events::DropWeaponRequested.Call(player ? player->CurrentWeaponIndex : -1);
+  }
+  if (input.GetMouseButtonDown(1)) Events::AimActivateRequested.Call();
+  RaiseSwapRequests(input);
+  if (input.GetKeyDown(grenadeKeyCode))
+    Events::GrenadeStartThrowRequest.Call();
+  else if (input.GetKeyUp(grenadeKeyCode))
+    Events::GrenadeFinishThrowRequest.Call();
+  if (input.GetKeyDown(useVehicleKeyCode)) Events::UseVehicleRequested.Call();
+}
+
+void DesktopInput::RaiseSwapRequests(const engine::Input& input) {
+  for (std::size_t i = 0; i < swapWeaponKeyCodes.size(); ++i)
+    if (input.GetKeyDown(swapWeaponKeyCodes[i])) Events::SwapWeaponRequested.Call(static_cast<int>(i) - 1);
+}
+
+}  // namespace Warden

@@ -1,0 +1,61 @@
+#pragma once
+// The keyboard-and-mouse scheme: fills InputController every frame and raises the request events.
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+class Input;
+}
+
+namespace Warden {
+
+class DesktopInput : public engine::Behaviour {
+ public:
+  /// Multiplier of the "Mouse X" / "Mouse Y" axes.
+  float mouseSensitivity = 4;
+  /// Whether this scheme locks and hides the cursor.
+  bool isCursorLocked = true;
+  engine::KeyCode runKeyCode = engine::KeyCode::LeftShift;      ///< held: run
+  engine::KeyCode jumpKeyCode = engine::KeyCode::Space;         ///< pressed: jump
+  engine::KeyCode crouchKeyCode = engine::KeyCode::C;           ///< pressed: crouch or stand
+  engine::KeyCode reloadKeyCode = engine::KeyCode::R;           ///< pressed: reload
+  engine::KeyCode dropWeaponKeyCode = engine::KeyCode::K;       ///< pressed: drop the weapon in the hands
+  engine::KeyCode grenadeKeyCode = engine::KeyCode::G;          ///< pressed: start a throw; released: throw
+  engine::KeyCode chooseWeaponKeyCode = engine::KeyCode::P;     ///< held: the weapon chooser is open
+  /// Pressed key i asks for weapon slot i − 1 (digit 0 sends −1, digit 1 slot 0 …).
+  std::array<engine::KeyCode, 10> swapWeaponKeyCodes{
+      engine::KeyCode::Alpha0, engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
+      engine::KeyCode::Alpha4, engine::KeyCode::Alpha5, engine::KeyCode::Alpha6, engine::KeyCode::Alpha7,
+      engine::KeyCode::Alpha8, engine::KeyCode::Alpha9};
+  engine::KeyCode carBrakeKeyCode = engine::KeyCode::Space;     ///< held: vehicle brake
+  engine::KeyCode useVehicleKeyCode = engine::KeyCode::F;       ///< pressed: board or leave a vehicle
+  engine::KeyCode pauseGameKeyCode = engine::KeyCode::Escape;   ///< pressed: pause
+
+  /// The weapon chooser is open because the choose key is held.
+  bool isWeaponChoose = false;
+
+  /// Locks and hides the platform cursor.
+  void LockCursor();
+  /// Frees and shows the platform cursor.
+  void UnlockCursor();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnGamePaused();
+  void OnGameResumed();
+  void OnPlayerDied();
+  void OnPlayerRevived();
+  /// The chooser toggle; true when it is open.
+  void UpdateWeaponChooser(const engine::Input& input);
+  void UpdateAxes(const engine::Input& input);
+  void RaiseButtonRequests(const engine::Input& input);
+  void RaiseSwapRequests(const engine::Input& input);
+  engine::Input& Devices() const;
+};
+
+}  // namespace Warden

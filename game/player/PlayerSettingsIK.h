@@ -1,0 +1,18 @@
+#pragma once
+// The spine's aim: what it looks at and how it is bent.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Warden {
+
+struct PlayerSettingsIK {
+  /// What the spine looks at (and the aim point when the aim ray finds nothing).
+  engine::Ref<engine::Transform> LookAt;
+  /// The spine bone.
+  engine::Ref<engine::Transform> Spine;
+  /// Euler degrees added to the spine after the look-at when not aiming.
+  engine::Vector3 SpineRotation{0, 0, 0};
+};
+
+}  // namespace Warden

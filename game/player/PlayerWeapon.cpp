@@ -1,0 +1,156 @@
+#include "game/player/PlayerWeapon.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/mission/SoundManager.h"
+#include "game/player/PlayerBehaviour.h"
+
+namespace Warden {
+
+using Clip = SoundManager::ClipName;
+
+void PlayerWeapon::Awake() {
+  _canShoot = BulletsInMag > 0;
+  if (ScopeSettings.IsAimingAvailable) UpdateParent();
+}
+
+void PlayerWeapon::OnEnable() {
+  PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  if (!player) return;
+  const auto& positions = player->weaponSettings.weaponsScopePositions;
+  if (gunIndexNo < 0 || gunIndexNo >= static_cast<int>(positions.size())) {
+    engine::Log::Error("PlayerWeapon", "No scope position for weapon index " + std::to_string(gunIndexNo));
+    return;
+  }
+  const ScopeCamPositions& entry = positions[gunIndexNo];
+  ScopeSettings.CameraPosition = entry.CameraScopePos;
+  if (entry.isFPS) {
+    ScopeSettings.WeaponLocalPositionRotation = entry.FPSScopePos;
+    ScopeSettings.WeaponParent = player->weaponSettings.ScopeHolderPos;
+  }
+}
+
+void PlayerWeapon::UpdateParent() {
+  _startParent = transform()->Parent();
+  _startLocalPosition = transform()->LocalPosition();
+  _startLocalRotation = transform()->LocalEulerAngles();
+}
+
+void PlayerWeapon::Fire(const engine::Vector3& positionWhereToFire) {
+  if (!_canShoot || BulletsInMag < 1) {
+    DryTrigger();
+    return;
+  }
+  if (_isScoping) {
+    if (auto* pose = ScopeSettings.WeaponLocalPositionRotation.Get())
+      transform()->SetLocalEulerAngles(pose->LocalEulerAngles() + ScopeSettings.WeaponRotationShooting);
+    StopRoutine(_recoilReturn);
+    _recoilReturn = StartRoutine(ScopeRecoilReturn());
+  }
+  _canShoot = false;
+  ReenableShootingAfter(ShootFrequency);
+  BulletsInMag -= 1;
+  Restart(FireSound);
+  SpawnMuzzleFlash();
+  Aim(positionWhereToFire);
+  if (BulletTemplate && BulletPosition)
+    GetEngine().Instantiate(*BulletTemplate, BulletPosition->Position(), BulletPosition->Rotation());
+  if (bulletShellTemplate) EjectShell();
+}
+
+void PlayerWeapon::DryTrigger() {
+  Restart(IdleSound);
+  SoundManager::PlayClip(Clip::DryGunShotSound);
+  _canShoot = false;
+  ReenableShootingAfter(0.4f);
+}
+
+void PlayerWeapon::ReenableShootingAfter(float delay) {
+  DelayAction(delay, [this] {
+    if (_canReload) _canShoot = true;
+  });
+}
+
+void PlayerWeapon::Aim(const engine::Vector3& positionWhereToFire) {
+  if (!BulletPosition) return;
+  if (positionWhereToFire != engine::Vector3(0))
+    BulletPosition->LookAt(positionWhereToFire);
+  else
+    BulletPosition->SetEulerAngles(_emptyFireVector);
+}
+
+void PlayerWeapon::SpawnMuzzleFlash() {
+  if (!FireMuzzleFlash || !MuzzlePosition) return;
+  engine::GameObject* flash =
+      GetEngine().Instantiate(*FireMuzzleFlash, MuzzlePosition->Position(), MuzzlePosition->Rotation());
+  GetEngine().Destroy(flash, 2);
+}
+
+void PlayerWeapon::EjectShell() {
+  engine::Transform* at = EjectPos ? EjectPos->transform() : transform();
+  engine::GameObject* shell = GetEngine().Instantiate(*bulletShellTemplate, at->Position(), at->Rotation());
+  if (auto* body = shell->GetComponent<engine::Rigidbody>())
+    body->SetVelocity(transform()->Right() * engine::Random::Range(1.0f, shellEjectSpeed));
+  GetEngine().Destroy(shell, 5);
+  SoundManager::PlayClip(Clip::BulletShellFallSound);
+}
+
+void PlayerWeapon::Reload() {
+  _isReloading = true;
+  _canShoot = false;
+  _canReload = false;
+}
+
+void PlayerWeapon::ReloadFinished() {
+  const int add = std::min(MagCapacity - BulletsInMag, BulletsAmount);
+  BulletsInMag += add;
+  BulletsAmount -= add;
+  _canShoot = _canReload = true;
+  _isReloading = false;
+}
+
+void PlayerWeapon::ScopeActive() {
+  if (!ScopeSettings.IsAimingAvailable || !ScopeSettings.IsFPS) return;
+  transform()->SetParent(ScopeSettings.WeaponParent.Get(), false);
+  if (auto* pose = ScopeSettings.WeaponLocalPositionRotation.Get()) {
+    transform()->SetLocalPosition(pose->LocalPosition());
+    transform()->SetLocalRotation(pose->LocalRotation());
+  }
+  if (auto* hands = ScopeSettings.Hands.Get()) hands->SetActive(true);
+  _isScoping = true;
+}
+
+void PlayerWeapon::ScopeDisactivate() {
+  if (!ScopeSettings.IsAimingAvailable || !ScopeSettings.IsFPS) return;
+  transform()->SetParent(_startParent.Get(), false);
+  transform()->SetLocalPosition(_startLocalPosition);
+  transform()->SetLocalEulerAngles(_startLocalRotation);
+  if (auto* hands = ScopeSettings.Hands.Get()) hands->SetActive(false);
+  _isScoping = false;
+}
+
+engine::Routine PlayerWeapon::ScopeRecoilReturn() {
+  while (_isScoping) {
+    const engine::Transform* pose = ScopeSettings.WeaponLocalPositionRotation.Get();
+    if (!pose) co_return;
+    const float x = transform()->LocalEulerAngles().x;
+    if (std::abs(engine::Mathf::DeltaAngle(pose->LocalEulerAngles().x, x)) <= 0.005f) {
+      transform()->SetLocalEulerAngles(pose->LocalEulerAngles());
+      co_return;
+    }
+    transform()->SetLocalRotation(engine::Mathf::Slerp(transform()->LocalRotation(), pose->LocalRotation(), BackSpeed));
+    co_await engine::NextFrame{};
+  }
+}
+
+void PlayerWeapon::Restart(const engine::Ref<engine::AudioSource>& source) {
+  if (!source) return;
+  source->Stop();
+  source->Play();
+}
+
+}  // namespace Warden

@@ -1,0 +1,30 @@
+#include "game/player/WeaponSway.h"
+
+#include "engine/core/Time.h"
+#include "game/input/InputController.h"
+#include "game/player/PlayerBehaviour.h"
+
+namespace Warden {
+
+void WeaponSway::Awake() {
+  _initialPosition = transform()->LocalPosition();
+  _playerBehaviour = GetComponentInParent<PlayerBehaviour>(true);
+}
+
+void WeaponSway::LateUpdate() {
+  if (!_playerBehaviour) _playerBehaviour = PlayerBehaviour::GetInstance();
+  if (!_playerBehaviour || !_playerBehaviour->IsAiming) {
+    if (!onceSet) transform()->SetLocalPosition(_initialPosition);
+    onceSet = true;
+    return;
+  }
+  onceSet = false;
+  const float x = engine::Mathf::Clamp(-InputController::HorizontalRotation() * _amount, -_maxAmount, _maxAmount);
+  const float y = engine::Mathf::Clamp(-InputController::VerticalRotation() * _amount, -_maxAmount, _maxAmount);
+  const float dt = GetTime().DeltaTime();
+  transform()->SetLocalPosition(engine::Mathf::SmoothDamp(transform()->LocalPosition(),
+                                                          _initialPosition + engine::Vector3(x, y, 0),
+                                                          _currentVelocity, _smooth * dt, dt));
+}
+
+}  // namespace Warden

@@ -1,0 +1,29 @@
+#pragma once
+// Moves the held weapon slightly against the look input while the player aims.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace Warden {
+
+class PlayerBehaviour;
+
+class WeaponSway : public engine::Behaviour {
+ public:
+  /// Offset per unit of look input, local units.
+  float _amount = 0.005f;
+  /// Largest offset on each axis, local units.
+  float _maxAmount = 0.03f;
+  /// Smoothing time in frames (× the frame time).
+  float _smooth = 6;
+
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  bool onceSet = false;
+  engine::Vector3 _initialPosition{0};
+  engine::Vector3 _currentVelocity{0};
+  engine::Ref<PlayerBehaviour> _playerBehaviour;
+};
+
+}  // namespace Warden
