@@ -157,3 +157,20 @@ TEST_F(RigidbodyTest, OutlivesTheWorldOfTheSceneItLeft) {
   Steps(2);
   EXPECT_LT(ball->Velocity().y, 0.0f);
 }
+
+TEST_F(RigidbodyTest, DestroyingTheBodyLeavesItsColliderStaticAndDestroyingTheColliderRemovesIt) {
+  Rigidbody* ball = Ball("Ball", {0, 5, 0});
+  GameObject* g = ball->gameObject();
+  Steps(5);
+  engine.Destroy(ball);
+  Steps(1);
+  const float y = g->transform()->Position().y;
+  Steps(10);
+  EXPECT_EQ(g->transform()->Position().y, y);
+  auto hit = World().Raycast({0, 10, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->Rigidbody, nullptr);
+  engine.Destroy(g->GetComponent<Collider>());
+  Steps(1);
+  EXPECT_FALSE(World().Raycast({0, 10, 0}, {0, -1, 0}));
+}
