@@ -78,6 +78,22 @@ void Canvas::UpdateLayout() {
   rt->SetAnchoredPosition(Vector2(0));
 }
 
+bool Canvas::ScreenToLocal(const RectTransform& rect, const Vector2& pixels, Vector2& local) {
+  Canvas* canvas = rect.GetComponentInParent<Canvas>();
+  if (!canvas) return false;
+  Canvas* root = canvas->RootCanvas();
+  if (root->RenderMode != CanvasRenderMode::ScreenSpace) return false;
+  root->UpdateLayout();
+  Vector2 p = root->ScreenToCanvas(pixels);
+  Rect onCanvas = rect.CanvasRect(), own = rect.LocalRect();
+  Vector2 pivot(onCanvas.x + rect.Pivot().x * onCanvas.width, onCanvas.y + rect.Pivot().y * onCanvas.height);
+  // Canvas rects carry the scales of the element and its ancestors; local units do not.
+  Vector2 k(onCanvas.width != 0 ? own.width / onCanvas.width : 0,
+            onCanvas.height != 0 ? own.height / onCanvas.height : 0);
+  local = (p - pivot) * k;
+  return true;
+}
+
 Canvas* Canvas::RootCanvas() {
   Canvas* root = this;
   for (Transform* t = transform()->Parent(); t; t = t->Parent())

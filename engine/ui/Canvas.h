@@ -6,6 +6,7 @@
 // one canvas unit to ScaleFactor() pixels.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ class Canvas : public Behaviour {
   void UpdateLayout();
   /// Keeps the layout current for the renderer, which draws after LateUpdate.
   void LateUpdate() override { UpdateLayout(); }
+
+  /// A screen point (pixels) in `rect`'s own units, relative to its pivot, as drag areas and
+  /// sticks read fingers; false (local untouched) when `rect` is on no active screen-space canvas.
+  static bool ScreenToLocal(const RectTransform& rect, const Vector2& pixels, Vector2& local);
 
   /// The outermost canvas this one sits in (itself when it is a root canvas).
   Canvas* RootCanvas();

@@ -55,14 +55,14 @@ void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data); }
 
 void Slider::SetFromPointer(const PointerEventData& data) {
   RectTransform* rt = gameObject()->rectTransform();
-  Canvas* canvas = GetComponentInParent<Canvas>();
-  if (!_interactable || !rt || !canvas) return;
-  Vector2 p = canvas->RootCanvas()->ScreenToCanvas(data.Position);
-  Rect r = rt->CanvasRect();
+  Vector2 local;
+  if (!_interactable || !rt || !Canvas::ScreenToLocal(*rt, data.Position, local)) return;
+  Rect r = rt->LocalRect();
   bool horizontal = Direction == SliderDirection::LeftToRight || Direction == SliderDirection::RightToLeft;
   float extent = horizontal ? r.width : r.height;
   if (extent <= 0) return;
-  float t = horizontal ? (p.x - r.x) / extent : (p.y - r.y) / extent;
+  // Local points are relative to the pivot; measure from the start edge instead.
+  float t = horizontal ? local.x / extent + rt->Pivot().x : local.y / extent + rt->Pivot().y;
   if (Direction == SliderDirection::RightToLeft || Direction == SliderDirection::TopToBottom) t = 1 - t;
   SetNormalizedValue(t);
 }

@@ -51,3 +51,18 @@ TEST(Canvas, WorldSpacePointsFollowTheCanvasTransform) {
   EXPECT_NEAR(left.z, 5.0f, 1e-5);
   EXPECT_EQ(f.events.Raycast({400, 300}), nullptr) << "world-space canvases take no pointer events";
 }
+
+TEST(Canvas, ScreenPointsInAnElementsOwnUnits) {
+  UiFixture f;
+  f.engine.GetService<UIScreen>().SetSize({1600, 1200});  // two pixels per canvas unit
+  GameObject* stick = f.Element("stick", {100, 100, 200, 200});
+  stick->rectTransform()->SetPivot({0.5f, 0.5f});
+  stick->rectTransform()->SetAnchoredPosition({200, 200});
+  stick->transform()->SetLocalScale(Vector3(0.5f));  // drawn at half size: local units stay
+  Vector2 local;
+  ASSERT_TRUE(Canvas::ScreenToLocal(*stick->rectTransform(), {450, 350}, local));
+  EXPECT_FLOAT_EQ(local.x, 50);  // 25 canvas units right of the pivot at half scale
+  EXPECT_FLOAT_EQ(local.y, -50);
+  f.canvas->RenderMode = CanvasRenderMode::WorldSpace;
+  EXPECT_FALSE(Canvas::ScreenToLocal(*stick->rectTransform(), {450, 350}, local));
+}
