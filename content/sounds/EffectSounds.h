@@ -1,0 +1,35 @@
+#pragma once
+// The synthesized interface sounds and combat jingles, made once per process and shared.
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+class EffectSounds {
+ public:
+  EffectSounds() = delete;
+  static engine::AudioClipPtr Click();
+  static engine::AudioClipPtr Close();
+  static engine::AudioClipPtr Start();
+  static engine::AudioClipPtr CountingCoin();
+  static engine::AudioClipPtr Headshot();
+  static engine::AudioClipPtr EnemyKilled();
+  static engine::AudioClipPtr PlayerDeath();
+  static engine::AudioClipPtr LootPickUp();
+  static engine::AudioClipPtr HealthPickUp();
+  static engine::AudioClipPtr PanelEnable();
+  static engine::AudioClipPtr LowHP();
+  static engine::AudioClipPtr OutOfAmmo();
+  static engine::AudioClipPtr MissionStart();
+  static engine::AudioClipPtr MissionAccomplished();
+  static engine::AudioClipPtr HeadShotEffect();
+  static engine::AudioClipPtr EnemyKilledEffect();
+  static engine::AudioClipPtr BulletShellFall();
+  static engine::AudioClipPtr DryGunShot();
+  static engine::AudioClipPtr PanelMove();
+  static engine::AudioClipPtr ZombieAttack();
+  static engine::AudioClipPtr ZombieHit();
+  static engine::AudioClipPtr TextType();
+  static engine::AudioClipPtr TextType2();
+};
+
+}  // namespace content

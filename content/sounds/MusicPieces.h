@@ -1,0 +1,27 @@
+#pragma once
+// The synthesized music: a few looping bars per map and for the menu, loading and shops, and the
+// victory and defeat pieces. Made once per process and shared.
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+class MusicPieces {
+ public:
+  MusicPieces() = delete;
+  static engine::AudioClipPtr LandingScreen();
+  static engine::AudioClipPtr City();
+  static engine::AudioClipPtr Desert();
+  static engine::AudioClipPtr Dockyard();
+  static engine::AudioClipPtr Mountain();
+  static engine::AudioClipPtr Loading();
+  static engine::AudioClipPtr GunSelection();
+  static engine::AudioClipPtr PlayerSelection();
+  /// Played once.
+  static engine::AudioClipPtr Defeat();
+  /// Played once.
+  static engine::AudioClipPtr Victory();
+  static engine::AudioClipPtr DefeatPanel();
+  static engine::AudioClipPtr VictoryPanel();
+};
+
+}  // namespace content
