@@ -137,15 +137,20 @@ void Renderer::RenderFrame() {
 
 void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   if (!_shadow.Use()) return;
-  _batches.Clear();
-  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>())
-    if (mr->Enabled && mr->CastShadows && mr->MeshData && mr->gameObject()->ActiveInHierarchy())
-      _batches.Add(*mr->MeshData, nullptr, mr->transform()->LocalToWorldMatrix());
-  if (_batches.Empty()) return;
   const Transform* t = view.transform();
   _shadowMap.Begin(sun.Direction, t->Position() + t->Forward() * 20.0f);
+  // Only casters inside the sun's box can land in the map.
+  const Frustum box(_shadowMap.LightViewProj());
+  _batches.Clear();
+  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>()) {
+    if (!mr->Enabled || !mr->CastShadows || !mr->MeshData || !mr->gameObject()->ActiveInHierarchy()) continue;
+    const Matrix4 model = mr->transform()->LocalToWorldMatrix();
+    const auto [centre, radius] = Bounds(*mr->MeshData, model);
+    if (box.Intersects(centre, radius)) _batches.Add(*mr->MeshData, nullptr, model);
+  }
   _shadow.Set("uLightViewProj", _shadowMap.LightViewProj());
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
