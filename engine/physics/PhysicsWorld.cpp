@@ -287,7 +287,15 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float 
   btSphereShape sphere(radius);
   const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + dir * maxDistance));
-  SweepCallback sweep(ToBullet(dir), QueryFilter{mask, triggers});
+  QueryFilter filter{mask, triggers};
+  // What the sphere starts inside is not a hit (a ground probe starting in its own capsule).
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(from);
+  OverlapCollector start(&probe);
+  _world->contactTest(&probe, start);
+  filter.Skip.assign(start.Found.begin(), start.Found.end());
+  SweepCallback sweep(ToBullet(dir), filter);
   _world->convexSweepTest(&sphere, from, to, sweep);
   if (!sweep.Hit) return std::nullopt;
   return MakeHit(sweep.Hit, sweep.Point, sweep.Normal, sweep.m_closestHitFraction * maxDistance);

@@ -60,8 +60,8 @@ class PhysicsWorld : public Service {
   /// Nearest hit on the segment from `start` to `end`.
   std::optional<RaycastHit> Linecast(const Vector3& start, const Vector3& end, LayerMask mask = LayerMask::Everything(),
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
-  /// Nearest hit of a sphere of `radius` swept along `direction`; colliders it starts inside
-  /// are not reported.
+  /// Nearest hit of a sphere of `radius` swept along `direction`; colliders the sphere
+  /// overlaps where it starts are not reported.
   std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                        float maxDistance = Infinity, LayerMask mask = LayerMask::Everything(),
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);

@@ -1,5 +1,7 @@
 #include "engine/physics/QueryFilter.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
@@ -21,6 +23,7 @@ bool QueryFilter::Accepts(const Collider& c) const {
   if (!c.IsActiveAndEnabled()) return false;
   if (c.IsTrigger() && Triggers == QueryTriggerInteraction::Ignore) return false;
   if (SolidsOnly && !c.BlocksOthers()) return false;
+  if (std::find(Skip.begin(), Skip.end(), &c) != Skip.end()) return false;
   // The layer is read now, so a layer change counts from the next query on.
   return Mask.Contains(c.gameObject()->Layer);
 }

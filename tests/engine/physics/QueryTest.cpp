@@ -75,6 +75,11 @@ TEST_F(QueryTest, SphereCastStopsWhereTheSphereTouches) {
   EXPECT_NEAR(hit->Point.z, 4.5f, 0.02f);
   // A sphere passing beside the wall misses it.
   EXPECT_FALSE(World().SphereCast({3, 0, 0}, 0.5f, {0, 0, 1}));
+  // One starting inside a collider sees past it.
+  Box("Around", {0, 0, 0}, {2, 2, 2});
+  hit = World().SphereCast({0, 0, 0}, 0.5f, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->Collider->gameObject()->Name, "Wall");
 }
 
 TEST_F(QueryTest, SegmentCrossingAThinWallWithinOneStepHitsIt) {
