@@ -5,7 +5,6 @@
 #include "content/Registration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
@@ -21,10 +20,8 @@ namespace warden::app {
 void Application::OpenPreferences() const {
   auto path = _options.prefs.empty() ? engine::PreferencePath::FromEnvironment()
                                      : std::filesystem::path(_options.prefs);
-  auto store = path.empty() ? engine::PreferenceStore::OpenInMemory() : engine::PreferenceStore::Open(path);
-  if (!store->IsPersistent())
-    engine::Log::Error("Prefs", "Progress will not be saved in this run (no writable preference file)");
-  engine::PreferenceStore::SetCurrent(std::move(store));
+  // Open() reports an unusable location itself and falls back to memory.
+  engine::PreferenceStore::SetCurrent(engine::PreferenceStore::Open(path));
 }
 
 void Application::SaveMissionChoice() const {
