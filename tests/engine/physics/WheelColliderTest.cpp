@@ -110,11 +110,14 @@ TEST_F(WheelColliderTest, BrakeTorqueStopsIt) {
 }
 
 TEST_F(WheelColliderTest, HugeTorqueDoesNotBlowUp) {
-  // Far beyond the tyres' grip: the wheels slip instead of flinging the car.
+  // Far beyond the tyres' grip, from an exact standstill (no side force on the tyres): the
+  // push stays within what the tyres can carry, about Friction·g.
+  chassis->SetVelocity(Vector3(0));
+  chassis->SetAngularVelocity(Vector3(0));
   Drive(1e7f);
   Seconds(1);
   EXPECT_TRUE(Mathf::IsFinite(Position()));
-  EXPECT_LT(glm::length(chassis->Velocity()), 25.0f);
+  EXPECT_LT(glm::length(chassis->Velocity()), 2.0f * 9.81f * 1.1f);
 }
 
 TEST_F(WheelColliderTest, BadInputsAreHarmless) {
