@@ -36,8 +36,6 @@ class SdlWindow {
   bool IsFullscreen() const;
   void SetVsync(bool vsync);
   void Swap();
-  /// The SDL_Window*, for the driver's event handling.
-  void* Handle() const { return _window; }
 
  private:
   SdlWindow() = default;

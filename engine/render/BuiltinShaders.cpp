@@ -38,7 +38,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
 uniform sampler2D uTexture;
-uniform sampler2D uShadowMap;
+uniform highp sampler2DShadow uShadowMap;
 uniform int uHasTexture;
 uniform int uUnlit;
 uniform int uShadows;
@@ -54,13 +54,8 @@ float Lit() {
   if (uShadows == 0) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 o = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * texel;
-    lit += p.z - 0.0015 > texture(uShadowMap, p.xy + o).r ? 0.0 : 1.0;
-  }
-  return lit * 0.25;
+  // The comparison sampler filters four depth tests in one fetch.
+  return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 
 float FogAmount() {

@@ -19,7 +19,6 @@ class DrawBatches {
   /// Draws the opaque batches (`blended` false) or the see-through ones; sets material uniforms
   /// on `shader` when `withMaterials`. Counts into `stats`.
   void Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats);
-  bool Empty() const { return _batches.empty(); }
 
  private:
   struct Key {

@@ -26,7 +26,7 @@ namespace {
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
-bool Visible(const Component& c, const Camera& camera) {
+bool Shown(const Component& c, const Camera& camera) {
   return c.gameObject()->ActiveInHierarchy() && camera.CullingMask.Contains(c.gameObject()->Layer);
 }
 
@@ -215,16 +215,26 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   if (!_lit.Use()) return;
   SetLitUniforms(camera, viewProjection, sun);
 
+  // Nearest first, so the depth test rejects hidden pixels before they are shaded.
   const Frustum frustum(viewProjection);
-  _batches.Clear();
+  const Vector3 eye = camera.transform()->Position();
+  struct Candidate {
+    MeshRenderer* renderer;
+    Matrix4 model;
+    float distance;
+  };
+  std::vector<Candidate> visible;
   for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>()) {
-    if (!mr->Enabled || !mr->MeshData || !Visible(*mr, camera)) continue;
+    if (!mr->Enabled || !mr->MeshData || !Shown(*mr, camera)) continue;
     const Matrix4 model = mr->transform()->LocalToWorldMatrix();
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
-    if (frustum.Intersects(centre, radius)) _batches.Add(*mr->MeshData, mr->SharedMaterial().get(), model);
+    if (frustum.Intersects(centre, radius)) visible.push_back({mr, model, glm::length(centre - eye) - radius});
   }
+  std::sort(visible.begin(), visible.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  _batches.Clear();
+  for (const Candidate& v : visible) _batches.Add(*v.renderer->MeshData, v.renderer->SharedMaterial().get(), v.model);
   for (Terrain* t : _engine.FindObjectsOfType<Terrain>())
-    if (t->Enabled && Visible(*t, camera))
+    if (t->Enabled && Shown(*t, camera))
       _batches.Add(*t->GetMesh(), &t->GroundMaterial, glm::translate(Matrix4(1), t->transform()->Position()));
 
   glEnable(GL_DEPTH_TEST);
@@ -274,7 +284,7 @@ void Renderer::DrawLines(const Camera& camera, const Vector3& eye) {
   std::vector<Vertex> vs;
   std::vector<std::uint32_t> is;
   for (LineRenderer* line : _engine.FindObjectsOfType<LineRenderer>()) {
-    if (!line->Enabled || !Visible(*line, camera)) continue;
+    if (!line->Enabled || !Shown(*line, camera)) continue;
     const std::vector<Vector3> points = line->WorldPositions();
     const float last = float(std::max<std::size_t>(1, points.size() - 1));
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -301,7 +311,7 @@ void Renderer::DrawParticles(const Camera& camera) {
   std::vector<Vertex> vs[2];
   std::vector<std::uint32_t> is[2];
   for (ParticleSystem* ps : _engine.FindObjectsOfType<ParticleSystem>()) {
-    if (!Visible(*ps, camera)) continue;
+    if (!Shown(*ps, camera)) continue;
     const int k = ps->Settings.Additive ? 1 : 0;
     for (const Particle& p : ps->Particles()) {
       const float h = ps->SizeOf(p) * 0.5f;
