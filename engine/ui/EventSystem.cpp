@@ -97,10 +97,11 @@ const EventSystem::Pointer* EventSystem::Find(int id) const {
   return nullptr;
 }
 
-EventSystem::Pointer& EventSystem::Track(int id) {
+EventSystem::Pointer& EventSystem::Track(int id, const Vector2& at) {
   if (Pointer* p = Find(id)) return *p;
   Pointer& p = *_pointers.emplace_back(std::make_unique<Pointer>());
   p.id = id;
+  p.position = at;
   return p;
 }
 
@@ -151,7 +152,7 @@ void EventSystem::PointerDown(int id, const Vector2& screenPos) {
     Log::Warning("UI", "pointer " + std::to_string(id) + " went down while already down; ignored");
     return;
   }
-  Pointer& p = Track(id);
+  Pointer& p = Track(id, screenPos);
   p.pressPosition = screenPos;
   PointerEventData data = Locate(p, screenPos);
   p.down = true;
@@ -191,7 +192,7 @@ void EventSystem::PointerMove(int id, const Vector2& screenPos) {
     Log::Warning("UI", "finger " + std::to_string(id) + " moved without being down; ignored");
     return;
   }
-  Pointer& p = Track(id);
+  Pointer& p = Track(id, screenPos);
   PointerEventData data = Locate(p, screenPos);
   if (!p.down) return;
   BeginDragIfDue(p, data);

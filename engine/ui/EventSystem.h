@@ -76,7 +76,8 @@ class EventSystem : public Service {
 
   Pointer* Find(int id);
   const Pointer* Find(int id) const;
-  Pointer& Track(int id);
+  /// The pointer's state, made at `at` (so its first delta is 0) when it is new.
+  Pointer& Track(int id, const Vector2& at);
   void Forget(int id);
   PointerEventData DataFor(const Pointer& p, const Vector2& delta) const;
   /// Moves the pointer to `screenPos`, hit-tests and sends exit/enter when the hover target changes.

@@ -188,3 +188,18 @@ TEST(EventSystem, MisreportedPointersAreLoggedAndIgnored) {
   EXPECT_EQ(log.Count("pointer 4 went down while already down; ignored"), 1);
   EXPECT_EQ(f.Take(), (Journal{"a.Enter#4", "a.Down#4"}));
 }
+
+TEST(EventSystem, DeltasCountFromThePointersPreviousPosition) {
+  UiFixture f;
+  GameObject* pad = f.Element("pad", {0, 0, 800, 600});
+  struct Deltas : engine::Behaviour, IPointerDownHandler, IDragHandler {
+    std::vector<Vector2> seen;
+    void OnPointerDown(const PointerEventData& d) override { seen.push_back(d.Delta); }
+    void OnDrag(const PointerEventData& d) override { seen.push_back(d.Delta); }
+  };
+  auto* d = pad->AddComponent<Deltas>();
+  f.events.PointerDown(5, {300, 300});  // a new finger has moved nowhere yet
+  f.events.PointerMove(5, {320, 310});
+  f.events.PointerMove(5, {321, 310});
+  EXPECT_EQ(d->seen, (std::vector<Vector2>{{0, 0}, {20, 10}, {1, 0}}));
+}
