@@ -12,8 +12,9 @@
 namespace content {
 
 struct PrefabRegistration {
-  PrefabRegistration(std::string path, std::function<void(engine::GameObject&)> build) {
-    engine::PrefabRegistry::Register(std::move(path), std::move(build));
+  /// `pooled`: the template's root carries a pooled element (see Corvid::PoolsManager).
+  PrefabRegistration(std::string path, std::function<void(engine::GameObject&)> build, bool pooled = false) {
+    engine::PrefabRegistry::Register(std::move(path), std::move(build), pooled);
   }
 };
 

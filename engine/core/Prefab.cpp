@@ -16,13 +16,14 @@ std::string Prefab::ObjectName() const {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void PrefabRegistry::Register(std::string path, std::function<void(GameObject&)> build) {
+void PrefabRegistry::Register(std::string path, std::function<void(GameObject&)> build, bool pooled) {
   for (auto& p : Table())
     if (p.path == path) {
       p.build = std::move(build);
+      p.pooled = pooled;
       return;
     }
-  Table().push_back(Prefab{std::move(path), std::move(build)});
+  Table().push_back(Prefab{std::move(path), std::move(build), pooled});
 }
 
 const Prefab* PrefabRegistry::Find(std::string_view path) {

@@ -13,6 +13,8 @@ class GameObject;
 struct Prefab {
   std::string path;  ///< resource path, e.g. "_Players/Player0"; its last part names the object
   std::function<void(GameObject& root)> build;
+  /// Whether its root carries a pooled element; only such templates are built to fill pools.
+  bool pooled = false;
 
   /// The object name an instance gets: the last part of the path.
   std::string ObjectName() const;
@@ -22,7 +24,7 @@ struct Prefab {
 class PrefabRegistry {
  public:
   /// Adds or replaces the template at `path`.
-  static void Register(std::string path, std::function<void(GameObject&)> build);
+  static void Register(std::string path, std::function<void(GameObject&)> build, bool pooled = false);
   /// The template at `path`, or null (with no log line: callers decide).
   static const Prefab* Find(std::string_view path);
   /// Every template whose path starts with `prefix` ("" for all), in registration order.

@@ -117,11 +117,13 @@ void PoolsManager::Pool::DestroyElements() {
 
 void PoolsManager::CreatePools(engine::Engine& engine) {
   _pools.clear();
-  // Each template is built once under an inactive parent, so none of its hooks run, to learn
-  // the exact kind of the PoolableElement on its root.
+  // Each template marked as pooled is built once under an inactive parent, so none of its hooks
+  // run, to learn the exact kind of the PoolableElement on its root. Unmarked templates are
+  // never built here: start-up does not grow with the content.
   engine::GameObject* inspection = engine.CreateGameObject("pool.templates");
   inspection->SetActive(false);
   for (const engine::Prefab* prefab : engine::PrefabRegistry::LoadAll()) {
+    if (!prefab->pooled) continue;
     engine::GameObject* probe = engine.Instantiate(*prefab, inspection->transform());
     const PoolableElement* element = probe->GetComponent<PoolableElement>();
     if (!element) continue;
@@ -129,7 +131,7 @@ void PoolsManager::CreatePools(engine::Engine& engine) {
     if (!pool) pool = std::make_unique<Pool>(engine, KindOf(*element));
     pool->AddElementTemplate(*prefab);
   }
-  engine.Destroy(inspection);
+  engine.DestroyImmediate(inspection);
 }
 
 void PoolsManager::ReturnElement(PoolableElement* element) {

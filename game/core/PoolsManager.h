@@ -1,6 +1,7 @@
 #pragma once
 // Type-keyed pools of reusable scene objects. The templates of a kind are the registered
-// prefabs whose built root carries a component of exactly that PoolableElement kind; elements
+// prefabs marked as pooled whose built root carries a component of exactly that
+// PoolableElement kind; elements
 // live under one holder per kind that survives scene loads, parked there while not in use.
 //
 // Asking for a kind that has no pool logs an error naming the kind and returns null (or
@@ -61,8 +62,8 @@ class PoolsManager : IAutoLoadable {
     engine::Ref<engine::GameObject> _holder;  // also tells which engine the pool belongs to
   };
 
-  /// Rebuilds every pool for `engine` from the prefab registry (each template is built once,
-  /// inactive, to learn its kind). Run once at start-up; again for a new engine.
+  /// Rebuilds every pool for `engine` from the prefab registry (each pooled template is built
+  /// once, inactive, to learn its kind). Run once at start-up; again for a new engine.
   static void CreatePools(engine::Engine& engine);
   /// Drops every pool without touching objects (test-only: between engines).
   static void ResetForTests() { _pools.clear(); }

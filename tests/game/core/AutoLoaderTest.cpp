@@ -25,7 +25,7 @@ struct AutoLoaderTest : ::testing::Test {
   engine::Engine e;
   void SetUp() override {
     engine::PrefabRegistry::Clear();
-    engine::PrefabRegistry::Register("Fx/Flare", [](engine::GameObject& g) { g.AddComponent<Flare>(); });
+    engine::PrefabRegistry::Register("Fx/Flare", [](engine::GameObject& g) { g.AddComponent<Flare>(); }, true);
     ScriptableResources::Clear();
     ScriptableResources::Add(std::make_unique<CameraSettings>());
     AutoLoader::ResetForTests();

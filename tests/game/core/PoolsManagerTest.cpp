@@ -42,10 +42,10 @@ struct PoolsTest : ::testing::Test {
   engine::Engine e;
   void SetUp() override {
     engine::PrefabRegistry::Clear();
-    engine::PrefabRegistry::Register("Shells/ShellA", [](GameObject& g) { g.AddComponent<Shell>(); });
+    engine::PrefabRegistry::Register("Shells/ShellA", [](GameObject& g) { g.AddComponent<Shell>(); }, true);
     engine::PrefabRegistry::Register("Props/Crate", [](GameObject&) {});
-    engine::PrefabRegistry::Register("Shells/ShellB", [](GameObject& g) { g.AddComponent<Shell>(); });
-    engine::PrefabRegistry::Register("Fx/Spark", [](GameObject& g) { g.AddComponent<Spark>(); });
+    engine::PrefabRegistry::Register("Shells/ShellB", [](GameObject& g) { g.AddComponent<Shell>(); }, true);
+    engine::PrefabRegistry::Register("Fx/Spark", [](GameObject& g) { g.AddComponent<Spark>(); }, true);
     engine::Random::Seed(7);
     journal.clear();
     PoolsManager::CreatePools(e);
