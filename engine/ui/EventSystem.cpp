@@ -225,6 +225,10 @@ void EventSystem::PointerUp(int id, const Vector2& screenPos) {
   Forget(id);
 }
 
+void EventSystem::RefreshHover(int id) {
+  if (Pointer* p = Find(id)) Locate(*p, p->position);
+}
+
 void EventSystem::TextInput(std::string_view utf8) {
   if (InputField* field = _focused.Get()) field->ReceiveText(utf8);
 }

@@ -38,6 +38,9 @@ class EventSystem : public Service {
   void PointerMove(int id, const Vector2& screenPos);
   /// A pointer went up; a finger is forgotten afterwards.
   void PointerUp(int id, const Vector2& screenPos);
+  /// Hit-tests a known pointer again where it stands, sending exit/enter when the element under
+  /// it changed (the UI moved or hid beneath a still mouse); no drag. Unknown pointers are ignored.
+  void RefreshHover(int id);
   /// Typed characters (UTF-8) for the focused input field; ignored when none is focused.
   void TextInput(std::string_view utf8);
   /// An editing key for the focused input field; ignored when none is focused.

@@ -42,7 +42,10 @@ void PointerInputRouter::RouteMouse() {
     _mouseDown = false;
     return;
   }
-  if (!_mouseSeen || p != _mousePosition) _events.PointerMove(EventSystem::MouseId, p);
+  if (!_mouseSeen || p != _mousePosition)
+    _events.PointerMove(EventSystem::MouseId, p);
+  else
+    _events.RefreshHover(EventSystem::MouseId);
   _mouseSeen = true;
   _mousePosition = p;
   if (_input.GetMouseButtonDown(0) && !_mouseDown) {

@@ -41,6 +41,24 @@ TEST(PointerInputRouter, FingersAndTheMouseReachTheEventSystem) {
   EXPECT_TRUE(f.Take().empty()) << "a locked cursor is aiming, not pointing";
 }
 
+TEST(PointerInputRouter, UiAppearingUnderAStillMouseIsEntered) {
+  RoutedFixture f;
+  GameObject* a = f.Element("a", {200, 200, 100, 100});
+  f.Record(a);
+  a->SetActive(false);
+  f.feed.MouseMoveTo({250, 250});
+  f.Frame();
+  a->SetActive(true);
+  f.Frame();
+  a->SetActive(false);
+  f.Frame();
+  EXPECT_EQ(f.Take(), (Journal{"a.Enter"})) << "an inactive element hears no exit";
+  a->SetActive(true);
+  f.Frame();
+  f.Frame();
+  EXPECT_EQ(f.Take(), (Journal{"a.Enter"})) << "entered again once, not every frame";
+}
+
 TEST(PointerInputRouter, MouseActingAsAFingerIsRoutedOnce) {
   RoutedFixture f;
   f.Record(f.Element("a", {0, 0, 100, 100}));
