@@ -106,6 +106,8 @@ void RaycastVehicle::Forget(WheelCollider* wheel) {
 }
 
 int RaycastVehicle::Substeps() const {
+  // A parked car asleep on its brakes needs no fine steps, whatever its wheels ask.
+  if (_chassis->IsSleeping()) return 1;
   const float speed = glm::length(_chassis->Velocity());
   for (WheelCollider* w : _wheels)
     if (w) return speed < w->SubstepSpeedThreshold() ? w->SubstepsBelow() : w->SubstepsAbove();

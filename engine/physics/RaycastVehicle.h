@@ -21,7 +21,7 @@ class RaycastVehicle {
   Rigidbody* Chassis() const { return _chassis; }
   /// Stops reading a wheel that leaves the world.
   void Forget(WheelCollider* wheel);
-  /// Substeps the wheels ask for at the chassis' current speed.
+  /// Substeps the wheels ask for at the chassis' current speed (1 while it sleeps).
   int Substeps() const;
 
   /// Before Bullet's update: wheel inputs (clamped) and tuning. False while the chassis sleeps.

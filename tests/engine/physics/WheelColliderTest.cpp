@@ -68,6 +68,12 @@ TEST_F(WheelColliderTest, AtRestItDoesNotShakeWithOrWithoutBrakes) {
     EXPECT_LT(wander, 0.002f) << brake;
     EXPECT_LT(glm::length(chassis->AngularVelocity()), 0.01f) << brake;
   }
+  Seconds(3);
+  EXPECT_TRUE(chassis->IsSleeping());  // a parked car costs nothing
+  Drive(600);
+  Seconds(1);
+  EXPECT_FALSE(chassis->IsSleeping());  // driving wakes it
+  EXPECT_GT(chassis->Velocity().z, 0.5f);
 }
 
 TEST_F(WheelColliderTest, MotorTorqueDrivesItForward) {
