@@ -14,6 +14,7 @@ class Input;
 class Renderer;
 
 struct SdlDriverSettings {
+  /// The window to open.
   WindowSettings Window;
   /// When set, the frame numbered ScreenshotFrame (from 1) is written here as a PNG.
   std::string ScreenshotPath;
@@ -22,6 +23,7 @@ struct SdlDriverSettings {
 
 class SdlDriver : public Driver {
  public:
+  /// A driver that opens its window when Run starts.
   explicit SdlDriver(SdlDriverSettings settings = {});
   ~SdlDriver() override;
   /// Opens the window, runs frames until quit or `maxFrames` (> 0), closes it. Returns 0, or 1

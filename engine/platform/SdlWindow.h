@@ -6,12 +6,14 @@
 namespace engine {
 
 struct WindowSettings {
+  /// Shown in the title bar.
   std::string Title = "Warden";
   /// Window size in screen pixels.
   int Width = 1280;
   int Height = 720;
   /// Hidden windows still render (tests, screenshots under Xvfb).
   bool Hidden = false;
+  /// Whether the user may resize it (the renderer follows).
   bool Resizable = true;
   /// Wait for the display's refresh on each swap.
   bool Vsync = true;

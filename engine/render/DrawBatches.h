@@ -13,6 +13,7 @@ class Shader;
 
 class DrawBatches {
  public:
+  /// Forgets every queued draw.
   void Clear();
   /// Queues one instance of `mesh` with `material` (null: plain white) at `model`.
   void Add(Mesh& mesh, const Material* material, const Matrix4& model);

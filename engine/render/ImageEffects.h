@@ -34,6 +34,7 @@ struct EffectPreset {
   /// Bar height (fraction of the screen), scope radius (fraction of the short side), blood reach from the edges.
   float Amount = 0.12f;
 
+  /// Fully on; half on; fully on in a colour (with an Amount).
   static EffectPreset Full() { return {}; }
   static EffectPreset Soft() { return {0.5f, Color::Black(), 0.12f}; }
   static EffectPreset Colored(const Color& color, float amount = 0.12f) { return {1.0f, color, amount}; }
@@ -59,11 +60,14 @@ class ImageEffects : public Behaviour {
   float Weight(EffectKind kind) const { return _states[Index(kind)].Weight; }
   /// Whether the filter is on or still fading out.
   bool IsActive(EffectKind kind) const { return Weight(kind) > 0 || _states[Index(kind)].Target > 0; }
+  /// Whether any filter is on or fading out (the renderer skips the pass otherwise).
   bool AnyActive() const;
+  /// The preset a filter was last switched on with.
   const EffectPreset& Preset(EffectKind kind) const { return _states[Index(kind)].Preset; }
 
   /// Moves weights by `seconds` of real time (Update passes the unscaled frame time, so pauses do not freeze them).
   void Advance(float seconds);
+  /// Advances by the unscaled frame time.
   void Update() override;
 
  private:

@@ -7,10 +7,13 @@ namespace engine {
 
 class Light : public Component {
  public:
+  /// Colour of the sunlight.
   Color LightColor = Color::White();
   /// Multiplies the colour; 1 is full daylight.
   float Intensity = 1.0f;
+  /// The first enabled light of the loaded scenes is the sun.
   bool Enabled = true;
+  /// Whether the sun draws a shadow map.
   bool CastShadows = true;
 };
 

@@ -10,9 +10,12 @@ namespace engine {
 
 class Material {
  public:
+  /// A white, lit, untextured material.
   Material() = default;
+  /// A lit material of one colour (alpha below 1 draws see-through).
   explicit Material(const Color& color) : MainColor(color) {}
 
+  /// Multiplies the texture and the vertex colours; alpha below 1 is blended.
   Color MainColor = Color::White();
   /// Null draws the colour alone.
   std::shared_ptr<Texture> MainTexture;

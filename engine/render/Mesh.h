@@ -18,14 +18,18 @@ struct Vertex {
 
 class Mesh {
  public:
+  /// An empty mesh; SetGeometry fills it.
   Mesh() = default;
+  /// A mesh of triangles given as vertex indices, three per triangle.
   Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
+  /// The CPU copy of the geometry.
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  /// Triangles drawn per instance.
   int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
   /// Replaces the geometry; indices past the vertex list are dropped with an error.
   void SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
@@ -36,6 +40,7 @@ class Mesh {
   /// Renderer use: binds the vertex array (uploading first if needed); its per-instance buffer is
   /// InstanceBuffer(), laid out as a model matrix and a colour per instance.
   void Bind();
+  /// Renderer use: the GL buffer of per-instance data (valid after Bind).
   unsigned InstanceBuffer() const { return _instanceBuffer; }
 
  private:

@@ -21,8 +21,10 @@ struct Particle {
 class ParticleSystem : public Behaviour {
  public:
   ParticleSystem() = default;
+  /// A system with these settings (see the presets on ParticleSettings).
   explicit ParticleSystem(ParticleSettings settings) : Settings(std::move(settings)) {}
 
+  /// Changes apply to particles emitted from now on.
   ParticleSettings Settings;
 
   /// Starts (or restarts) emitting from the start of a cycle.
@@ -36,6 +38,7 @@ class ParticleSystem : public Behaviour {
   bool IsPlaying() const { return _playing; }
   /// Whether it emits or still has living particles.
   bool IsAlive() const { return _playing || !_particles.empty(); }
+  /// Living particles and their state.
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   const std::vector<Particle>& Particles() const { return _particles; }
   /// A particle's colour and size at its age (start to end over its life).
@@ -44,7 +47,9 @@ class ParticleSystem : public Behaviour {
   /// Advances by `seconds`: ages, moves and emits (Update calls this with the frame time).
   void Simulate(float seconds);
 
+  /// Plays when PlayOnAwake is set.
   void Awake() override;
+  /// Simulates the scaled frame time, so particles freeze with the game.
   void Update() override;
 
  private:

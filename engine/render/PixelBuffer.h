@@ -15,10 +15,13 @@ struct PixelBuffer {
   std::vector<std::uint8_t> Pixels;
 
   PixelBuffer() = default;
+  /// A transparent black buffer of `width` × `height` pixels.
   PixelBuffer(int width, int height) : Width(width), Height(height), Pixels(std::size_t(width) * height * 4, 0) {}
+  /// No pixels (nothing drawn or nothing read).
   bool Empty() const { return Width <= 0 || Height <= 0; }
   /// The colour at (x, y), y from the top; black outside the buffer.
   Color At(int x, int y) const;
+  /// Sets the pixel at (x, y), y from the top; outside the buffer does nothing.
   void Set(int x, int y, const Color& c);
   /// The mean colour of a rectangle (clamped to the buffer).
   Color Average(int x, int y, int width, int height) const;

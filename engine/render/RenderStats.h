@@ -3,7 +3,9 @@
 namespace engine {
 
 struct RenderStats {
+  /// Draw calls submitted, shadow and effect passes included.
   int DrawCalls = 0;
+  /// Triangles submitted (each instance counted).
   int Triangles = 0;
 };
 

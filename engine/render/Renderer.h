@@ -26,6 +26,7 @@ class UiRenderer;
 
 class Renderer : public Service {
  public:
+  /// Made by Engine::GetService; it draws nothing until a driver attaches a context.
   explicit Renderer(Engine& engine);
   ~Renderer() override;
 
@@ -33,12 +34,15 @@ class Renderer : public Service {
   void AttachContext(int width, int height);
   /// Driver use: the context is about to go; frees what the renderer holds on the GPU.
   void DetachContext();
+  /// Whether frames are drawn.
   bool HasContext() const { return _attached; }
   /// The drawable size changed (pixels, each at least 1).
   void Resize(int width, int height);
+  /// The picture's size in pixels.
   int ScreenWidth() const { return _width; }
   int ScreenHeight() const { return _height; }
 
+  /// Draws at FramePhase::Render.
   void OnPhase(FramePhase phase) override;
   /// Draws one frame now (the Render phase calls this).
   void RenderFrame();

@@ -22,6 +22,7 @@ class Shader {
 
   /// Makes the program current, compiling first if needed; false (with a logged error) if it does not build.
   bool Use();
+  /// Uniform setters; the program must be current (after Use).
   void Set(const char* name, int value);
   void Set(const char* name, float value);
   void Set(const char* name, const Vector2& value);

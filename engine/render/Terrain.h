@@ -19,6 +19,7 @@ class Terrain : public Component {
  public:
   /// Extent along x and z in world units from the object's position (its corner).
   Vector2 Size{100, 100};
+  /// Off skips drawing (the weights still answer).
   bool Enabled = true;
   /// Colour and lighting of the ground; the layers' tints are painted into its vertex colours.
   Material GroundMaterial;
@@ -28,10 +29,12 @@ class Terrain : public Component {
   /// Height of the ground under a world point (bilinear, clamped to the edge), in world units.
   float SampleHeight(const Vector3& worldPos) const;
 
+  /// The ground layers; set them before the weights, whose count depends on them.
   void SetLayers(std::vector<TerrainLayer> layers);
   const std::vector<TerrainLayer>& Layers() const { return _layers; }
   /// Weights of a `width` × `height` map (x fastest), LayerCount() per cell. A wrong count logs an error.
   void SetTextureWeights(int width, int height, std::vector<float> weights);
+  /// Cells of the weight map along x and z.
   int WeightMapWidth() const { return _mapWidth; }
   int WeightMapHeight() const { return _mapHeight; }
   /// The weights of the map cell under `worldPos`, one per layer; points past the map read its edge cell.

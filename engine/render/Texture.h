@@ -12,6 +12,7 @@ enum class TextureFilter { Nearest, Linear };
 
 class Texture {
  public:
+  /// A texture of `pixels` (Width × Height × 4 bytes, row 0 at the top).
   explicit Texture(PixelBuffer pixels, TextureWrap wrap = TextureWrap::Repeat, TextureFilter filter = TextureFilter::Linear);
   ~Texture();
   Texture(const Texture&) = delete;
@@ -22,11 +23,14 @@ class Texture {
   /// A texture read from a PNG file; logs an error naming the file and returns null if it cannot be read.
   static std::shared_ptr<Texture> FromFile(const std::string& path);
 
+  /// Size in texels.
   int Width() const { return _pixels.Width; }
   int Height() const { return _pixels.Height; }
+  /// The CPU copy.
   const PixelBuffer& Pixels() const { return _pixels; }
   /// Replaces the pixels; the GPU copy follows on next use.
   void SetPixels(PixelBuffer pixels);
+  /// Whether coordinates past 0..1 repeat or clamp.
   TextureWrap Wrap() const { return _wrap; }
 
   /// Renderer use: the GL name, uploading first if needed. Needs a current context.
