@@ -6,12 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerInputRouter.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine {
 
 void Canvas::Awake() {
   gameObject()->SetLayerRecursively(UILayer);
+  GetEngine().GetService<PointerInputRouter>();
   if (!gameObject()->rectTransform())
     Log::Error("UI", "Canvas on '" + gameObject()->Name + "' needs a UI object (one with a RectTransform)");
   UpdateLayout();

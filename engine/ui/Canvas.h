@@ -28,7 +28,7 @@ class Canvas : public Behaviour {
   /// with false one canvas unit is one pixel.
   bool ScaleWithScreenSize = true;
 
-  /// Puts the tree on the "UI" layer.
+  /// Puts the tree on the "UI" layer and makes sure input reaches the UI (PointerInputRouter).
   void Awake() override;
 
   Vector2 ReferenceResolution() const { return _referenceResolution; }

@@ -42,11 +42,11 @@ void PointerInputRouter::RouteMouse() {
     _mouseDown = false;
     return;
   }
-  if (!_mouseSeen || p != _mousePosition)
+  // Until the mouse first moves its place is unknown, so it hovers nothing.
+  if (p != _mousePosition)
     _events.PointerMove(EventSystem::MouseId, p);
   else
     _events.RefreshHover(EventSystem::MouseId);
-  _mouseSeen = true;
   _mousePosition = p;
   if (_input.GetMouseButtonDown(0) && !_mouseDown) {
     _events.PointerDown(EventSystem::MouseId, p);

@@ -2,7 +2,7 @@
 // Feeds the UI event system from the input service once per frame, right after input latches:
 // every finger as its own pointer, the mouse (left button) as EventSystem::MouseId unless it
 // is acting as a finger or the cursor is locked, typed text and the editing keys.
-// Create it once at start-up with engine.GetService<PointerInputRouter>().
+// The first canvas creates it; engine.GetService<PointerInputRouter>() does so explicitly.
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 
@@ -27,7 +27,6 @@ class PointerInputRouter : public Service {
   Input& _input;
   EventSystem& _events;
   bool _mouseDown = false;
-  bool _mouseSeen = false;
   Vector2 _mousePosition{0};
 };
 
