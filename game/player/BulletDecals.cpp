@@ -22,7 +22,7 @@ void BulletDecals::Spawn(const engine::Prefab& decal, const engine::RaycastHit& 
                          const engine::Quaternion& rotation) const {
   engine::Engine& engine = hit.Collider->GetEngine();
   engine::GameObject* placed = engine.Instantiate(decal, hit.Point, rotation, hit.Collider->transform());
-  const auto* particles = placed->GetComponent<engine::ParticleSystem>();
+  const auto* particles = placed->GetComponentInChildren<engine::ParticleSystem>();
   engine.Destroy(placed, particles ? particles->Settings.Duration : destroyTime);
 }
 

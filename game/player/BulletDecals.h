@@ -14,7 +14,8 @@ class BulletDecals {
   /// Searched in order; every matching entry adds its decals.
   std::vector<DecalProperty> decalProperties;
 
-  /// Places the decals of every entry matching the struck collider's material at the hit.
+  /// Places the decals of every entry matching the struck collider's material at the hit, each
+  /// removed after the duration of a particle system in it, else after destroyTime.
   void Place(const engine::RaycastHit& hit) const;
 
  private:

@@ -1,0 +1,226 @@
+// The ten weapons, their bullets, the muzzle flash, shells, bullet decals and the hand grenade.
+#include <memory>
+
+#include "content/Registration.h"
+#include "content/prefabs/weapons/WeaponModels.h"
+#include "content/prefabs/weapons/WeaponSounds.h"
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/Layers.h"
+#include "game/player/PlayerBullet.h"
+#include "game/player/PlayerGrenade.h"
+#include "game/player/PlayerWeapon.h"
+#include "game/player/WeaponSway.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshPrimitives;
+using engine::ModelBuilder;
+using engine::Quaternion;
+using engine::Vector3;
+
+const Quaternion AlongZ = engine::Mathf::Euler(90, 0, 0);  // cylinders stand along Y
+
+constexpr const char* MuzzleFlashPath = "_Weapons/MuzzleFlash";
+constexpr const char* ShellPath = "_Weapons/Shell";
+constexpr const char* BulletHolePath = "_Weapons/BulletHole";
+constexpr const char* HitDustPath = "_Weapons/HitDust";
+
+Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+
+float BarrelLength(const WeaponSpec& w) { return w.kind == WeaponKind::Pistol ? 0.08f : w.length * 0.45f; }
+float MuzzleZ(const WeaponSpec& w) { return w.length * 0.55f + BarrelLength(w); }
+
+std::shared_ptr<engine::Mesh> Model(const WeaponSpec& w) {
+  ModelBuilder b;
+  const float L = w.length;
+  const bool pistol = w.kind == WeaponKind::Pistol;
+  b.Add(*MeshPrimitives::Box({0.06f, 0.09f, L}), {0, 0.05f, L * 0.15f}, w.body);
+  b.Add(*MeshPrimitives::Cylinder(BarrelLength(w), pistol ? 0.012f : 0.016f), {0, 0.07f, L * 0.55f + BarrelLength(w) / 2},
+        Shade(w.body, 0.8f), AlongZ);
+  b.Add(*MeshPrimitives::Box({0.045f, 0.12f, 0.05f}), {0, -0.04f, 0}, w.trim, engine::Mathf::Euler(-15, 0, 0));
+  switch (w.kind) {
+    case WeaponKind::Pistol:
+      break;
+    case WeaponKind::Shotgun:
+      b.Add(*MeshPrimitives::Cylinder(L * 0.35f, 0.025f), {0, 0.02f, L * 0.45f}, w.trim, AlongZ);
+      b.Add(*MeshPrimitives::Box({0.05f, 0.1f, L * 0.35f}), {0, 0.02f, -L * 0.45f}, w.trim);
+      break;
+    default:
+      b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, L * 0.25f}, Shade(w.body, 0.7f),
+            engine::Mathf::Euler(w.kind == WeaponKind::Rifle ? 12.0f : 0.0f, 0, 0));
+      b.Add(*MeshPrimitives::Box({0.05f, 0.1f, L * 0.4f}), {0, 0.03f, -L * 0.45f}, w.trim);
+      break;
+  }
+  if (w.kind == WeaponKind::SniperRifle)
+    b.Add(*MeshPrimitives::Cylinder(0.3f, 0.03f), {0, 0.14f, L * 0.15f}, Color(0.05f, 0.05f, 0.05f), AlongZ);
+  return b.Build();
+}
+
+engine::AudioSource* Sound(GameObject& weapon, const char* name, engine::AudioClipPtr clip, float volume) {
+  auto* source = WeaponModels::Child(weapon, name)->AddComponent<engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(std::move(clip));
+  source->SetVolume(volume);
+  source->SetSpatialBlend(0.5f);
+  return source;
+}
+
+void BuildWeapon(GameObject& root, int index) {
+  const WeaponSpec& w = WeaponCatalog::All()[index];
+  root.SetTag(w.tag);
+  root.Layer = Warden::Layers::PlayerLayer;
+  WeaponModels::Show(root, Model(w));
+  GameObject* muzzle = WeaponModels::Child(root, "Muzzle", {0, 0.07f, MuzzleZ(w)});
+  GameObject* bulletSpawn = WeaponModels::Child(root, "BulletSpawn", {0, 0.07f, MuzzleZ(w)});
+  GameObject* eject = WeaponModels::Child(root, "Eject", {0.05f, 0.09f, w.length * 0.1f});
+  GameObject* leftHand = WeaponModels::Child(root, "LeftHandIk", {-0.02f, 0.0f, w.length * 0.4f});
+  leftHand->transform()->SetLocalEulerAngles({0, 0, 90});
+
+  auto* weapon = root.AddComponent<Warden::PlayerWeapon>();
+  weapon->gunIndexNo = index;
+  weapon->BulletTemplate = engine::PrefabRegistry::Find(w.BulletPath());
+  weapon->BulletPosition = bulletSpawn->transform();
+  weapon->MagCapacity = w.magCapacity;
+  weapon->BulletsInMag = w.magCapacity;
+  weapon->BulletsAmount = w.reserve;
+  weapon->ShootFrequency = w.shootFrequency;
+  weapon->MinDeviationAlongY = w.minKick;
+  weapon->MaxDeviationAlongY = w.maxKick;
+  weapon->DeviationAlongX = w.sideKick;
+  weapon->CameraShakeForce = w.shake;
+  weapon->FireSound = Sound(root, "FireSound", WeaponSounds::Shot(w), 1);
+  weapon->IdleSound = Sound(root, "DrySound", WeaponSounds::Dry(), 0.8f);
+  Sound(root, "ReloadSound", WeaponSounds::Reload(), 0.8f);
+  weapon->FireMuzzleFlash = engine::PrefabRegistry::Find(MuzzleFlashPath);
+  weapon->MuzzlePosition = muzzle->transform();
+  weapon->bulletShellTemplate = engine::PrefabRegistry::Find(ShellPath);
+  weapon->EjectPos = eject;
+  weapon->LeftHandIk = leftHand->transform();
+  weapon->ScopeSettings.FieldOfView = w.aimFieldOfView;
+  weapon->ScopeSettings.IsFPS = w.firstPersonScope;
+  weapon->ScopeSettings.PlayerSpineRotation = Vector3(0, 0, 0);
+  if (w.firstPersonScope) {
+    GameObject* hands = WeaponModels::Child(root, "Hands", {0, -0.05f, w.length * 0.3f});
+    ModelBuilder arms;
+    const Color skin(0.85f, 0.65f, 0.5f);
+    arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {-0.08f, 0, 0}, skin, engine::Mathf::Euler(0, 15, 0));
+    arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {0.08f, 0, -0.2f}, skin, engine::Mathf::Euler(0, -10, 0));
+    WeaponModels::Show(*hands, arms.Build());
+    hands->SetActive(false);
+    weapon->ScopeSettings.Hands = hands;
+  }
+  root.AddComponent<Warden::WeaponSway>();
+}
+
+void BuildBullet(GameObject& root, int index) {
+  const WeaponSpec& w = WeaponCatalog::All()[index];
+  static const auto decals = [] {
+    auto table = std::make_shared<Warden::BulletDecals>();
+    // An empty material name is part of every name: every surface gets a hole and dust.
+    table->decalProperties.push_back(
+        {"Any surface", "", {engine::PrefabRegistry::Find(BulletHolePath), engine::PrefabRegistry::Find(HitDustPath)}});
+    return table;
+  }();
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.35f}), Vector3(0), Color(1, 0.85f, 0.4f));
+  WeaponModels::Show(root, b.Build(), true);
+  auto* bullet = root.AddComponent<Warden::PlayerBullet>();
+  bullet->speed = w.kind == WeaponKind::SniperRifle ? 250.0f : 150.0f;
+  bullet->damage = w.damage;
+  bullet->lifeTime = 2;
+  bullet->hitLayers = engine::LayerMask(~(engine::LayerMask::GetMask({Warden::Layers::Player, "Ignore Raycast", "UI"}).value));
+  bullet->decals = decals;
+}
+
+void BuildMuzzleFlash(GameObject& root) {
+  engine::ParticleSettings flash = engine::ParticleSettings::MuzzleFlash();
+  root.AddComponent<engine::ParticleSystem>(flash);
+}
+
+void BuildShell(GameObject& root) {
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Cylinder(0.03f, 0.006f), Vector3(0), Color(0.8f, 0.6f, 0.2f), AlongZ);
+  WeaponModels::Show(root, b.Build());
+  root.Layer = engine::LayerMask::NameToLayer("Ignore Raycast");
+  root.AddComponent<engine::BoxCollider>()->SetSize({0.012f, 0.012f, 0.03f});
+  root.AddComponent<engine::Rigidbody>()->SetMass(0.01f);
+}
+
+void BuildBulletHole(GameObject& root) {
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.07f, 0.004f, 0.07f}), {0, 0.002f, 0}, Color(0.05f, 0.05f, 0.05f));
+  WeaponModels::Show(root, b.Build());
+}
+
+void BuildHitDust(GameObject& root) {
+  engine::ParticleSettings dust;
+  dust.Duration = 0.6f;
+  dust.Looping = false;
+  dust.EmissionRate = 0;
+  dust.Bursts = {{0, 12}};
+  dust.Lifetime = {0.3f, 0.6f};
+  dust.Speed = {1, 3};
+  dust.Size = {0.04f, 0.1f};
+  dust.StartColor = Color(0.7f, 0.65f, 0.55f, 0.9f);
+  dust.EndColor = Color(0.7f, 0.65f, 0.55f, 0);
+  dust.GravityScale = 0.5f;
+  dust.ConeAngle = 35;
+  auto* particles = WeaponModels::Child(root, "Dust")->AddComponent<engine::ParticleSystem>(dust);
+  // Dust flies out along the surface normal, which is the decal's up.
+  particles->transform()->SetLocalEulerAngles({-90, 0, 0});
+}
+
+void BuildGrenade(GameObject& root) {
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Sphere(0.06f, 12), Vector3(0), Color(0.2f, 0.3f, 0.15f));
+  b.Add(*MeshPrimitives::Cylinder(0.03f, 0.018f), {0, 0.065f, 0}, Color(0.5f, 0.5f, 0.5f));
+  WeaponModels::Show(root, b.Build());
+  root.Layer = Warden::Layers::PlayerLayer;
+  root.AddComponent<engine::SphereCollider>()->SetRadius(0.07f);
+  root.AddComponent<engine::Rigidbody>()->SetMass(0.4f);
+  auto* grenade = root.AddComponent<Warden::PlayerGrenade>();
+  GameObject* blast = WeaponModels::Child(root, "Explosion");
+  engine::ParticleSettings explosion = engine::ParticleSettings::Explosion();
+  explosion.PlayOnAwake = false;
+  grenade->explosionParticle = blast->AddComponent<engine::ParticleSystem>(explosion);
+  blast->SetActive(false);
+  auto* sound = WeaponModels::Child(root, "ExplosionSound")->AddComponent<engine::AudioSource>();
+  sound->SetPlayOnAwake(false);
+  sound->SetClip(WeaponSounds::GrenadeBlast());
+  sound->SetSpatialBlend(1);
+  sound->SetMaxDistance(80);
+  grenade->explosionSound = sound;
+}
+
+// Decals, flash and shell first: weapons and bullets look them up when built.
+const PrefabRegistration muzzleFlash{MuzzleFlashPath, BuildMuzzleFlash};
+const PrefabRegistration shell{ShellPath, BuildShell};
+const PrefabRegistration bulletHole{BulletHolePath, BuildBulletHole};
+const PrefabRegistration hitDust{HitDustPath, BuildHitDust};
+const PrefabRegistration grenade{"_Weapons/Grenade", BuildGrenade};
+
+struct WeaponRegistrations {
+  WeaponRegistrations() {
+    for (int i = 0; i < WeaponCatalog::Count; ++i) {
+      const WeaponSpec& w = WeaponCatalog::All()[i];
+      engine::PrefabRegistry::Register(w.BulletPath(), [i](GameObject& g) { BuildBullet(g, i); });
+      engine::PrefabRegistry::Register(w.PrefabPath(), [i](GameObject& g) { BuildWeapon(g, i); });
+    }
+  }
+};
+const WeaponRegistrations weapons;
+
+}  // namespace
+}  // namespace content

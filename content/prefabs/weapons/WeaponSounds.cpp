@@ -1,0 +1,77 @@
+#include "content/prefabs/weapons/WeaponSounds.h"
+
+#include <map>
+
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/audio/SampleBuffer.h"
+#include "engine/audio/Tone.h"
+
+namespace content {
+namespace {
+
+engine::Tone Tone(engine::Waveform shape, float from, float to, float seconds, float release, float volume,
+                  engine::FilterType filter = engine::FilterType::None, float cutoff = 2000) {
+  engine::Tone t;
+  t.Shape = shape;
+  t.Frequency = from;
+  t.EndFrequency = to;
+  t.Duration = seconds;
+  t.Volume = volume;
+  t.Amplitude.Attack = 0.002f;
+  t.Amplitude.Decay = seconds * 0.6f;
+  t.Amplitude.Sustain = 0.3f;
+  t.Amplitude.Release = release;
+  t.Filter = filter;
+  t.Cutoff = cutoff;
+  return t;
+}
+
+engine::AudioClipPtr Render(const char* name, std::initializer_list<std::pair<engine::Tone, float>> parts) {
+  engine::SampleBuffer out;
+  for (const auto& [tone, at] : parts) out.Mix(tone.Render(out.SampleRate()), at);
+  out.Normalize(0.9f);
+  return out.ToClip(name);
+}
+
+}  // namespace
+
+engine::AudioClipPtr WeaponSounds::Shot(const WeaponSpec& weapon) {
+  static std::map<std::string, engine::AudioClipPtr> made;
+  auto& clip = made[weapon.tag];
+  if (clip) return clip;
+  using engine::FilterType;
+  using engine::Waveform;
+  const float p = weapon.shotPitch;
+  // A noise crack through a closing low-pass over a falling thump; lower pitch reads as heavier.
+  clip = Render(("Shot" + weapon.tag).c_str(),
+                {{Tone(Waveform::Noise, 22050, 0, 0.05f * (2 - p), 0.12f / p, 1, FilterType::LowPass, 5000 * p), 0},
+                 {Tone(Waveform::Sine, 160 * p, 45 * p, 0.08f, 0.1f, 0.9f), 0},
+                 {Tone(Waveform::Noise, 8000, 0, 0.12f, 0.2f, 0.25f, FilterType::LowPass, 900 * p), 0.02f}});
+  return clip;
+}
+
+engine::AudioClipPtr WeaponSounds::Reload() {
+  using engine::Waveform;
+  static const engine::AudioClipPtr clip =
+      Render("Reload", {{Tone(Waveform::Square, 900, 600, 0.025f, 0.02f, 0.6f), 0},
+                        {Tone(Waveform::Noise, 6000, 0, 0.04f, 0.03f, 0.4f, engine::FilterType::HighPass, 2500), 0.3f},
+                        {Tone(Waveform::Square, 1200, 800, 0.03f, 0.02f, 0.7f), 0.55f}});
+  return clip;
+}
+
+engine::AudioClipPtr WeaponSounds::Dry() {
+  static const engine::AudioClipPtr clip =
+      Render("Dry", {{Tone(engine::Waveform::Square, 1800, 1200, 0.015f, 0.015f, 0.6f), 0}});
+  return clip;
+}
+
+engine::AudioClipPtr WeaponSounds::GrenadeBlast() {
+  using engine::FilterType;
+  using engine::Waveform;
+  static const engine::AudioClipPtr clip =
+      Render("GrenadeBlast", {{Tone(Waveform::Noise, 22050, 0, 0.3f, 1.2f, 1, FilterType::LowPass, 1200), 0},
+                              {Tone(Waveform::Sine, 70, 30, 0.4f, 0.8f, 1), 0}});
+  return clip;
+}
+
+}  // namespace content
