@@ -11,10 +11,22 @@ void TextureLibrary::Register(const std::string& name, std::shared_ptr<Texture> 
     _textures.erase(name);
 }
 
+void TextureLibrary::RegisterTarget(const std::string& name, std::shared_ptr<RenderTexture> target) {
+  if (target)
+    _targets[name] = std::move(target);
+  else
+    _targets.erase(name);
+}
+
+std::shared_ptr<RenderTexture> TextureLibrary::FindTarget(const std::string& name) const {
+  auto it = _targets.find(name);
+  return it == _targets.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<Texture> TextureLibrary::Find(const std::string& name) const {
   auto it = _textures.find(name);
   if (it != _textures.end()) return it->second;
-  if (_reported.insert(name).second) Log::Warning("render", "no texture is registered as \"" + name + "\"");
+  if (!_targets.count(name) && _reported.insert(name).second) Log::Warning("render", "no texture is registered as \"" + name + "\"");
   return nullptr;
 }
 

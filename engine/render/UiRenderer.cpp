@@ -19,9 +19,9 @@ namespace engine {
 namespace {
 
 // Texture coordinates of a sprite's region (u0, v0, u1, v1), the whole texture without one.
-Vector4 UvRect(const Sprite& sprite, const Texture* texture) {
-  if (!texture || sprite.Region.width <= 0 || sprite.Region.height <= 0) return {0, 0, 1, 1};
-  const float w = float(texture->Width()), h = float(texture->Height());
+Vector4 UvRect(const Sprite& sprite, int width, int height) {
+  if (sprite.Region.width <= 0 || sprite.Region.height <= 0) return {0, 0, 1, 1};
+  const float w = float(width), h = float(height);
   const Rect& r = sprite.Region;
   return {r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h};
 }
@@ -75,7 +75,7 @@ bool UiRenderer::Begin(RenderStats& stats) {
   }
   _shader.Set("uTexture", 0);
   _stats = &stats;
-  _current.reset();
+  _current = 0;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
@@ -121,19 +121,23 @@ void UiRenderer::DrawTree(const GameObject& object, const ToClip& toClip) {
   for (Transform* child : object.transform()->Children()) DrawTree(*child->gameObject(), toClip);
 }
 
-void UiRenderer::UseTexture(const std::shared_ptr<Texture>& texture) {
-  if (texture == _current) return;
+UiRenderer::Picture UiRenderer::PictureOf(Texture& texture) {
+  return {texture.GpuHandle(), texture.Width(), texture.Height()};
+}
+
+void UiRenderer::UseTexture(const Picture& picture) {
+  if (picture.Handle == _current) return;
   Flush();
-  _current = texture;
+  _current = picture.Handle;
 }
 
 void UiRenderer::Flush() {
-  if (_vertices.empty() || !_current) {
+  if (_vertices.empty() || _current == 0) {
     _vertices.clear();
     return;
   }
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _current->GpuHandle());
+  glBindTexture(GL_TEXTURE_2D, _current);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(UiVertex), _vertices.data(), GL_STREAM_DRAW);
@@ -152,21 +156,32 @@ void UiRenderer::Quad(const std::array<Vector2, 4>& p, const Vector2& uvMin, con
 
 void UiRenderer::DrawImage(const Image& image, const ToClip& toClip) {
   const Sprite& sprite = image.GetSprite();
-  std::shared_ptr<Texture> texture = sprite.IsValid() ? _engine.GetService<TextureLibrary>().Find(sprite.Texture) : nullptr;
-  UseTexture(texture ? texture : _white);
-  const Vector4 uv = UvRect(sprite, texture.get());
+  Picture picture = PictureOf(*_white);
+  bool textured = false;
+  if (sprite.IsValid()) {
+    const TextureLibrary& library = _engine.GetService<TextureLibrary>();
+    if (auto target = library.FindTarget(sprite.Texture)) {
+      picture = {target->ColorTexture(), target->Width(), target->Height()};
+      textured = true;
+    } else if (auto texture = library.Find(sprite.Texture)) {
+      picture = PictureOf(*texture);
+      textured = true;
+    }
+  }
+  UseTexture(picture);
+  const Vector4 uv = textured ? UvRect(sprite, picture.Width, picture.Height) : Vector4(0, 0, 1, 1);
   const Color tint = image.GetColor();
   if (image.Type == ImageType::Filled && image.Method == FillMethod::Radial360) {
     DrawRadial(image, uv, toClip);
     return;
   }
-  if (image.Type == ImageType::Sliced && texture && sprite.Border != Vector4(0)) {
+  if (image.Type == ImageType::Sliced && textured && sprite.Border != Vector4(0)) {
     // Nine parts: the borders keep their size in canvas units, the middle stretches.
     const Rect r = image.DrawRect();
     const Vector4& b = sprite.Border;  // left, bottom, right, top
     const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
-    const float tw = float(texture->Width()), th = float(texture->Height());
+    const float tw = float(picture.Width), th = float(picture.Height);
     const float us[4] = {uv.x, uv.x + b.x / tw, uv.z - b.z / tw, uv.z};
     const float vs[4] = {uv.y, uv.y + b.y / th, uv.w - b.w / th, uv.w};
     for (int j = 0; j < 3; ++j)
@@ -209,7 +224,7 @@ void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
   if (!_regular || !_bold) return;
   const std::vector<PlacedGlyph> glyphs = TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold);
   for (const PlacedGlyph& g : glyphs) {
-    UseTexture((g.Bold ? _bold : _regular)->AtlasTexture());
+    UseTexture(PictureOf(*(g.Bold ? _bold : _regular)->AtlasTexture()));
     const GlyphQuad& q = g.Quad;
     Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax, g.Tint,
          toClip);
@@ -221,7 +236,7 @@ void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
     const float size = float(text.FontSize());
     const float x = glyphs.empty() ? r.x : glyphs.back().Quad.Max.x + size * 0.08f;
     const float y = glyphs.empty() ? r.y + (r.height - size) / 2 : glyphs.back().Quad.Min.y;
-    UseTexture(_white);
+    UseTexture(PictureOf(*_white));
     Quad({Vector2(x, y), {x + size * 0.08f, y}, {x, y + size}, {x + size * 0.08f, y + size}}, {0, 0}, {1, 1}, text.GetColor(),
          toClip);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Shader.h"
 
@@ -47,7 +48,13 @@ class UiRenderer {
   /// Queues a quad of canvas-unit corners (bottom-left, bottom-right, top-left, top-right).
   void Quad(const std::array<Vector2, 4>& corners, const Vector2& uvMin, const Vector2& uvMax, const Color& tint,
             const ToClip& toClip);
-  void UseTexture(const std::shared_ptr<Texture>& texture);
+  /// A GL texture and its size in texels.
+  struct Picture {
+    unsigned Handle = 0;
+    int Width = 1, Height = 1;
+  };
+  static Picture PictureOf(Texture& texture);
+  void UseTexture(const Picture& picture);
   void Flush();
   bool Begin(RenderStats& stats);
   void LoadFonts();
@@ -57,7 +64,8 @@ class UiRenderer {
   unsigned _vertexArray = 0, _buffer = 0;
   int _generation = 0;
   std::vector<UiVertex> _vertices;
-  std::shared_ptr<Texture> _current, _white;
+  unsigned _current = 0;
+  std::shared_ptr<Texture> _white;
   std::unique_ptr<FontAtlas> _regular, _bold;
   bool _fontsLoaded = false;
   RenderStats* _stats = nullptr;

@@ -79,6 +79,21 @@ TEST_F(UiRender, FilledImagesDrawOnlyTheirPartAndSpritesShowTheirTexture) {
   EXPECT_EQ(log.Count("no texture is registered as \"missing\""), 1);
 }
 
+TEST_F(UiRender, ImageShowsWhatAnOffScreenCameraSees) {
+  auto radar = std::make_shared<RenderTexture>(16, 16);
+  engine.GetService<TextureLibrary>().RegisterTarget("radar", radar);
+  GameObject* eye = engine.CreateGameObject("RadarCamera");
+  eye->transform()->SetPosition({100, 0, 0});
+  Camera* radarCamera = eye->AddComponent<Camera>();
+  radarCamera->TargetTexture = radar;
+  radarCamera->ClearFlags = CameraClear::SolidColor;
+  radarCamera->BackgroundColor = Color::Green();
+  Element("Radar", 0, 0, 20, 20)->AddComponent<Image>()->SetSprite({"radar", {0, 0, 16, 16}});
+  PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(20, Height - 20), Color::Green())) << Describe(shot.At(20, Height - 20));
+  EXPECT_TRUE(Near(shot.At(60, Height - 20), Color::Black()));
+}
+
 TEST_F(UiRender, TextLightsPixelsInsideItsLabelOnly) {
   GameObject* label = Element("Label", 10, 20, 60, 20);
   Text* text = label->AddComponent<Text>();
