@@ -105,7 +105,9 @@ void Collider::SetStandalone(bool standalone) {
     _object.reset();
     return;
   }
-  _object = std::make_unique<btCollisionObject>();
+  // A massless rigid body rather than a bare object: once it moves, Bullet derives its
+  // velocity from pose to pose, so what it pushes is pushed at the right speed.
+  _object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr));
   _object->setUserPointer(this);
   _object->setUserIndex(kColliderObject);
   _moving = IsController();
@@ -122,13 +124,14 @@ void Collider::AddStandaloneToWorld() {
   // Triggers pair with nothing in the broadphase; their overlaps are tested directly.
   const int group = _isTrigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
   const int mask = _isTrigger ? 0 : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-  _world->Bullet().addCollisionObject(_object.get(), group, mask);
+  _world->Bullet().addRigidBody(static_cast<btRigidBody*>(_object.get()), group, mask);
+  _object->setActivationState(_moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   _inWorld = true;
 }
 
 void Collider::RemoveStandaloneFromWorld() {
   if (!_inWorld) return;
-  _world->Bullet().removeCollisionObject(_object.get());
+  _world->Bullet().removeRigidBody(static_cast<btRigidBody*>(_object.get()));
   _inWorld = false;
 }
 
@@ -154,7 +157,8 @@ void Collider::SyncStandalone() {
   }
   _object->setCollisionShape(shape);
   _object->setWorldTransform(ToBullet(position, rotation));
-  _object->setInterpolationWorldTransform(_object->getWorldTransform());
+  // A moving collider keeps its previous pose there until the step measures its velocity.
+  if (!_moving) _object->setInterpolationWorldTransform(_object->getWorldTransform());
   _placedPosition = position;
   _placedRotation = rotation;
   if (!_inWorld)

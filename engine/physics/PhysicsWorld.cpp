@@ -332,11 +332,11 @@ void PhysicsWorld::Step(float dt) {
   for (Rigidbody* body : _bodies) body->PreStep();
   for (Collider* c : _colliders) c->SyncStandalone();
   const int substeps = SubstepCount();
+  for (Rigidbody* body : _bodies) body->ApplyStepForces();
   g_stepping = this;
-  for (int i = 0; i < substeps; ++i) {
-    for (Rigidbody* body : _bodies) body->ApplyStepForces();
-    _world->stepSimulation(dt / substeps, 0);
-  }
+  // One call for all substeps, so kinematic velocities are measured over the whole step and
+  // forces act on every substep. The substep is a hair short so rounding never drops one.
+  _world->stepSimulation(dt, substeps, dt / substeps * (1 - 1e-5f));
   g_stepping = nullptr;
   for (Rigidbody* body : _bodies) body->PostStep();
   // Triggers riding on bodies follow them before overlaps are tested.

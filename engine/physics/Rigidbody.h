@@ -84,7 +84,7 @@ class Rigidbody : public Behaviour {
   void RebuildShape();
   /// Engine use: before a step, takes a moved transform (teleport or kinematic motion) over.
   void PreStep();
-  /// Engine use: applies the forces gathered for this step (once per substep).
+  /// Engine use: applies the forces gathered for this step (they act on every substep).
   void ApplyStepForces();
   /// Engine use: after a step, writes the body pose to the transform and clears forces.
   void PostStep();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,25 @@ TEST_F(ContactTest, CollisionEnterReachesBothSidesAndTheBodyOfAChildCollider) {
   EXPECT_NEAR(hit.Contacts[0].Normal.y, 1.0f, 1e-3f);
   EXPECT_NEAR(hit.Contacts[0].Point.y, 0.0f, 0.05f);
   EXPECT_NEAR(floorLog->collisions[0].Contacts[0].Normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(ContactTest, AMovedColliderWithoutABodyFollowsItsTransformAndPushes) {
+  Floor();
+  Rigidbody* ball = Ball("Ball", {0, 0.5f, 2});
+  auto* ballLog = ball->gameObject()->AddComponent<ContactRecorder>();
+  GameObject* pusher = Box("Pusher", {0, 0.5f, 0}, {1, 1, 1});
+  auto* pusherLog = pusher->AddComponent<ContactRecorder>();
+  Steps(10);
+  for (int i = 0; i < 50; ++i) {
+    pusher->transform()->Translate({0, 0, 0.05f}, Space::World);
+    Steps(1);
+  }
+  EXPECT_GT(ball->transform()->Position().z, 3.5f);
+  EXPECT_EQ(std::count(ballLog->events.begin(), ballLog->events.end(), "collision:Pusher"), 1);
+  EXPECT_EQ(pusherLog->events, (std::vector<std::string>{"collision:Ball"}));
+  auto hit = World().Raycast({0, 0.5f, -5}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->Point.z, pusher->transform()->Position().z - 0.5f, 1e-3f);
 }
 
 TEST_F(ContactTest, ObjectsSwitchedOffInsideAHookAreLeftAlone) {
