@@ -8,19 +8,19 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/OverlapCollector.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastVehicle.h"
-#include "engine/physics/SweepCallback.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweepCallback.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {

@@ -127,6 +127,7 @@ bool RaycastVehicle::ApplyInputs(float step) {
       _vehicle->setBrake(0, index);
       continue;
     }
+    w->CheckFinite();
     const float radius = std::max(0.01f, Finite(w->Radius, info.m_wheelsRadius));
     const float travel = std::max(0.0f, Finite(w->SuspensionDistance, info.m_suspensionRestLength1));
     info.m_wheelsRadius = radius;

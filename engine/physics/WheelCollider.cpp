@@ -1,6 +1,7 @@
 #include "engine/physics/WheelCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,16 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
   _substepSpeed = speedThreshold;
   _substepsBelow = stepsBelowThreshold;
   _substepsAbove = stepsAboveThreshold;
+}
+
+bool WheelCollider::CheckFinite() {
+  const bool finite = Mathf::IsFinite(Centre) &&
+                      std::isfinite(Radius + SuspensionDistance + Spring + Damper + Friction + SteerAngle +
+                                    MotorTorque + BrakeTorque);
+  if (!finite && !_warnedNonFinite)
+    Log::Warning("Physics", "WheelCollider on '" + gameObject()->Name + "': a setting or input is not finite; it counts as 0");
+  _warnedNonFinite = !finite;
+  return finite;
 }
 
 void WheelCollider::WarnNoChassis() {

@@ -48,6 +48,9 @@ class WheelCollider : public Behaviour {
   }
   /// Engine use: warns once that no chassis was found.
   void WarnNoChassis();
+  /// Engine use: warns once if a field is NaN or infinite; such fields count as 0 (or keep
+  /// their last good size). Returns whether all are finite.
+  bool CheckFinite();
   /// Engine use: the substep settings given to ConfigureVehicleSubsteps (defaults 5 m/s, 1, 1).
   float SubstepSpeedThreshold() const { return _substepSpeed; }
   int SubstepsBelow() const { return _substepsBelow; }
@@ -58,6 +61,7 @@ class WheelCollider : public Behaviour {
   RaycastVehicle* _vehicle = nullptr;
   int _index = -1;
   bool _warnedNoChassis = false;
+  bool _warnedNonFinite = false;
   float _substepSpeed = 5.0f;
   int _substepsBelow = 1;
   int _substepsAbove = 1;

@@ -126,11 +126,17 @@ TEST_F(WheelColliderTest, HugeTorqueDoesNotBlowUp) {
   EXPECT_LT(glm::length(chassis->Velocity()), 2.0f * 9.81f * 1.1f);
 }
 
-TEST_F(WheelColliderTest, BadInputsAreHarmless) {
-  wheels[2]->MotorTorque = std::numeric_limits<float>::quiet_NaN();
-  wheels[0]->SteerAngle = std::numeric_limits<float>::infinity();
-  Seconds(1);
-  EXPECT_TRUE(Mathf::IsFinite(Position()));
+TEST_F(WheelColliderTest, BadInputsWarnOnceAndAreHarmless) {
+  {
+    LogCapture log;
+    wheels[2]->MotorTorque = std::numeric_limits<float>::quiet_NaN();
+    wheels[0]->SteerAngle = std::numeric_limits<float>::infinity();
+    Seconds(1);
+    EXPECT_TRUE(Mathf::IsFinite(Position()));
+    EXPECT_LT(glm::length(chassis->Velocity()), 0.05f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("'Wheel2'"));
+  }
   LogCapture log;
   GameObject* loose = engine.CreateGameObject("LooseWheel");
   loose->AddComponent<WheelCollider>();
