@@ -69,7 +69,7 @@ Collider* Collider::FromBullet(const btCollisionObject* object, int childIndex) 
 
 Collider* Collider::StandaloneFromBullet(const btCollisionObject* object) {
   return object && object->getUserIndex() == kColliderObject ? static_cast<Collider*>(object->getUserPointer())
-                                                              : nullptr;
+                                                             : nullptr;
 }
 
 btCollisionShape* Collider::Shape() {

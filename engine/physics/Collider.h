@@ -85,8 +85,8 @@ class Collider : public Behaviour {
   Vector3 _centre{0};
   bool _isTrigger = false;
   std::string _material;
-  PhysicsWorld* _world = nullptr;        // set while registered
-  Rigidbody* _compoundOwner = nullptr;   // body whose compound holds our shape
+  PhysicsWorld* _world = nullptr;       // set while registered
+  Rigidbody* _compoundOwner = nullptr;  // body whose compound holds our shape
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btCollisionObject> _object;
   bool _shapeDirty = true;

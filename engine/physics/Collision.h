@@ -19,10 +19,10 @@ struct ContactPoint {
 
 /// A new contact, as seen from one of the two objects.
 struct Collision {
-  engine::Collider* Collider = nullptr;    ///< the other collider
-  engine::Rigidbody* Rigidbody = nullptr;  ///< the other collider's body, null if static
+  engine::Collider* Collider = nullptr;      ///< the other collider
+  engine::Rigidbody* Rigidbody = nullptr;    ///< the other collider's body, null if static
   engine::GameObject* GameObject = nullptr;  ///< the other collider's object
-  Vector3 RelativeVelocity{0};  ///< velocity of the other relative to this one just before impact, m/s
+  Vector3 RelativeVelocity{0};               ///< velocity of the other relative to this one just before impact, m/s
   std::vector<ContactPoint> Contacts;
 };
 

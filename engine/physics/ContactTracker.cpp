@@ -130,12 +130,17 @@ void ContactTracker::Deliver(const Event& event) {
     Collider* other = event.Other.Get();
     if (!b || !other || !b->IsActiveAndEnabled()) continue;
     switch (event.What) {
-      case Kind::CollisionEnter: b->OnCollisionEnter(event.Details); break;
-      case Kind::TriggerEnter: b->OnTriggerEnter(*other); break;
-      case Kind::TriggerExit: b->OnTriggerExit(*other); break;
+      case Kind::CollisionEnter:
+        b->OnCollisionEnter(event.Details);
+        break;
+      case Kind::TriggerEnter:
+        b->OnTriggerEnter(*other);
+        break;
+      case Kind::TriggerExit:
+        b->OnTriggerExit(*other);
+        break;
     }
   }
 }
 
 }  // namespace engine
-

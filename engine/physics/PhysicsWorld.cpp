@@ -120,9 +120,8 @@ struct AllRays : btCollisionWorld::RayResultCallback {
     if (!c) return m_closestHitFraction;
     auto it = Hits.find(c);
     if (it == Hits.end() || it->second.first > r.m_hitFraction) {
-      const btVector3 n = normalInWorldSpace
-                              ? r.m_hitNormalLocal
-                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       Hits[c] = {r.m_hitFraction, n};
     }
     return m_closestHitFraction;
@@ -177,8 +176,8 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) {
-    Log::Warning("Physics", "IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(a) + " and " +
-                                std::to_string(b));
+    Log::Warning("Physics",
+                 "IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(a) + " and " + std::to_string(b));
     return;
   }
   const auto set = [&](int x, int y) {
@@ -276,7 +275,8 @@ std::optional<RaycastHit> PhysicsWorld::Linecast(const Vector3& start, const Vec
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                                                   float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
   if (!CheckRay("SphereCast", origin, direction, maxDistance)) return std::nullopt;
   if (!std::isfinite(radius) || radius <= 0) {
     Log::Warning("Physics", "SphereCast: radius " + std::to_string(radius) + " must be positive; no hit");
@@ -420,7 +420,8 @@ void PhysicsWorld::RebuildVehicles() {
     else
       wheel->WarnNoChassis();
   }
-  for (auto& [chassis, wheels] : byChassis) _vehicles.push_back(std::make_unique<RaycastVehicle>(*this, *chassis, wheels));
+  for (auto& [chassis, wheels] : byChassis)
+    _vehicles.push_back(std::make_unique<RaycastVehicle>(*this, *chassis, wheels));
 }
 
 int PhysicsWorld::SubstepCount() const {

@@ -15,8 +15,8 @@ struct QueryFilter {
   LayerMask Mask = LayerMask::Everything();
   QueryTriggerInteraction Triggers = QueryTriggerInteraction::Ignore;
   const btCollisionObject* Exclude = nullptr;  ///< the querying object itself, if any
-  bool SolidsOnly = false;  ///< also skip colliders that let bodies and controllers pass
-  std::vector<const Collider*> Skip{};  ///< colliders never reported (a sweep's starting overlaps)
+  bool SolidsOnly = false;                     ///< also skip colliders that let bodies and controllers pass
+  std::vector<const Collider*> Skip{};         ///< colliders never reported (a sweep's starting overlaps)
 
   /// The collider behind a Bullet hit if the query may report it, else null.
   Collider* Accept(const btCollisionObject* object, int childIndex) const;

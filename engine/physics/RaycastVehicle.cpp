@@ -82,8 +82,9 @@ RaycastVehicle::RaycastVehicle(PhysicsWorld& world, Rigidbody& chassis, const st
   for (size_t i = 0; i < _wheels.size(); ++i) {
     WheelCollider* w = _wheels[i];
     const Vector3 top = inverse * (w->transform()->TransformPoint(w->Centre) - frame->Position());
-    _vehicle->addWheel(ToBullet(top), btVector3(0, -1, 0), btVector3(-1, 0, 0), std::max(0.0f, Finite(w->SuspensionDistance)),
-                       std::max(0.01f, Finite(w->Radius, 0.5f)), tuning, top.z > 0);
+    _vehicle->addWheel(ToBullet(top), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                       std::max(0.0f, Finite(w->SuspensionDistance)), std::max(0.01f, Finite(w->Radius, 0.5f)), tuning,
+                       top.z > 0);
     w->Bind(this, static_cast<int>(i));
   }
   _rpm.assign(_wheels.size(), 0);

@@ -28,8 +28,8 @@ Rigidbody::~Rigidbody() { LeaveWorld(); }
 
 bool Rigidbody::CheckFinite(const Vector3& v, const char* what) const {
   if (Mathf::IsFinite(v)) return true;
-  Log::Warning("Physics", std::string("Rigidbody on '") + gameObject()->Name + "': " + what +
-                              " is not finite; ignored");
+  Log::Warning("Physics",
+               std::string("Rigidbody on '") + gameObject()->Name + "': " + what + " is not finite; ignored");
   return false;
 }
 
@@ -96,9 +96,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
 
 Vector3 Rigidbody::Position() const { return transform()->Position(); }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  AddForceAtPosition(force, Position(), mode);
-}
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) { AddForceAtPosition(force, Position(), mode); }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
   if (!_body || _isKinematic || !CheckFinite(force, "force") || !CheckFinite(position, "force position")) return;
@@ -127,10 +125,18 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   const btVector3 t = ToBullet(torque);
   const btMatrix3x3 inertia = _body->getInvInertiaTensorWorld().inverse();
   switch (mode) {
-    case ForceMode::Force: _torque += torque; break;
-    case ForceMode::Acceleration: _torque += FromBullet(inertia * t); break;
-    case ForceMode::Impulse: _body->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: _body->setAngularVelocity(_body->getAngularVelocity() + t); break;
+    case ForceMode::Force:
+      _torque += torque;
+      break;
+    case ForceMode::Acceleration:
+      _torque += FromBullet(inertia * t);
+      break;
+    case ForceMode::Impulse:
+      _body->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      _body->setAngularVelocity(_body->getAngularVelocity() + t);
+      break;
   }
   _body->activate(true);
 }
@@ -140,8 +146,9 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& centre, float radi
   if (!_body) return;
   if (!std::isfinite(force) || !std::isfinite(radius) || radius <= 0 || !std::isfinite(upwardsModifier) ||
       !Mathf::IsFinite(centre)) {
-    Log::Warning("Physics", "Rigidbody on '" + gameObject()->Name +
-                                "': explosion needs a finite force, centre and modifier and a positive radius; ignored");
+    Log::Warning("Physics",
+                 "Rigidbody on '" + gameObject()->Name +
+                     "': explosion needs a finite force, centre and modifier and a positive radius; ignored");
     return;
   }
   btVector3 lo, hi;

@@ -49,11 +49,11 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
 }
 
 bool WheelCollider::CheckFinite() {
-  const bool finite = Mathf::IsFinite(Centre) &&
-                      std::isfinite(Radius + SuspensionDistance + Spring + Damper + Friction + SteerAngle +
-                                    MotorTorque + BrakeTorque);
+  const bool finite = Mathf::IsFinite(Centre) && std::isfinite(Radius + SuspensionDistance + Spring + Damper +
+                                                               Friction + SteerAngle + MotorTorque + BrakeTorque);
   if (!finite && !_warnedNonFinite)
-    Log::Warning("Physics", "WheelCollider on '" + gameObject()->Name + "': a setting or input is not finite; it counts as 0");
+    Log::Warning("Physics",
+                 "WheelCollider on '" + gameObject()->Name + "': a setting or input is not finite; it counts as 0");
   _warnedNonFinite = !finite;
   return finite;
 }

@@ -14,15 +14,15 @@ class WheelCollider : public Behaviour {
  public:
   ~WheelCollider() override;
 
-  Vector3 Centre{0};              ///< suspension top relative to the transform, local metres
-  float Radius = 0.5f;            ///< metres
+  Vector3 Centre{0};                ///< suspension top relative to the transform, local metres
+  float Radius = 0.5f;              ///< metres
   float SuspensionDistance = 0.3f;  ///< suspension travel, metres
-  float Spring = 35000.0f;        ///< suspension spring, newtons per metre
-  float Damper = 4500.0f;         ///< suspension damper, newton-seconds per metre
-  float Friction = 2.0f;          ///< tyre grip: the ratio of the largest tyre force to the wheel's load
-  float SteerAngle = 0;           ///< degrees about the chassis up; positive turns right
-  float MotorTorque = 0;          ///< newton-metres; positive drives forward
-  float BrakeTorque = 0;          ///< newton-metres, at least 0
+  float Spring = 35000.0f;          ///< suspension spring, newtons per metre
+  float Damper = 4500.0f;           ///< suspension damper, newton-seconds per metre
+  float Friction = 2.0f;            ///< tyre grip: the ratio of the largest tyre force to the wheel's load
+  float SteerAngle = 0;             ///< degrees about the chassis up; positive turns right
+  float MotorTorque = 0;            ///< newton-metres; positive drives forward
+  float BrakeTorque = 0;            ///< newton-metres, at least 0
 
   /// World position and rotation of the wheel (suspension, steering and spin applied).
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "PhysicsScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/CharacterController.h"
-#include "PhysicsScene.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;
@@ -73,7 +73,7 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToTheStepOffsetOnly) {
 
 TEST_F(CharacterControllerTest, WalkableSlopesAreClimbedAndSteepOnesBlock) {
   for (const float degrees : {20.0f, 60.0f}) {
-    GameObject* ramp = Box("Ramp", {0, 0, 3}, {4, 0.2f, 8});  // leaves the floor near z = 2.7
+    GameObject* ramp = Box("Ramp", {0, 0, 3}, {4, 0.2f, 8});       // leaves the floor near z = 2.7
     ramp->transform()->SetRotation(Mathf::Euler(-degrees, 0, 0));  // rises towards +Z
     controller->transform()->SetPosition({0, 1, 0});
     Walk({0, 0, 0.1f}, 60);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
-#include "PhysicsScene.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/MeshCollider.h"
-#include "PhysicsScene.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;
@@ -56,7 +56,7 @@ TEST_F(MeshColliderTest, ABoxSlidingAcrossInnerEdgesDoesNotBump) {
     bump = std::max(bump, std::abs(body->Velocity().y));
   }
   EXPECT_GT(crate->transform()->Position().x, -6.0f);  // it slid over many edges
-  EXPECT_LT(bump, 0.3f);  // catching inner edges kicks it upwards at over 1 m/s
+  EXPECT_LT(bump, 0.3f);                               // catching inner edges kicks it upwards at over 1 m/s
   EXPECT_NEAR(crate->transform()->Position().y, 0.5f, 0.02f);
 }
 

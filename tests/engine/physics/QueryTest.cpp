@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/LogCapture.h"
 #include "PhysicsScene.h"
+#include "engine/core/LogCapture.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;
@@ -121,19 +121,58 @@ TEST_F(QueryTest, BadInputWarnsNamingTheQueryAndFindsNothing) {
     std::function<bool()> found;
   };
   const Case cases[] = {
-      {"Raycast", [&] { return bool(world.Raycast({kNaN, 0, 0}, {0, 0, 1})); }},
-      {"Raycast", [&] { return bool(world.Raycast({0, 0, 0}, {0, 0, 0})); }},
-      {"Raycast", [&] { return bool(world.Raycast({0, 0, 0}, {0, kInf, 1})); }},
-      {"Raycast", [&] { return bool(world.Raycast({0, 0, 0}, {0, 0, 1}, 0)); }},
-      {"Raycast", [&] { return bool(world.Raycast({0, 0, 0}, {0, 0, 1}, kNaN)); }},
-      {"RaycastAll", [&] { return !world.RaycastAll({0, 0, 0}, {0, 0, 0}).empty(); }},
-      {"Linecast", [&] { return bool(world.Linecast({0, 0, 1}, {0, 0, 1})); }},
-      {"Linecast", [&] { return bool(world.Linecast({0, 0, 0}, {0, 0, kInf})); }},
-      {"SphereCast", [&] { return bool(world.SphereCast({0, 0, 0}, 0, {0, 0, 1})); }},
-      {"SphereCast", [&] { return bool(world.SphereCast({0, 0, 0}, kNaN, {0, 0, 1})); }},
-      {"SphereCast", [&] { return bool(world.SphereCast({0, 0, 0}, 0.5f, {0, 0, 0})); }},
-      {"OverlapSphere", [&] { return !world.OverlapSphere({0, kNaN, 0}, 1).empty(); }},
-      {"OverlapSphere", [&] { return !world.OverlapSphere({0, 0, 5}, -1).empty(); }},
+      {"Raycast",
+       [&] {
+         return bool(world.Raycast({kNaN, 0, 0}, {0, 0, 1}));
+       }},
+      {"Raycast",
+       [&] {
+         return bool(world.Raycast({0, 0, 0}, {0, 0, 0}));
+       }},
+      {"Raycast",
+       [&] {
+         return bool(world.Raycast({0, 0, 0}, {0, kInf, 1}));
+       }},
+      {"Raycast",
+       [&] {
+         return bool(world.Raycast({0, 0, 0}, {0, 0, 1}, 0));
+       }},
+      {"Raycast",
+       [&] {
+         return bool(world.Raycast({0, 0, 0}, {0, 0, 1}, kNaN));
+       }},
+      {"RaycastAll",
+       [&] {
+         return !world.RaycastAll({0, 0, 0}, {0, 0, 0}).empty();
+       }},
+      {"Linecast",
+       [&] {
+         return bool(world.Linecast({0, 0, 1}, {0, 0, 1}));
+       }},
+      {"Linecast",
+       [&] {
+         return bool(world.Linecast({0, 0, 0}, {0, 0, kInf}));
+       }},
+      {"SphereCast",
+       [&] {
+         return bool(world.SphereCast({0, 0, 0}, 0, {0, 0, 1}));
+       }},
+      {"SphereCast",
+       [&] {
+         return bool(world.SphereCast({0, 0, 0}, kNaN, {0, 0, 1}));
+       }},
+      {"SphereCast",
+       [&] {
+         return bool(world.SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}));
+       }},
+      {"OverlapSphere",
+       [&] {
+         return !world.OverlapSphere({0, kNaN, 0}, 1).empty();
+       }},
+      {"OverlapSphere",
+       [&] {
+         return !world.OverlapSphere({0, 0, 5}, -1).empty();
+       }},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/LogCapture.h"
 #include "PhysicsScene.h"
+#include "engine/core/LogCapture.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "PhysicsScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/WheelCollider.h"
-#include "PhysicsScene.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;
@@ -52,7 +52,7 @@ TEST_F(WheelColliderTest, RestsOnItsWheels) {
   wheels[0]->GetWorldPose(pos, rot);
   EXPECT_NEAR(pos.y, 0.35f, 0.02f);  // the wheel's centre is one radius above the floor
   EXPECT_NEAR(pos.x, -0.8f, 0.02f);
-  EXPECT_GT(Position().y, 0.6f);     // the chassis hangs clear of the floor
+  EXPECT_GT(Position().y, 0.6f);  // the chassis hangs clear of the floor
 }
 
 TEST_F(WheelColliderTest, AtRestItDoesNotShakeWithOrWithoutBrakes) {
