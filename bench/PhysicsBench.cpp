@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -76,6 +77,21 @@ void BM_CharacterControllerMoves100(benchmark::State& state) {
   state.counters["moves/s"] = benchmark::Counter(100.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CharacterControllerMoves100)->Unit(benchmark::kMicrosecond);
+
+void BM_StepWith500CollidersAnd50Bodies(benchmark::State& state) {
+  Engine engine;
+  BuildLevel(engine);
+  for (int i = 0; i < 50; ++i) {
+    GameObject* g = engine.CreateGameObject("Crate");
+    g->transform()->SetPosition({(i % 10) * 4.0f - 18, 6 + i / 10, (i / 10) * 4.0f - 8});
+    g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+    g->AddComponent<Rigidbody>()->SetMass(10);
+  }
+  PhysicsWorld& world = engine.Scenes().ActiveScene().GetService<PhysicsWorld>();
+  for (auto _ : state) world.Step(0.02f);
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StepWith500CollidersAnd50Bodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
