@@ -1,5 +1,17 @@
 #pragma once
-// The mission controller's state shared with the rest of the game: its flags and kill counters.
+// The mission controller: creates the player's character, switches on the level, starts the
+// theme's music and filters, then answers pause, resume, replay, home, next mission, death,
+// completion, revive, refill and double reward; it pays out, books the progress and loads scenes.
+//
+// Indices read from the store ("CurTheme", "CurLevel", "Player") that are out of range are
+// clamped to the nearest valid value with a warning naming the key.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/core/Base.h"
 
 namespace Warden {
@@ -27,7 +39,86 @@ class GameManager : public Corvid::Base {
   /// Head hits on enemy soldiers in this mission.
   static inline int headShotCount = 0;
 
+  /// Test switch: the test theme and level overwrite the saved ones at start.
+  bool TestMood = false;
+  int TestThemeNo = 0;
+  int TestLevelNo = 0;
+  /// One root object per level of this theme (0..4), and one start point per level.
+  std::vector<engine::Ref<engine::GameObject>> LevelsArr;
+  std::vector<engine::Ref<engine::GameObject>> playerPosArr;
+  /// Counters of the result panel after a lost mission (`dBonusReward` is not written).
+  engine::Ref<engine::Text> dBonusReward, dEnemyKilled, dMissionScore, dHeadShot, dTotal;
+  /// Counters of the completion panel.
+  engine::Ref<engine::Text> vBonusReward, vEnemyKilled, vMissionScore, vHeadShot, vTotal;
+  /// The first-play hint panel (city only).
+  engine::Ref<engine::GameObject> startTutPanel;
+  /// The refill-by-video and double-reward buttons, shown only when a rewarded video is ready.
+  engine::Ref<engine::GameObject> AmmoRefillGPAdBtn;
+  engine::Ref<engine::GameObject> doubleRewardBtn;
+
+  /// The start point of the current level.
+  engine::Ref<engine::Transform> playerCurrentPos;
+  /// The completion bonus of this mission (25 per kill).
+  int bonusScore = 0;
+
+  /// Test values, flags, the start point and the nine subscriptions.
+  void Awake() override;
+  /// The player's character, the level and its filters (once).
+  void OnEnable() override;
+  /// Start sound and music, the weapon chooser, the ad buttons.
+  void Start() override;
+  /// Removes the nine subscriptions.
+  void OnDestroy() override;
+
+  void OnGamePauseRequested();
+  void OnGameResumeRequested();
+  void OnGameReplayRequested();
+  void OnGameLoadHomeSceneRequested();
+  void OnPlayerDied();
+  void OnGameCompleted();
+  void OnNextMission();
+  void OnRevivePlayer();
+  /// The refill after a rewarded video (kind 3): a magazine more, the player reloads.
+  void OnAmmoRefilled();
+
+  /// Asks for a rewarded video of kind 3 when one is ready.
+  void AdAmmoRefillReq();
+  /// Asks for a rewarded video of kind 2 when one is ready.
+  void DoubleRewardReq();
+  /// Pays the bonus once more and counts the total up again.
+  void DoubleRewardCallBack();
+  /// Hides the first-play hint panel.
+  void StartGame();
+  /// Every camera filter off.
+  void TurnOff_Camera_Filters();
+  /// Books a completion into the saved progress.
+  void EnableNextLevel();
+
+  /// Counts `label` from `start` up to `target` over about `duration` seconds, at least one a
+  /// frame, after `delay` scaled seconds; plays the coin sound at each step.
+  engine::Routine ShowCounterNumbers(float delay, int start, int target, float duration, engine::Ref<engine::Text> label);
+
  private:
+  engine::Routine TutPlay();
+  engine::Routine FinishGame();
+  engine::Routine ShowFinishedPanel(float delay);
+  engine::Routine CallGameCompEvent(float delay);
+  engine::Routine LoadScene(int index);
+  void SetUpLevel(int theme, int level);
+  void CreatePlayer();
+  void PayOut(bool completed);
+  void StopPlayer();
+  void Subscription(bool add);
+
+  engine::Ref<engine::GameObject> _player;
+  bool _subscribed = false;
+  bool _set = false;
+  bool _defeatStarted = false;
+  // What the last booking completed, so that a replay plays that level again.
+  bool _booked = false;
+  int _bookedTheme = 0;
+  int _bookedLevel = 0;
+
   static inline bool _isGamePaused = false;
   static inline bool _isGameFinished = false;
   static inline bool _isGameCompleted = false;

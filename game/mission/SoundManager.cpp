@@ -1,5 +1,6 @@
 #include "game/mission/SoundManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"

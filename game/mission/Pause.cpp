@@ -1,0 +1,47 @@
+#include "game/mission/Pause.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/Events.h"
+#include "game/mission/SaveLoad.h"
+#include "game/mission/SoundManager.h"
+#include "game/player/PlayerAutoshoot.h"
+
+namespace Warden {
+
+using Corvid::Events;
+
+namespace {
+Corvid::Event<>* const kShow[] = {&Events::GamePaused};
+Corvid::Event<>* const kHide[] = {&Events::GameResumed, &Events::GameLoadHomeScene, &Events::GameReplay};
+}  // namespace
+
+MissionPanel::EventList Pause::ShowEvents() const { return kShow; }
+MissionPanel::EventList Pause::HideEvents() const { return kHide; }
+
+void Pause::ApplyAutoShoot(bool on) {
+  if (checkImg) checkImg->SetActive(on);
+  SaveLoad::SetIsAutoShoot(on);
+  if (auto* autoshoot = GetEngine().FindObjectOfType<PlayerAutoshoot>()) autoshoot->isEnabled = on;
+}
+
+void Pause::OnStartShowing() {
+  ApplyAutoShoot(SaveLoad::IsAutoShoot());
+  if (touchpadSensitivitySlider) touchpadSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadSensitivity());
+  if (touchpadAimingSensitivitySlider)
+    touchpadAimingSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadAimingSensitivity());
+}
+
+void Pause::OnResume() { ClickAndRaise(Events::GameResumeRequested); }
+void Pause::OnReplay() { ClickAndRaise(Events::GameReplayRequested); }
+void Pause::OnLoadHome() { ClickAndRaise(Events::GameLoadHomeSceneRequested); }
+
+void Pause::OnAutoshootValueChanged() {
+  SoundManager::PlayClip(SoundManager::ClipName::ClickBtnSound);
+  ApplyAutoShoot(!SaveLoad::IsAutoShoot());
+}
+
+void Pause::OnTouchpadSensitivityChanged(float value) { SaveLoad::SetTouchpadSensitivity(value); }
+
+void Pause::OnTouchpadAimingSensitivityChanged(float value) { SaveLoad::SetTouchpadAimingSensitivity(value); }
+
+}  // namespace Warden

@@ -1,0 +1,54 @@
+#pragma once
+// A headless engine on a fresh in-memory preference store, with a driver that runs a call inside
+// a frame's Update (where events are normally raised) and a frame counter in game seconds.
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace missiontest {
+
+using namespace engine;
+
+/// Runs a queued call once, inside the next frame's Update.
+struct InFrame : Behaviour {
+  std::function<void()> next;
+  void Update() override {
+    if (auto f = std::exchange(next, nullptr)) f();
+  }
+};
+
+struct MissionFixture {
+  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  InFrame* inFrame = engine->CreateGameObject("driver")->AddComponent<InFrame>();
+
+  ~MissionFixture() {
+    engine.reset();  // every subscriber leaves with its objects
+    engine::PreferenceStore::SetCurrent(std::move(previous));
+  }
+  PreferenceStore& Store() { return PreferenceStore::Current(); }
+  Time& Clock() { return engine->GetTime(); }
+
+  void DuringFrame(std::function<void()> call) {
+    inFrame->next = std::move(call);
+    engine->Frame(1 / 60.0f);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
+  /// An inactive object with component T added; activate it once its fields are set.
+  template <class T>
+  T* Inactive(const char* name, bool ui = false) {
+    GameObject* g = engine->CreateGameObject(name, ui);
+    g->SetActive(false);
+    return g->AddComponent<T>();
+  }
+};
+
+}  // namespace missiontest
