@@ -82,6 +82,11 @@ void CharacterController::SetSlopeLimit(float degrees) {
 
 void CharacterController::SetSkinWidth(float metres) { SetPositive(metres, _skinWidth, "skin width"); }
 
+void CharacterController::ShapePose(Vector3& position, Quaternion& rotation) const {
+  position = transform()->TransformPoint(Centre());
+  rotation = Mathf::Identity();
+}
+
 std::unique_ptr<btCollisionShape> CharacterController::MakeShape(const Vector3& scale) {
   const float radius = _radius * std::max(scale.x, scale.z);
   const float cylinder = std::max(0.0f, _height * scale.y - 2 * radius);

@@ -37,6 +37,8 @@ class CharacterController : public Collider {
   /// Actual motion of the last move divided by its frame time, m/s.
   Vector3 Velocity() const { return _velocity; }
 
+  /// The capsule stands upright whatever the object's rotation.
+  void ShapePose(Vector3& position, Quaternion& rotation) const override;
   bool IsController() const override { return true; }
   bool BlocksOthers() const override { return _detectCollisions; }
 

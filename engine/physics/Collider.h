@@ -51,7 +51,7 @@ class Collider : public Behaviour {
   /// Engine use: the current shape, built for the transform's scale on demand (may be null).
   btCollisionShape* Shape();
   /// Engine use: the world pose of the shape (transform with the centre applied).
-  void ShapePose(Vector3& position, Quaternion& rotation) const;
+  virtual void ShapePose(Vector3& position, Quaternion& rotation) const;
   /// Engine use: places the standalone object at the transform's pose; rebuilds a changed shape.
   void SyncStandalone();
   /// Engine use: creates or drops the standalone object (when not part of a rigidbody).
