@@ -3,7 +3,8 @@
 // resolution; a world-space canvas is a rectangle placed in 3D by its transform (bars over heads).
 //
 // Canvas units: y up from the bottom-left of the canvas rectangle. A screen-space canvas maps
-// one canvas unit to ScaleFactor() pixels.
+// one canvas unit to ScaleFactor() pixels. A screen-space root is refitted to the screen
+// whenever its layout updates, so a world-space canvas gets its mode first and its size after.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
@@ -15,12 +16,9 @@ enum class CanvasRenderMode {
   WorldSpace,   ///< a rectangle in the scene; its size is the root's size delta
 };
 
-// A screen-space root is refitted to the screen whenever its layout updates, so a world-space
-// canvas gets its mode first and its size delta after.
-
 class Canvas : public Behaviour {
  public:
-  /// Over the screen or in the scene (see the note above the class).
+  /// Over the screen or in the scene (see the note at the top).
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpace;
   /// Draw order among root canvases: higher draws on top and is hit first.
   int SortOrder = 0;
