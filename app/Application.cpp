@@ -12,7 +12,6 @@
 #include "engine/platform/SdlDriver.h"
 #include "engine/prefs/PreferencePath.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/PointerInputRouter.h"
 #include "game/core/AutoLoader.h"
 
 namespace warden::app {
@@ -40,7 +39,6 @@ int Application::Run() {
 
   engine::Engine engine;
   engine.GetService<engine::Input>().SetMouseActsAsFinger(_options.touch);
-  engine.GetService<engine::PointerInputRouter>();
   content::SceneCatalog::RegisterAll(engine.Scenes());
   Corvid::AutoLoader::LoadAutoLoadableObjects(engine);
   int start = _options.SceneIndex() >= 0 ? _options.SceneIndex() : 0;
