@@ -100,7 +100,7 @@ TEST_F(RendererTest, LinearFogHidesDistantObjectsInTheFogColour) {
   EXPECT_TRUE(Near(shot.At(3, 3), settings->FogColor)) << Describe(shot.At(3, 3));
 }
 
-TEST_F(RendererTest, TextureOffsetAndTilingMoveTheMainTexture) {
+TEST_F(RendererTest, TextureOffsetShiftsTheMainTexture) {
   PixelBuffer pixels(2, 1);
   pixels.Set(0, 0, Red);
   pixels.Set(1, 0, Blue);
