@@ -39,7 +39,7 @@ void CameraOnFootState::Kick(float yawKick, float pitchKick) {
 }
 
 void CameraOnFootState::Follow() {
-  if (tpsCamera.target) tpsCamera.transform()->SetPosition(tpsCamera.target->Position());
+  if (const engine::Transform* target = tpsCamera.Target()) tpsCamera.transform()->SetPosition(target->Position());
 }
 
 void CameraOnFootState::Yaw(float input) {
@@ -62,10 +62,11 @@ void CameraOnFootState::Pitch(float input) {
 }
 
 void CameraOnFootState::TurnBody() {
-  if (!tpsCamera.target) return;
-  Vector3 body = tpsCamera.target->EulerAngles();
+  engine::Transform* target = tpsCamera.Target();
+  if (!target) return;
+  Vector3 body = target->EulerAngles();
   body.y = tpsCamera.pivot->EulerAngles().y;
-  tpsCamera.target->SetEulerAngles(body);
+  target->SetEulerAngles(body);
 }
 
 void CameraOnFootState::KeepClearOfWalls() {

@@ -66,6 +66,12 @@ void TPSCamera::ChangeState(CameraState* state) {
   _currentState->OnEnter();
 }
 
+engine::Transform* TPSCamera::Target() const {
+  if (target) return target.Get();
+  const PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  return player ? player->transform() : nullptr;
+}
+
 PlayerWeapon* TPSCamera::CurrentWeapon() const {
   const PlayerBehaviour* player = PlayerBehaviour::GetInstance();
   return player ? player->CurrentWeaponBehaviour() : nullptr;

@@ -42,7 +42,7 @@ class TPSCamera : public Corvid::Base {
   engine::Ref<engine::Transform> cameraContainer;
   /// The camera; its local roll is the fire shake.
   engine::Ref<engine::Transform> cameraTransform;
-  /// The player's transform.
+  /// The player's transform; left unset, the camera follows the scene's player.
   engine::Ref<engine::Transform> target;
 
   PlayerCameraSettings playerCameraSettings;
@@ -63,6 +63,8 @@ class TPSCamera : public Corvid::Base {
 
   /// The camera component on cameraTransform (null if it has none).
   engine::Camera* GetCamera() const { return _camera.Get(); }
+  /// `target`, else the transform of the scene's player (made after the camera), else null.
+  engine::Transform* Target() const;
   /// The player's weapon in the hands, or null.
   PlayerWeapon* CurrentWeapon() const;
   /// A tween of `moved`'s local position to `end` over `duration` seconds.

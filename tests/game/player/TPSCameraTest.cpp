@@ -56,10 +56,14 @@ TEST_F(CameraRig, YawTurnsTenDegreesPerUnitPerSecondOnFootAndFiveWhileAimingAndT
   EXPECT_NEAR(player->transform()->EulerAngles().y, Yaw(), 1e-3f);
 }
 
-TEST_F(CameraRig, TheRigFollowsThePlayer) {
+TEST_F(CameraRig, TheRigFollowsItsTargetOrWithoutOneThePlayer) {
   player->transform()->SetPosition(Vector3(3, 0, 4));
   Frames(1);
   EXPECT_EQ(camera->transform()->Position(), Vector3(3, 0, 4));
+  camera->target = nullptr;  // a player made after the camera
+  player->transform()->SetPosition(Vector3(-2, 1, 0));
+  Frames(1);
+  EXPECT_EQ(camera->transform()->Position(), Vector3(-2, 1, 0));
 }
 
 TEST_F(CameraRig, AimingMovesTheContainerToTheScopeAndTheFieldOfViewToTheScopes) {
