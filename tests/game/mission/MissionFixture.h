@@ -24,11 +24,17 @@ struct InFrame : Behaviour {
 struct MissionFixture {
   std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  InFrame* inFrame = engine->CreateGameObject("driver")->AddComponent<InFrame>();
+  InFrame* inFrame = MakeDriver();
 
   ~MissionFixture() {
     engine.reset();  // every subscriber leaves with its objects
     engine::PreferenceStore::SetCurrent(std::move(previous));
+  }
+  // The driver survives scene loads.
+  InFrame* MakeDriver() {
+    GameObject* g = engine->CreateGameObject("driver");
+    engine->DontDestroyOnLoad(g);
+    return g->AddComponent<InFrame>();
   }
   PreferenceStore& Store() { return PreferenceStore::Current(); }
   Time& Clock() { return engine->GetTime(); }
