@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "game/core/Events.h"
+#include "game/input/DesktopInput.h"
+#include "game/input/InputController.h"
+#include "game/mission/GameManager.h"
+
+using namespace Warden;
+using Corvid::Events;
+using Corvid::Handler;
+using engine::KeyCode;
+
+namespace {
+
+// Records the requests in the order they were raised.
+struct Requests {
+  static inline std::vector<std::string> log;
+  static void Fire() { log.push_back("fire"); }
+  static void Jump() { log.push_back("jump"); }
+  static void Pause() { log.push_back("pause"); }
+  static void ChooseStart() { log.push_back("choose start"); }
+  static void ChooseFinish() { log.push_back("choose finish"); }
+  static void GrenadeStart() { log.push_back("grenade start"); }
+  static void GrenadeFinish() { log.push_back("grenade finish"); }
+  static void Swap(int slot) { log.push_back("swap " + std::to_string(slot)); }
+};
+
+struct Desktop : ::testing::Test {
+  engine::Engine engine;
+  DesktopInput* input = nullptr;
+
+  Desktop() {
+    GameManager::SetIsGamePaused(false);
+    InputController::SetVerticalRotation(0);
+    InputController::SetVerticalMovement(0);
+    Requests::log.clear();
+    Events::FireRequested += Handler(&Requests::Fire);
+    Events::JumpRequested += Handler(&Requests::Jump);
+    Events::GamePauseRequested += Handler(&Requests::Pause);
+    Events::WeaponChooseStartRequest += Handler(&Requests::ChooseStart);
+    Events::WeaponChooseFinishRequest += Handler(&Requests::ChooseFinish);
+    Events::GrenadeStartThrowRequest += Handler(&Requests::GrenadeStart);
+    Events::GrenadeFinishThrowRequest += Handler(&Requests::GrenadeFinish);
+    Events::SwapWeaponRequested += Handler(&Requests::Swap);
+    input = engine.CreateGameObject("Input")->AddComponent<DesktopInput>();
+  }
+  ~Desktop() override {
+    Events::FireRequested -= Handler(&Requests::Fire);
+    Events::JumpRequested -= Handler(&Requests::Jump);
+    Events::GamePauseRequested -= Handler(&Requests::Pause);
+    Events::WeaponChooseStartRequest -= Handler(&Requests::ChooseStart);
+    Events::WeaponChooseFinishRequest -= Handler(&Requests::ChooseFinish);
+    Events::GrenadeStartThrowRequest -= Handler(&Requests::GrenadeStart);
+    Events::GrenadeFinishThrowRequest -= Handler(&Requests::GrenadeFinish);
+    Events::SwapWeaponRequested -= Handler(&Requests::Swap);
+    GameManager::SetIsGamePaused(false);
+  }
+  engine::Input& Devices() { return engine.GetService<engine::Input>(); }
+  engine::InputFeed& Feed() { return Devices().Feed(); }
+  void Frame() { engine.Frame(1.0f / 60); }
+  std::vector<std::string> Take() { return std::exchange(Requests::log, {}); }
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Desktop, PausedFramesZeroTheLookAndFreezeMovementAndButtons) {
+  Feed().KeyDown(KeyCode::W);
+  Feed().MouseMove({10, 5});
+  Frame();
+  EXPECT_GT(InputController::VerticalMovement(), 0);
+  EXPECT_FLOAT_EQ(InputController::VerticalRotation(), 5 * engine::Input::MouseAxisSensitivity * 4);
+  const float moving = InputController::VerticalMovement();
+  GameManager::SetIsGamePaused(true);
+  Feed().MouseMove({10, 5});
+  Feed().KeyDown(KeyCode::Space);
+  Frame();
+  EXPECT_FLOAT_EQ(InputController::VerticalRotation(), 0);
+  EXPECT_FLOAT_EQ(InputController::HorizontalRotation(), 0);
+  EXPECT_FLOAT_EQ(InputController::VerticalMovement(), moving);
+  EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Desktop, TheOpenChooserZeroesTheLookAndBlocksButtonsButNotMovement) {
+  Feed().KeyDown(KeyCode::P);
+  Frame();
+  EXPECT_EQ(Take(), Log{"choose start"});
+  EXPECT_TRUE(input->isWeaponChoose);
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::None);
+  Feed().KeyDown(KeyCode::W);
+  Feed().KeyDown(KeyCode::Space);
+  Feed().KeyDown(KeyCode::Escape);
+  Feed().MouseButton(0, true);
+  Feed().MouseMove({10, 5});
+  Frame();
+  EXPECT_EQ(Take(), Log{});
+  EXPECT_FLOAT_EQ(InputController::VerticalRotation(), 0);
+  EXPECT_GT(InputController::VerticalMovement(), 0);
+  Feed().KeyUp(KeyCode::P);
+  Frame();
+  Frame();
+  EXPECT_EQ(Take(), (Log{"choose finish", "fire", "fire"})) << "closed once; the held button fires every frame";
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
+}
+
+TEST_F(Desktop, DigitKeysAskForTheSlotBeforeThemAndZeroForNone) {
+  Feed().KeyDown(KeyCode::Alpha0);
+  Feed().KeyDown(KeyCode::Alpha3);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"swap -1", "swap 2"}));
+}
+
+TEST_F(Desktop, AGrenadeKeyPressedAndReleasedInOneFrameOnlyStartsTheThrow) {
+  Feed().KeyDown(KeyCode::G);
+  Feed().KeyUp(KeyCode::G);
+  Frame();
+  EXPECT_EQ(Take(), Log{"grenade start"});
+  Feed().KeyDown(KeyCode::G);
+  Frame();
+  Feed().KeyUp(KeyCode::G);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"grenade start", "grenade finish"}));
+}
+
+TEST_F(Desktop, RequestsOfOneFrameComeInTheirFixedOrder) {
+  Feed().KeyDown(KeyCode::Escape);
+  Feed().KeyDown(KeyCode::Space);
+  Feed().MouseButton(0, true);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"pause", "jump", "fire"}));
+}
+
+TEST_F(Desktop, TheCursorFollowsPauseDeathAndReviveAndReviveAlwaysLocks) {
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
+  Events::GamePaused.Call();
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::None);
+  EXPECT_TRUE(Devices().CursorVisible());
+  Events::GameResumed.Call();
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
+  input->isCursorLocked = false;
+  Events::PlayerDied.Call();
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked) << "left alone when not locking";
+  input->UnlockCursor();
+  Events::PlayerRevived.Call();
+  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
+  EXPECT_FALSE(Devices().CursorVisible());
+}
