@@ -96,28 +96,39 @@ void main() {}
 
 const char* BuiltinShaders::FullScreenVertex() {
   return R"(
-uniform float uDepth;
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, uDepth, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+const char* BuiltinShaders::SkyVertex() {
+  return R"(
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  // Far-plane points are linear across the screen, so the ray can be interpolated unnormalised.
+  vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 }
 
 const char* BuiltinShaders::SkyFragment() {
   return R"(
-in vec2 vUv;
-uniform mat4 uInverseViewProj;
+in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 out vec4 oColor;
 void main() {
-  vec4 nearPoint = uInverseViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  oColor = vec4(mix(uSkyHorizon, uSkyTop, clamp(dir.y, 0.0, 1.0)), 1.0);
+  float up = normalize(vDirection).y;
+  oColor = vec4(mix(uSkyHorizon, uSkyTop, clamp(up, 0.0, 1.0)), 1.0);
 }
 )";
 }

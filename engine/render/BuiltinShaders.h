@@ -9,9 +9,10 @@ struct BuiltinShaders {
   /// Depth only, from the sun, instanced.
   static const char* ShadowVertex();
   static const char* ShadowFragment();
-  /// A full-screen triangle from gl_VertexID at clip depth uDepth, with vUv in 0..1.
+  /// A full-screen triangle from gl_VertexID, with vUv in 0..1.
   static const char* FullScreenVertex();
-  /// The sky gradient by view direction.
+  /// The sky gradient by view direction, as a full-screen triangle at the far plane.
+  static const char* SkyVertex();
   static const char* SkyFragment();
   /// Every image effect in one pass, each scaled by its weight.
   static const char* EffectsFragment();

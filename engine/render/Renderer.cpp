@@ -43,7 +43,7 @@ Renderer::Renderer(Engine& engine)
     : _engine(engine),
       _lit("lit", BuiltinShaders::LitVertex(), BuiltinShaders::LitFragment()),
       _shadow("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment()),
-      _sky("sky", BuiltinShaders::FullScreenVertex(), BuiltinShaders::SkyFragment()),
+      _sky("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment()),
       _effectsShader("effects", BuiltinShaders::FullScreenVertex(), BuiltinShaders::EffectsFragment()),
       _ui(std::make_unique<UiRenderer>(engine)) {}
 
@@ -152,7 +152,10 @@ void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
+  // The sun's view is not mirrored like a camera's, so culling "back" faces here keeps only the
+  // sides facing away from the sun: half the fill, and less acne on lit faces.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   _batches.Draw(_shadow, false, false, _stats);
@@ -168,7 +171,6 @@ void Renderer::DrawSky(const Matrix4& viewProjection) {
   _sky.Set("uSkyTop", Rgb(s.SkyTop));
   _sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
   // Drawn at the far plane after the solid geometry, so only uncovered pixels are shaded.
-  _sky.Set("uDepth", 1.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
