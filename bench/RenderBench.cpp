@@ -65,23 +65,28 @@ void BuildScene(Engine& e) {
   cam->transform()->LookAt({0, 0, 10});
   cam->AddComponent<Camera>();
   cam->AddComponent<ImageEffects>();
-  auto add = [&e](const std::shared_ptr<Mesh>& mesh, const Vector3& at, const Color& c, const Vector3& scale = Vector3(1)) {
+  auto add = [&e](const std::shared_ptr<Mesh>& mesh, const Vector3& at, const Color& c,
+                  const Vector3& scale = Vector3(1)) {
     GameObject* g = e.CreateGameObject("Prop");
     g->transform()->SetPosition(at);
     g->transform()->SetLocalScale(scale);
     return g->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(c));
   };
   add(MeshPrimitives::Plane(200, 200), {0, 0, 0}, {0.45f, 0.42f, 0.38f, 1})->CastShadows = false;  // receives only
-  auto box = MeshPrimitives::Box(), barrel = MeshPrimitives::Cylinder(1, 0.4f), lamp = MeshPrimitives::Cylinder(4, 0.1f, 8);
+  auto box = MeshPrimitives::Box(), barrel = MeshPrimitives::Cylinder(1, 0.4f),
+       lamp = MeshPrimitives::Cylinder(4, 0.1f, 8);
   auto soldier = Soldier();
   for (int i = 0; i < 120; ++i) {  // two rings of houses round the square
-    const float angle = float(i % 60) / 60 * 2 * Mathf::PI, radius = i < 60 ? 38.0f : 52.0f, h = 4.0f + float(i * 7 % 9);
+    const float angle = float(i % 60) / 60 * 2 * Mathf::PI, radius = i < 60 ? 38.0f : 52.0f,
+                h = 4.0f + float(i * 7 % 9);
     add(box, {std::cos(angle) * radius, h / 2, std::sin(angle) * radius + 10}, {0.5f + 0.04f * (i % 5), 0.5f, 0.55f, 1},
         {4, h, 4});
   }
   for (int i = 0; i < 60; ++i) add(soldier, {float(i % 10) * 3 - 14, 0, float(i / 10) * 4 - 12}, Color::White());
-  for (int i = 0; i < 60; ++i) add(box, {float(i % 15) * 2 - 15, 0.5f, float(i / 15) * 6 - 25}, {0.55f, 0.4f, 0.25f, 1});
-  for (int i = 0; i < 30; ++i) add(barrel, {float(i % 6) * 2 + 10, 0.5f, float(i / 6) * 3 - 20}, {0.2f, 0.35f, 0.6f, 1});
+  for (int i = 0; i < 60; ++i)
+    add(box, {float(i % 15) * 2 - 15, 0.5f, float(i / 15) * 6 - 25}, {0.55f, 0.4f, 0.25f, 1});
+  for (int i = 0; i < 30; ++i)
+    add(barrel, {float(i % 6) * 2 + 10, 0.5f, float(i / 6) * 3 - 20}, {0.2f, 0.35f, 0.6f, 1});
   for (int i = 0; i < 30; ++i) add(lamp, {float(i % 2) * 30 - 15, 2, float(i / 2) * 4 - 28}, {0.15f, 0.15f, 0.15f, 1});
 }
 
@@ -121,8 +126,8 @@ void RenderFrames(benchmark::State& state, bool effects) {
   state.counters["p99_ms"] = p99;
   state.counters["draw_calls"] = r.Stats().DrawCalls;
   state.counters["triangles"] = r.Stats().Triangles;
-  std::printf("%s: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles\n", effects ? "night vision + rain" : "effects off",
-              median, p99, r.Stats().DrawCalls, r.Stats().Triangles);
+  std::printf("%s: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles\n",
+              effects ? "night vision + rain" : "effects off", median, p99, r.Stats().DrawCalls, r.Stats().Triangles);
   r.DetachContext();
 }
 

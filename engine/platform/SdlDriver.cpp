@@ -83,22 +83,37 @@ void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
       loop.engine.Quit();
       loop.quit = true;
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(loop, true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(loop, false); break;
-    case SDL_RENDER_DEVICE_RESET: loop.renderer.RebuildGpuResources(); break;
-    case SDL_WINDOWEVENT: HandleWindowEvent(loop, raw); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(loop, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(loop, false);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      loop.renderer.RebuildGpuResources();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(loop, raw);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(loop, raw); break;
-    case SDL_TEXTINPUT: feed.TextInput(e.text.text); break;
+    case SDL_KEYUP:
+      HandleKey(loop, raw);
+      break;
+    case SDL_TEXTINPUT:
+      feed.TextInput(e.text.text);
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      feed.MouseMotion(Vector2(e.motion.x, height - e.motion.y) * scale, Vector2(e.motion.xrel, -e.motion.yrel) * scale);
+      feed.MouseMotion(Vector2(e.motion.x, height - e.motion.y) * scale,
+                       Vector2(e.motion.xrel, -e.motion.yrel) * scale);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                : -1;
       if (button >= 0) feed.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
@@ -110,8 +125,11 @@ void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: HandleFinger(loop, raw); break;
-    default: break;
+    case SDL_FINGERUP:
+      HandleFinger(loop, raw);
+      break;
+    default:
+      break;
   }
 }
 
@@ -121,18 +139,25 @@ void SdlDriver::HandleWindowEvent(Loop& loop, const void* raw) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       loop.renderer.Resize(_window->DrawableWidth(), _window->DrawableHeight());
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: loop.engine.NotifyFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      loop.engine.NotifyFocus(true);
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       loop.input.Feed().ReleaseAll();
       loop.engine.NotifyFocus(false);
       break;
-    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(loop, true); break;
-    case SDL_WINDOWEVENT_RESTORED: SetPaused(loop, false); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetPaused(loop, true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      SetPaused(loop, false);
+      break;
     case SDL_WINDOWEVENT_CLOSE:
       loop.engine.Quit();
       loop.quit = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

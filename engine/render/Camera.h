@@ -17,7 +17,8 @@ class Camera : public Behaviour {
   /// Clip distances in world units.
   float NearClip = 0.3f;
   float FarClip = 1000.0f;
-  /// What fills the picture before drawing: the scene's sky, BackgroundColor, or nothing (keeps what lower cameras drew).
+  /// What fills the picture before drawing: the scene's sky, BackgroundColor, or nothing (keeps what lower cameras
+  /// drew).
   CameraClear ClearFlags = CameraClear::Sky;
   /// The clear colour of SolidColor.
   Color BackgroundColor{0.19f, 0.3f, 0.47f, 1};

@@ -19,7 +19,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, float bakedP
   }
   stbtt_fontinfo info;
   if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-    Log::Error("render", "the font file " + path + " is not a TrueType font; reinstall the Debian package fonts-dejavu-core");
+    Log::Error("render",
+               "the font file " + path + " is not a TrueType font; reinstall the Debian package fonts-dejavu-core");
     return nullptr;
   }
   std::unique_ptr<FontAtlas> atlas(new FontAtlas());
@@ -55,7 +56,9 @@ const FontAtlas::Baked* FontAtlas::Find(std::uint32_t codepoint) const {
   return &_glyphs[codepoint - First];
 }
 
-float FontAtlas::Advance(std::uint32_t codepoint, float size) const { return Find(codepoint)->xadvance / _baked * size; }
+float FontAtlas::Advance(std::uint32_t codepoint, float size) const {
+  return Find(codepoint)->xadvance / _baked * size;
+}
 
 bool FontAtlas::Glyph(std::uint32_t codepoint, const Vector2& pen, float size, GlyphQuad& out) const {
   const Baked* g = Find(codepoint);

@@ -20,7 +20,8 @@ class FontAtlas {
   static constexpr const char* RegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* BoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-  /// Bakes the font at `path`; logs an error naming the file (and the package that ships it) and returns null if it cannot.
+  /// Bakes the font at `path`; logs an error naming the file (and the package that ships it) and returns null if it
+  /// cannot.
   static std::unique_ptr<FontAtlas> Load(const std::string& path, float bakedPixelHeight = 48.0f);
 
   /// Horizontal advance of a character at `size` units per em-line.

@@ -9,11 +9,16 @@ namespace engine {
 
 EffectPreset EffectPreset::DefaultFor(EffectKind kind) {
   switch (kind) {
-    case EffectKind::HitFlash: return Colored({0.6f, 0.6f, 0.6f, 1});
-    case EffectKind::BloodFlash: return Colored({0.55f, 0.0f, 0.0f, 1}, 0.1f);
-    case EffectKind::ColorTint: return Colored({1.0f, 0.85f, 0.6f, 1});
-    case EffectKind::SniperScope: return Colored(Color::Black(), 0.45f);
-    default: return Full();
+    case EffectKind::HitFlash:
+      return Colored({0.6f, 0.6f, 0.6f, 1});
+    case EffectKind::BloodFlash:
+      return Colored({0.55f, 0.0f, 0.0f, 1}, 0.1f);
+    case EffectKind::ColorTint:
+      return Colored({1.0f, 0.85f, 0.6f, 1});
+    case EffectKind::SniperScope:
+      return Colored(Color::Black(), 0.45f);
+    default:
+      return Full();
   }
 }
 

@@ -38,7 +38,8 @@ struct EffectPreset {
   static EffectPreset Full() { return {}; }
   static EffectPreset Soft() { return {0.5f, Color::Black(), 0.12f}; }
   static EffectPreset Colored(const Color& color, float amount = 0.12f) { return {1.0f, color, amount}; }
-  /// The usual look of a filter: grey hit flash, dark red blood reaching 0.1 in, black bars and fade, scope radius 0.45.
+  /// The usual look of a filter: grey hit flash, dark red blood reaching 0.1 in, black bars and fade, scope radius
+  /// 0.45.
   static EffectPreset DefaultFor(EffectKind kind);
 };
 
@@ -52,7 +53,8 @@ class ImageEffects : public Behaviour {
   void Disable(EffectKind kind, float seconds = 0);
   /// Every filter off at once.
   void DisableAll();
-  /// A one-shot: the filter jumps to the preset's intensity and fades out over `seconds` (hit and blood flashes, glitch).
+  /// A one-shot: the filter jumps to the preset's intensity and fades out over `seconds` (hit and blood flashes,
+  /// glitch).
   void Flash(EffectKind kind, const EffectPreset& preset, float seconds);
   void Flash(EffectKind kind, float seconds) { Flash(kind, EffectPreset::DefaultFor(kind), seconds); }
 

@@ -38,8 +38,10 @@ void AddDisc(float y, float radius, float normalY, int segments, std::vector<Ver
   vs.push_back({{0, y, 0}, {0, normalY, 0}, {0.5f, 0.5f}, Color::White()});
   for (int s = 0; s <= segments; ++s) {
     const float a = 2 * Mathf::PI * s / segments;
-    vs.push_back({{radius * std::cos(a), y, radius * std::sin(a)}, {0, normalY, 0},
-                  {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}, Color::White()});
+    vs.push_back({{radius * std::cos(a), y, radius * std::sin(a)},
+                  {0, normalY, 0},
+                  {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)},
+                  Color::White()});
   }
   for (int s = 0; s < segments; ++s) is.insert(is.end(), {centre, centre + 1 + s, centre + 2 + s});
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-ModelBuilder& ModelBuilder::Add(const Mesh& part, const Vector3& position, const Color& color, const Quaternion& rotation,
-                                const Vector3& scale) {
+ModelBuilder& ModelBuilder::Add(const Mesh& part, const Vector3& position, const Color& color,
+                                const Quaternion& rotation, const Vector3& scale) {
   const Matrix4 m = glm::translate(Matrix4(1), position) * glm::mat4_cast(rotation) * glm::scale(Matrix4(1), scale);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
   const std::uint32_t base = static_cast<std::uint32_t>(_vertices.size());

@@ -57,12 +57,14 @@ void ParticleSystem::EmitOne() {
       break;
     }
     case ParticleShape::Box:
-      local = {signedUnit() * Settings.ShapeSize.x, signedUnit() * Settings.ShapeSize.y, signedUnit() * Settings.ShapeSize.z};
+      local = {signedUnit() * Settings.ShapeSize.x, signedUnit() * Settings.ShapeSize.y,
+               signedUnit() * Settings.ShapeSize.z};
       direction = {0, -1, 0};
       break;
   }
   p.Position = t->TransformPoint(local);
-  p.Velocity = (Settings.Shape == ParticleShape::Box ? direction : t->TransformDirection(direction)) * range(Settings.Speed);
+  p.Velocity =
+      (Settings.Shape == ParticleShape::Box ? direction : t->TransformDirection(direction)) * range(Settings.Speed);
   p.Lifetime = std::max(1e-3f, range(Settings.Lifetime));
   p.Size = range(Settings.Size);
   _particles.push_back(p);

@@ -52,7 +52,8 @@ PixelBuffer PixelBuffer::LoadImageFile(const std::string& path) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
-    Log::Error("render", "cannot read the image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+    Log::Error("render",
+               "cannot read the image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
     return {};
   }
   PixelBuffer out(w, h);

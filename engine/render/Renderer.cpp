@@ -33,7 +33,8 @@ bool Shown(const Component& c, const Camera& camera) {
 // A world-space bounding sphere of a mesh under `model`.
 std::pair<Vector3, float> Bounds(const Mesh& mesh, const Matrix4& model) {
   const Vector3 centre = Vector3(model * Vector4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1));
-  const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+  const float scale =
+      std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
   return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
 }
 
@@ -92,7 +93,8 @@ std::vector<Camera*> Renderer::ActiveCameras() const {
 
 Renderer::Sun Renderer::FindSun() const {
   for (Light* l : _engine.FindObjectsOfType<Light>())
-    if (l->Enabled) return {glm::normalize(l->transform()->Forward()), Rgb(l->LightColor, l->Intensity), l->CastShadows};
+    if (l->Enabled)
+      return {glm::normalize(l->transform()->Forward()), Rgb(l->LightColor, l->Intensity), l->CastShadows};
   return {};
 }
 
@@ -105,7 +107,6 @@ void Renderer::BindEmptyVertexArray() {
   }
   glBindVertexArray(_emptyVertexArray);
 }
-
 
 void Renderer::RenderFrame() {
   _stats = {};
@@ -232,7 +233,8 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
     if (frustum.Intersects(centre, radius)) visible.push_back({mr, model, glm::length(centre - eye) - radius});
   }
-  std::sort(visible.begin(), visible.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  std::sort(visible.begin(), visible.end(),
+            [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   _batches.Clear();
   for (const Candidate& v : visible) _batches.Add(*v.renderer->MeshData, v.renderer->SharedMaterial().get(), v.model);
   for (Terrain* t : _engine.FindObjectsOfType<Terrain>())
@@ -295,8 +297,10 @@ void Renderer::DrawLines(const Camera& camera, const Vector3& eye) {
       if (glm::length(side) < 1e-6f) continue;
       side = glm::normalize(side) * 0.5f;
       const float ta = i / last, tb = (i + 1) / last;
-      const float wa = Mathf::Lerp(line->StartWidth, line->EndWidth, ta), wb = Mathf::Lerp(line->StartWidth, line->EndWidth, tb);
-      const Color ca = Mathf::Lerp(line->StartColor, line->EndColor, ta), cb = Mathf::Lerp(line->StartColor, line->EndColor, tb);
+      const float wa = Mathf::Lerp(line->StartWidth, line->EndWidth, ta),
+                  wb = Mathf::Lerp(line->StartWidth, line->EndWidth, tb);
+      const Color ca = Mathf::Lerp(line->StartColor, line->EndColor, ta),
+                  cb = Mathf::Lerp(line->StartColor, line->EndColor, tb);
       const std::uint32_t base = static_cast<std::uint32_t>(vs.size());
       vs.push_back({a - side * wa, {0, 1, 0}, {0, 0}, ca});
       vs.push_back({a + side * wa, {0, 1, 0}, {1, 0}, ca});

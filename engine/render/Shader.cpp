@@ -99,7 +99,9 @@ void Shader::Set(const char* name, const Vector2& v) { glUniform2f(Location(name
 void Shader::Set(const char* name, const Vector3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
 void Shader::Set(const char* name, const Vector4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
 void Shader::Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
-void Shader::Set(const char* name, const Matrix4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+void Shader::Set(const char* name, const Matrix4& m) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+}
 
 void Shader::SetArray(const char* name, const float* values, int count) { glUniform1fv(Location(name), count, values); }
 void Shader::SetArray(const char* name, const Vector4* values, int count) {

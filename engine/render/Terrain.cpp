@@ -13,7 +13,8 @@ namespace engine {
 void Terrain::SetHeights(int countX, int countZ, std::vector<float> heights) {
   if (countX < 2 || countZ < 2 || heights.size() != std::size_t(countX) * countZ) {
     Log::Error("render", "terrain heights need countX × countZ values (each count at least 2); got " +
-                             std::to_string(heights.size()) + " for " + std::to_string(countX) + " × " + std::to_string(countZ));
+                             std::to_string(heights.size()) + " for " + std::to_string(countX) + " × " +
+                             std::to_string(countZ));
     return;
   }
   _countX = countX;
@@ -89,12 +90,15 @@ Color Terrain::PaintAt(float u, float v) const {
 const std::shared_ptr<Mesh>& Terrain::GetMesh() {
   if (_mesh && _meshSize == Size) return _mesh;
   std::vector<Vertex> vs;
-  auto h = [this](int x, int z) { return _heights[std::size_t(std::clamp(z, 0, _countZ - 1)) * _countX + std::clamp(x, 0, _countX - 1)]; };
+  auto h = [this](int x, int z) {
+    return _heights[std::size_t(std::clamp(z, 0, _countZ - 1)) * _countX + std::clamp(x, 0, _countX - 1)];
+  };
   const float dx = Size.x / (_countX - 1), dz = Size.y / (_countZ - 1);
   for (int z = 0; z < _countZ; ++z)
     for (int x = 0; x < _countX; ++x) {
       const float u = float(x) / (_countX - 1), v = float(z) / (_countZ - 1);
-      const Vector3 n = glm::normalize(Vector3((h(x - 1, z) - h(x + 1, z)) / (2 * dx), 1, (h(x, z - 1) - h(x, z + 1)) / (2 * dz)));
+      const Vector3 n =
+          glm::normalize(Vector3((h(x - 1, z) - h(x + 1, z)) / (2 * dx), 1, (h(x, z - 1) - h(x, z + 1)) / (2 * dz)));
       vs.push_back({{u * Size.x, h(x, z), v * Size.y}, n, {u, v}, PaintAt(u, v)});
     }
   std::vector<std::uint32_t> is;

@@ -24,7 +24,8 @@ class Terrain : public Component {
   /// Colour and lighting of the ground; the layers' tints are painted into its vertex colours.
   Material GroundMaterial;
 
-  /// Heights in world units: `countX` × `countZ` samples (each ≥ 2), x fastest. A wrong count logs an error and keeps the old grid.
+  /// Heights in world units: `countX` × `countZ` samples (each ≥ 2), x fastest. A wrong count logs an error and keeps
+  /// the old grid.
   void SetHeights(int countX, int countZ, std::vector<float> heights);
   /// Height of the ground under a world point (bilinear, clamped to the edge), in world units.
   float SampleHeight(const Vector3& worldPos) const;

@@ -99,13 +99,15 @@ std::vector<PlacedGlyph> TextLayout::Build(const std::vector<TextRun>& runs, con
   }
   const int a = static_cast<int>(alignment);
   const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  const float top = row == 0 ? rect.y + rect.height
+  const float top = row == 0   ? rect.y + rect.height
                     : row == 1 ? rect.y + (rect.height + blockHeight) / 2
                                : rect.y + blockHeight;
   std::vector<PlacedGlyph> out;
   float lineTop = top;
   for (const Line& l : lines) {
-    float pen = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - l.Width) / 2 : rect.x + rect.width - l.Width;
+    float pen = column == 0   ? rect.x
+                : column == 1 ? rect.x + (rect.width - l.Width) / 2
+                              : rect.x + rect.width - l.Width;
     const float baseline = lineTop - l.Ascent;
     for (const Item& it : l.Items) {
       PlacedGlyph g;

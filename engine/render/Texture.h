@@ -13,7 +13,8 @@ enum class TextureFilter { Nearest, Linear };
 class Texture {
  public:
   /// A texture of `pixels` (Width × Height × 4 bytes, row 0 at the top).
-  explicit Texture(PixelBuffer pixels, TextureWrap wrap = TextureWrap::Repeat, TextureFilter filter = TextureFilter::Linear);
+  explicit Texture(PixelBuffer pixels, TextureWrap wrap = TextureWrap::Repeat,
+                   TextureFilter filter = TextureFilter::Linear);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

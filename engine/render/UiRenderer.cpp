@@ -54,7 +54,8 @@ std::vector<Canvas*> UiRenderer::RootCanvases(bool worldSpace) const {
   for (Canvas* c : _engine.FindObjectsOfType<Canvas>())
     if (c->IsActiveAndEnabled() && c->IsRootCanvas() && (c->RenderMode == CanvasRenderMode::WorldSpace) == worldSpace)
       out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
   return out;
 }
 
@@ -89,7 +90,8 @@ void UiRenderer::DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cul
   glDepthMask(GL_FALSE);
   for (Canvas* canvas : canvases) {
     if (!((cullingMask >> canvas->gameObject()->Layer) & 1u)) continue;
-    DrawTree(*canvas->gameObject(), [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); });
+    DrawTree(*canvas->gameObject(),
+             [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); });
   }
   Flush();
   glDisable(GL_BLEND);
@@ -204,7 +206,8 @@ void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip&
   // A fan from the centre; each spoke runs to where it leaves the rectangle.
   auto edge = [&](float degrees) {
     const Vector2 d(std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad));
-    const float tx = d.x != 0 ? (r.width / 2) / std::abs(d.x) : 1e9f, ty = d.y != 0 ? (r.height / 2) / std::abs(d.y) : 1e9f;
+    const float tx = d.x != 0 ? (r.width / 2) / std::abs(d.x) : 1e9f,
+                ty = d.y != 0 ? (r.height / 2) / std::abs(d.y) : 1e9f;
     return arc.Center + d * std::min(tx, ty);
   };
   auto toUv = [&](const Vector2& p) {
@@ -222,23 +225,25 @@ void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip&
 void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
   LoadFonts();
   if (!_regular || !_bold) return;
-  const std::vector<PlacedGlyph> glyphs = TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold);
+  const std::vector<PlacedGlyph> glyphs =
+      TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold);
   for (const PlacedGlyph& g : glyphs) {
     UseTexture(PictureOf(*(g.Bold ? _bold : _regular)->AtlasTexture()));
     const GlyphQuad& q = g.Quad;
-    Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax, g.Tint,
-         toClip);
+    Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax,
+         g.Tint, toClip);
   }
   // A focused input field shows its caret after the last character.
   const InputField* field = text.GetComponentInParent<InputField>();
-  if (field && field->TextComponent.Get() == &text && field->IsFocused() && std::fmod(_engine.GetTime().UnscaledElapsed(), 1.0) < 0.5) {
+  if (field && field->TextComponent.Get() == &text && field->IsFocused() &&
+      std::fmod(_engine.GetTime().UnscaledElapsed(), 1.0) < 0.5) {
     const Rect r = text.DrawRect();
     const float size = float(text.FontSize());
     const float x = glyphs.empty() ? r.x : glyphs.back().Quad.Max.x + size * 0.08f;
     const float y = glyphs.empty() ? r.y + (r.height - size) / 2 : glyphs.back().Quad.Min.y;
     UseTexture(PictureOf(*_white));
-    Quad({Vector2(x, y), {x + size * 0.08f, y}, {x, y + size}, {x + size * 0.08f, y + size}}, {0, 0}, {1, 1}, text.GetColor(),
-         toClip);
+    Quad({Vector2(x, y), {x + size * 0.08f, y}, {x, y + size}, {x + size * 0.08f, y + size}}, {0, 0}, {1, 1},
+         text.GetColor(), toClip);
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FontAtlas.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
 namespace engine {

@@ -90,7 +90,8 @@ TEST_F(ImageEffectsRender, EachFilterChangesThePictureItsOwnWay) {
       {EffectKind::SniperScope,
        [](const PixelBuffer& before, const PixelBuffer& after) {
          EXPECT_TRUE(Near(after.At(1, 1), Color::Black(), 0.01f));
-         EXPECT_TRUE(Near(after.At(Width / 2 + 10, Height / 2 + 10), before.At(Width / 2 + 10, Height / 2 + 10), 0.03f));
+         EXPECT_TRUE(
+             Near(after.At(Width / 2 + 10, Height / 2 + 10), before.At(Width / 2 + 10, Height / 2 + 10), 0.03f));
        }},
       {EffectKind::Glitch,
        [](const PixelBuffer& before, const PixelBuffer& after) { EXPECT_NE(before.Pixels, after.Pixels); }},

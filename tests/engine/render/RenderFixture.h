@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::testing {
 

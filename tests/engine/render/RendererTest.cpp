@@ -81,7 +81,8 @@ TEST_F(RendererTest, SunLightsFacesTowardItAndShadowsDarkenTheGround) {
   const Color lit = shot.At(Width / 2 - fourUnits, Height / 2);
   const Color shaded = shot.At(Width / 2 + fourUnits, Height / 2);
   const float sunOnGround = 0.2f + std::sqrt(0.5f);
-  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Color(sunOnGround, 0, 0))) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), Color(sunOnGround, 0, 0)))
+      << Describe(shot.At(Width / 2, Height / 2));
   EXPECT_TRUE(Near(lit, Color(sunOnGround, sunOnGround, sunOnGround), 0.06f)) << Describe(lit);
   EXPECT_TRUE(Near(shaded, Color(0.2f, 0.2f, 0.2f), 0.06f)) << Describe(shaded);
 }
@@ -96,7 +97,8 @@ TEST_F(RendererTest, LinearFogHidesDistantObjectsInTheFogColour) {
   AddBox({0, 0, 20}, Blue, true, Vector3(20));
   PixelBuffer shot = Frame();
   // The near box is half-way into the fog; the far wall is lost in it.
-  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), {0.75f, 0.25f, 0.25f}, 0.1f)) << Describe(shot.At(Width / 2, Height / 2));
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), {0.75f, 0.25f, 0.25f}, 0.1f))
+      << Describe(shot.At(Width / 2, Height / 2));
   EXPECT_TRUE(Near(shot.At(3, 3), settings->FogColor)) << Describe(shot.At(3, 3));
 }
 

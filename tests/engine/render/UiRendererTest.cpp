@@ -64,8 +64,8 @@ TEST_F(UiRender, FilledImagesDrawOnlyTheirPartAndSpritesShowTheirTexture) {
   PixelBuffer pixels(2, 1);
   pixels.Set(0, 0, Color::Green());
   pixels.Set(1, 0, Color(0, 0, 1));
-  engine.GetService<TextureLibrary>().Register("flags", std::make_shared<Texture>(std::move(pixels), TextureWrap::Clamp,
-                                                                                  TextureFilter::Nearest));
+  engine.GetService<TextureLibrary>().Register(
+      "flags", std::make_shared<Texture>(std::move(pixels), TextureWrap::Clamp, TextureFilter::Nearest));
   Image* flag = Element("Flag", 50, 0, 20, 10)->AddComponent<Image>();
   flag->SetSprite({"flags", {1, 0, 1, 1}});  // the blue texel only
   PixelBuffer shot = Frame();
