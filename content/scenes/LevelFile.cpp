@@ -1,0 +1,177 @@
+#include "content/scenes/LevelFile.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+// Walks the document; the first wrong field is reported and ends the reading.
+class Reader {
+ public:
+  explicit Reader(std::string_view file) : _file(file) {}
+  bool Ok() const { return _ok; }
+
+  void Fail(const std::string& field, std::string_view expected) {
+    if (!_ok) return;
+    _ok = false;
+    engine::Log::Error("Content", fmt::format("Level file {}: {}: expected {}", _file, field, expected));
+  }
+  const json* Member(const json& object, const std::string& path, const char* key, bool required = true) {
+    if (object.is_object() && object.contains(key)) return &object[key];
+    if (required) Fail(path + key, "a value (the field is missing)");
+    return nullptr;
+  }
+  float Number(const json& v, const std::string& field) {
+    if (!v.is_number()) Fail(field, "a number");
+    return v.is_number() ? v.get<float>() : 0;
+  }
+  engine::Vector3 Vec3(const json& v, const std::string& field, bool positive = false) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+      Fail(field, "an array of 3 numbers");
+      return engine::Vector3(1);
+    }
+    engine::Vector3 out(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    if (positive && (out.x <= 0 || out.y <= 0 || out.z <= 0)) Fail(field, "3 numbers above 0");
+    return out;
+  }
+  engine::Color Color(const json& v, const std::string& field) {
+    const engine::Vector3 c = Vec3(v, field);
+    if (c.x < 0 || c.x > 1 || c.y < 0 || c.y > 1 || c.z < 0 || c.z > 1) Fail(field, "3 numbers in 0..1 (red, green, blue)");
+    return {c.x, c.y, c.z, 1};
+  }
+  template <class F>
+  void Array(const json& object, const std::string& path, const char* key, F each) {
+    const json* v = Member(object, path, key, false);
+    if (!v) return;
+    if (!v->is_array()) return Fail(path + key, "an array");
+    for (size_t i = 0; i < v->size() && _ok; ++i) each((*v)[i], fmt::format("{}{}[{}]", path, key, i));
+  }
+
+ private:
+  std::string _file;
+  bool _ok = true;
+};
+
+void ReadLook(Reader& r, const json& doc, MapLook& look) {
+  const json* l = r.Member(doc, "", "look", false);
+  if (!l) return;
+  auto color = [&](const char* key, engine::Color& out) {
+    if (const json* v = r.Member(*l, "look.", key, false)) out = r.Color(*v, std::string("look.") + key);
+  };
+  auto number = [&](const char* key, float& out) {
+    if (const json* v = r.Member(*l, "look.", key, false)) out = r.Number(*v, std::string("look.") + key);
+  };
+  color("skyTop", look.skyTop);
+  color("skyHorizon", look.skyHorizon);
+  color("fogColor", look.fogColor);
+  color("ambient", look.ambient);
+  color("sunColor", look.sunColor);
+  color("ground", look.ground);
+  color("cover", look.cover);
+  color("landmark", look.landmark);
+  number("fogStart", look.fogStart);
+  number("fogEnd", look.fogEnd);
+  number("fogDensity", look.fogDensity);
+  number("sunIntensity", look.sunIntensity);
+  if (const json* v = r.Member(*l, "look.", "sunAngles", false)) look.sunAngles = r.Vec3(*v, "look.sunAngles");
+  if (const json* v = r.Member(*l, "look.", "fog", false)) {
+    const std::string fog = v->is_string() ? v->get<std::string>() : "";
+    if (fog == "off")
+      look.fog = engine::FogMode::Off;
+    else if (fog == "linear")
+      look.fog = engine::FogMode::Linear;
+    else if (fog == "exponential")
+      look.fog = engine::FogMode::Exponential;
+    else
+      r.Fail("look.fog", "one of \"off\", \"linear\", \"exponential\"");
+  }
+}
+
+void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings& level) {
+  if (!v.is_object()) return r.Fail(path, "an object");
+  if (const json* start = r.Member(v, path + ".", "start")) {
+    if (const json* p = r.Member(*start, path + ".start.", "position")) level.start = r.Vec3(*p, path + ".start.position");
+    if (const json* y = r.Member(*start, path + ".start.", "yaw", false)) level.yaw = r.Number(*y, path + ".start.yaw");
+  }
+  r.Array(v, path + ".", "blocks", [&](const json& b, const std::string& field) {
+    BlockSettings block;
+    if (const json* k = r.Member(b, field + ".", "kind", false)) {
+      block.kind = k->is_string() ? k->get<std::string>() : "";
+      if (block.kind != "cover" && block.kind != "landmark" && block.kind != "wall")
+        r.Fail(field + ".kind", "one of \"cover\", \"landmark\", \"wall\"");
+    }
+    if (const json* p = r.Member(b, field + ".", "position")) block.position = r.Vec3(*p, field + ".position");
+    if (const json* s = r.Member(b, field + ".", "size")) block.size = r.Vec3(*s, field + ".size", true);
+    level.blocks.push_back(block);
+  });
+  r.Array(v, path + ".", "killVolumes", [&](const json& b, const std::string& field) {
+    VolumeSettings volume;
+    if (const json* p = r.Member(b, field + ".", "position")) volume.position = r.Vec3(*p, field + ".position");
+    if (const json* s = r.Member(b, field + ".", "size")) volume.size = r.Vec3(*s, field + ".size", true);
+    level.killVolumes.push_back(volume);
+  });
+}
+
+}  // namespace
+
+std::optional<MapLayout> LevelFile::Parse(std::string_view text, std::string_view fileName) {
+  Reader r(fileName);
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    r.Fail("(document)", "valid JSON");
+    return std::nullopt;
+  }
+  if (!doc.is_object()) {
+    r.Fail("(document)", "an object");
+    return std::nullopt;
+  }
+  MapLayout layout;
+  if (const json* m = r.Member(doc, "", "map")) {
+    if (m->is_string())
+      layout.map = m->get<std::string>();
+    else
+      r.Fail("map", "a string");
+  }
+  if (const json* g = r.Member(doc, "", "groundSize", false)) {
+    if (g->is_array() && g->size() == 2 && (*g)[0].is_number() && (*g)[1].is_number() && (*g)[0].get<float>() > 0 &&
+        (*g)[1].get<float>() > 0)
+      layout.groundSize = {(*g)[0].get<float>(), (*g)[1].get<float>()};
+    else
+      r.Fail("groundSize", "an array of 2 numbers above 0");
+  }
+  ReadLook(r, doc, layout.look);
+  if (const json* levels = r.Member(doc, "", "levels")) {
+    if (!levels->is_array() || levels->size() != layout.levels.size())
+      r.Fail("levels", "an array of 5 levels");
+    else
+      for (size_t i = 0; i < layout.levels.size() && r.Ok(); ++i)
+        ReadLevel(r, (*levels)[i], fmt::format("levels[{}]", i), layout.levels[i]);
+  }
+  if (!r.Ok()) return std::nullopt;
+  return layout;
+}
+
+std::optional<MapLayout> LevelFile::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    engine::Log::Error("Content", fmt::format("Level file {}: cannot be read", file.string()));
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.filename().string());
+}
+
+std::filesystem::path LevelFile::PathOf(std::string_view map) {
+  return std::filesystem::path(WARDEN_CONTENT_DIR) / "data" / "levels" / (std::string(map) + ".json");
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#pragma once
+// The layout of one map from its level file (content/data/levels/<map>.json): its look and its
+// five levels with their start points, blocks and kill volumes. Read into settings records and
+// checked once; a bad file logs an error naming the file, the field and what was expected.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderSettings.h"
+
+namespace content {
+
+/// A box of a level: "cover" to hide behind, a tall "landmark", or a boundary "wall".
+struct BlockSettings {
+  std::string kind = "cover";
+  /// Centre in world units.
+  engine::Vector3 position{0};
+  /// Full extents in world units.
+  engine::Vector3 size{1};
+};
+
+/// A box in which the player dies.
+struct VolumeSettings {
+  engine::Vector3 position{0};
+  engine::Vector3 size{1};
+};
+
+struct LevelSettings {
+  /// Where the player starts, and the heading in degrees about +Y.
+  engine::Vector3 start{0};
+  float yaw = 0;
+  std::vector<BlockSettings> blocks;
+  std::vector<VolumeSettings> killVolumes;
+};
+
+/// Sky, fog, sun and palette of a map.
+struct MapLook {
+  engine::Color skyTop{0.25f, 0.45f, 0.8f, 1};
+  engine::Color skyHorizon{0.7f, 0.8f, 0.9f, 1};
+  engine::FogMode fog = engine::FogMode::Linear;
+  engine::Color fogColor{0.7f, 0.75f, 0.8f, 1};
+  float fogStart = 40, fogEnd = 220, fogDensity = 0.01f;
+  engine::Color ambient{0.35f, 0.37f, 0.42f, 1};
+  engine::Color sunColor = engine::Color::White();
+  float sunIntensity = 1;
+  /// Euler angles of the sun in degrees.
+  engine::Vector3 sunAngles{50, -30, 0};
+  engine::Color ground{0.35f, 0.35f, 0.35f, 1};
+  engine::Color cover{0.55f, 0.5f, 0.45f, 1};
+  engine::Color landmark{0.45f, 0.45f, 0.5f, 1};
+};
+
+struct MapLayout {
+  std::string map;
+  /// Width (x) and depth (z) of the ground in world units.
+  engine::Vector2 groundSize{140, 200};
+  MapLook look;
+  std::array<LevelSettings, 5> levels{};
+};
+
+class LevelFile {
+ public:
+  LevelFile() = delete;
+  /// Reads and checks `file`; null (with the error logged) when it is missing or wrong.
+  static std::optional<MapLayout> Load(const std::filesystem::path& file);
+  /// Checks the JSON `text` of a file called `fileName`.
+  static std::optional<MapLayout> Parse(std::string_view text, std::string_view fileName);
+  /// The level file of `map` in the content folder.
+  static std::filesystem::path PathOf(std::string_view map);
+};
+
+}  // namespace content

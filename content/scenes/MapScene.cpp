@@ -1,0 +1,160 @@
+#include "content/scenes/MapScene.h"
+
+#include <string>
+
+#include "content/Registration.h"
+#include "content/prefabs/panels/MissionPanels.h"
+#include "content/scenes/LevelFile.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffects.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "game/input/DesktopInput.h"
+#include "game/mission/GameEndScript.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/SoundManager.h"
+#include "game/player/MainCamera.h"
+#include "game/player/TPSCamera.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+GameObject* Child(Engine& e, const std::string& name, Transform* parent) {
+  GameObject* g = e.CreateGameObject(name);
+  g->transform()->SetParent(parent, false);
+  return g;
+}
+
+void ApplyLook(Scene& scene, Engine& e, const MapLook& look) {
+  auto& settings = scene.GetService<RenderSettings>();
+  settings.SkyTop = look.skyTop;
+  settings.SkyHorizon = look.skyHorizon;
+  settings.Fog = look.fog;
+  settings.FogColor = look.fogColor;
+  settings.FogStart = look.fogStart;
+  settings.FogEnd = look.fogEnd;
+  settings.FogDensity = look.fogDensity;
+  settings.AmbientLight = look.ambient;
+  GameObject* sun = e.CreateGameObject("Sun");
+  auto* light = sun->AddComponent<Light>();
+  light->LightColor = look.sunColor;
+  light->Intensity = look.sunIntensity;
+  sun->transform()->SetEulerAngles(look.sunAngles);
+}
+
+GameObject* Box(Engine& e, const std::string& name, Transform* parent, Vector3 position, Vector3 size,
+                const std::shared_ptr<Material>& look) {
+  GameObject* g = Child(e, name, parent);
+  g->transform()->SetPosition(position);
+  g->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), look);
+  g->AddComponent<BoxCollider>()->SetSize(size);
+  return g;
+}
+
+void BuildGround(Engine& e, const MapLayout& layout) {
+  GameObject* ground = e.CreateGameObject("Ground");
+  const Vector3 size(layout.groundSize.x, 1, layout.groundSize.y);
+  ground->transform()->SetPosition({0, -0.5f, size.z / 2 - 30});
+  ground->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), std::make_shared<Material>(layout.look.ground));
+  ground->AddComponent<BoxCollider>()->SetSize(size);
+}
+
+// One level root with its blocks and kill volumes, and its start point; both go to the controller.
+void BuildLevel(Engine& e, const MapLayout& layout, int index, Warden::GameManager& manager) {
+  const LevelSettings& level = layout.levels[index];
+  GameObject* root = e.CreateGameObject("Level" + std::to_string(index));
+  const auto cover = std::make_shared<Material>(layout.look.cover);
+  const auto landmark = std::make_shared<Material>(layout.look.landmark);
+  const auto wall = std::make_shared<Material>(Mathf::Lerp(layout.look.landmark, layout.look.ground, 0.5f));
+  for (const BlockSettings& b : level.blocks) {
+    const auto& look = b.kind == "landmark" ? landmark : b.kind == "wall" ? wall : cover;
+    Box(e, b.kind, root->transform(), b.position, b.size, look);
+  }
+  for (const VolumeSettings& v : level.killVolumes) {
+    GameObject* volume = Child(e, "KillVolume", root->transform());
+    volume->transform()->SetPosition(v.position);
+    auto* box = volume->AddComponent<BoxCollider>();
+    box->SetSize(v.size);
+    box->SetTrigger(true);
+    volume->AddComponent<Warden::GameEndScript>();
+  }
+  GameObject* start = e.CreateGameObject("PlayerPos" + std::to_string(index));
+  start->transform()->SetPosition(level.start);
+  start->transform()->SetEulerAngles({0, level.yaw, 0});
+  manager.LevelsArr.push_back(root);
+  manager.playerPosArr.push_back(start);
+}
+
+// The third-person rig: yaw root, pitch pivot, a container for the offset, and the main camera.
+void BuildCameraRig(Engine& e) {
+  GameObject* rig = e.CreateGameObject("TPSCamera");
+  GameObject* pivot = Child(e, "Pivot", rig->transform());
+  pivot->transform()->SetLocalPosition({0, 1.6f, 0});
+  GameObject* container = Child(e, "CameraContainer", pivot->transform());
+  container->transform()->SetLocalPosition({0.6f, 0.2f, -3.2f});
+  GameObject* camera = Child(e, "Main Camera", container->transform());
+  camera->SetTag(Warden::MainCamera::Tag);
+  camera->AddComponent<Camera>()->FieldOfView = 60;
+  camera->AddComponent<ImageEffects>();
+  camera->AddComponent<AudioListener>();
+  auto* tps = rig->AddComponent<Warden::TPSCamera>();
+  tps->pivot = pivot->transform();
+  tps->cameraContainer = container->transform();
+  tps->cameraTransform = camera->transform();
+}
+
+void BuildSoundManager(Engine& e) {
+  GameObject* g = e.CreateGameObject("SoundManager");
+  auto* manager = g->AddComponent<Warden::SoundManager>();
+  auto* effects = g->AddComponent<AudioSource>();
+  auto* music = g->AddComponent<AudioSource>();
+  effects->SetPlayOnAwake(false);
+  music->SetPlayOnAwake(false);
+  manager->soundSource = effects;
+  manager->musicSource = music;
+  SoundBank::Equip(*manager);
+}
+
+void BuildHudSlot(Engine& e) {
+  auto* canvas = e.CreateGameObject("HUD Canvas", true)->AddComponent<Canvas>();
+  canvas->SetReferenceResolution({1280, 720});
+  canvas->SetMatchWidthOrHeight(1);
+}
+
+}  // namespace
+
+void MapScene::Build(Scene& scene, int theme, const std::string& map) {
+  Engine& e = scene.GetEngine();
+  const MapLayout layout = LevelFile::Load(LevelFile::PathOf(map)).value_or(MapLayout{});
+  ApplyLook(scene, e, layout.look);
+  BuildSoundManager(e);
+  BuildCameraRig(e);
+  BuildGround(e, layout);
+  GameObject* controller = e.CreateGameObject("GameManager");
+  auto* manager = controller->AddComponent<Warden::GameManager>();
+  for (int i = 0; i < static_cast<int>(layout.levels.size()); ++i) BuildLevel(e, layout, i, *manager);
+  BuildHudSlot(e);
+  MissionPanels::Build(e, *manager, theme == 0);
+  if (!e.GetService<Input>().MouseActsAsFinger()) e.CreateGameObject("DesktopInput")->AddComponent<Warden::DesktopInput>();
+}
+
+namespace {
+const SceneRegistration city{1, "City", [](Scene& s) { MapScene::Build(s, 0, "city"); }};
+const SceneRegistration desert{2, "Desert", [](Scene& s) { MapScene::Build(s, 1, "desert"); }};
+const SceneRegistration dockyard{3, "Dockyard", [](Scene& s) { MapScene::Build(s, 2, "dockyard"); }};
+const SceneRegistration snow{4, "Snow", [](Scene& s) { MapScene::Build(s, 3, "snow"); }};
+}  // namespace
+
+}  // namespace content

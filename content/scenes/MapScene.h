@@ -1,0 +1,20 @@
+#pragma once
+// A mission scene: the map's look and five level blockouts from its level file, the camera rig,
+// the HUD canvas slot, the panels, the sound manager, the input object and the mission controller.
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+class MapScene {
+ public:
+  MapScene() = delete;
+  /// Builds theme `theme`'s scene from the level file of `map` ("city" …). A bad level file is
+  /// logged and the map is built as bare ground with its five start points at the origin.
+  static void Build(engine::Scene& scene, int theme, const std::string& map);
+};
+
+}  // namespace content
