@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/FrameLimiter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
@@ -117,6 +118,20 @@ TEST(LineRenderer, PointsGrowShrinkAndRefuseBadIndices) {
   line->transform()->SetPosition({10, 0, 0});
   line->SetPositions({{1, 0, 0}});
   EXPECT_EQ(line->WorldPositions()[0], Vector3(11, 0, 0));
+}
+
+TEST(Camera, WorldPointsMapToTheViewportLeftHanded) {
+  Engine e;
+  Camera* cam = e.CreateGameObject("Camera")->AddComponent<Camera>();
+  cam->FieldOfView = 90;
+  const Vector3 ahead = cam->WorldToViewportPoint({0, 0, 10}, 1);
+  EXPECT_NEAR(ahead.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(ahead.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(ahead.z, 10, 1e-4f);
+  const Vector3 upRight = cam->WorldToViewportPoint({5, 10, 10}, 1);  // half-way right, at the top edge
+  EXPECT_NEAR(upRight.x, 0.75f, 1e-5f);
+  EXPECT_NEAR(upRight.y, 1.0f, 1e-5f);
+  EXPECT_LT(cam->WorldToViewportPoint({0, 0, -3}, 1).z, 0) << "behind the camera";
 }
 
 TEST(Material, OwnInstanceAndTextureOffsetByPropertyName) {
