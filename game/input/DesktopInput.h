@@ -41,8 +41,11 @@ class DesktopInput : public engine::Behaviour {
   /// Frees and shows the platform cursor.
   void UnlockCursor();
 
+  /// Subscribes to pause, resume, death and revive; locks the cursor if this scheme does.
   void Awake() override;
+  /// Reads the devices into InputController and raises this frame's requests.
   void Update() override;
+  /// Unsubscribes.
   void OnDestroy() override;
 
  private:

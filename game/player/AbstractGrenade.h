@@ -39,6 +39,7 @@ class AbstractGrenade : public Corvid::Base {
   /// Lets go with `velocity` (world, units per second).
   void Throw(const engine::Vector3& velocity);
 
+  /// Keeps the hand pose while held.
   void FixedUpdate() override;
 
  protected:

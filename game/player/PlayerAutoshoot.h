@@ -16,7 +16,9 @@ class PlayerAutoshoot : public engine::Behaviour {
   /// The player on the same object.
   engine::Ref<PlayerBehaviour> player;
 
+  /// Finds the player and reads the saved switch.
   void Awake() override;
+  /// Raises FireRequested while the aim rests on a living target.
   void Update() override;
 };
 

@@ -73,7 +73,9 @@ class PlayerBehaviour : public Corvid::Base {
   float Noise() const;
   /// The weapon in the hands, or null.
   PlayerWeapon* CurrentWeaponBehaviour() const;
+  /// MaxHP (100).
   float GetMaxHP() const { return MaxHP; }
+  /// Current health.
   float GetCurrentHP() const { return hp; }
   /// 10 × the main camera's forward + (0, 7, 0), units per second.
   engine::Vector3 GetGreandeVelocity() const;
@@ -100,32 +102,48 @@ class PlayerBehaviour : public Corvid::Base {
   void AddDeltaHP(float delta);
   /// Adds `delta` to hp (clamped) with nothing else.
   void RefillHP(float delta);
+  /// Same as RefillHP.
   void IncreaseHP(float delta) { RefillHP(delta); }
+  /// AddDeltaHP with the negated amount.
   void DecreaseHP(float amount) { AddDeltaHP(-amount); }
   /// An enemy bullet struck the player: 5 damage whatever the bullet carries.
   void OnBulletHit(EnemyBullet* bullet);
-  /// A zombie struck the player with its damage value.
+  /// A zombie struck the player for `damage` (the zombie's damage value; the zombie passes both).
   void OnZombieHit(ZombieBehaviour* zombie, float damage);
   /// A grenade exploded with the player inside its radius: death within 2 units.
   void OnGrenadeHit(AbstractGrenade* grenade);
   /// Back to life with full health (the mission controller's revive).
   void Revived();
 
-  // Animation hooks, called by the soldier's clips.
+  // Animation hooks, called by the soldier's clips (registered on the animator at creation).
+  /// The jump clip's take-off: IsJumping on.
   void StartJumping();
+  /// The jump clip's end: IsJumping off.
   void FinishedJumping();
+  /// The landing clip's touch-down sound.
   void LandSound();
+  /// The change clip started: IsSwapingWeapon on.
   void StartChangingWeapon();
+  /// The change clip's exchange moment: the weapon in the hands is swapped (or put away).
   void UnequipEvent();
+  /// The change clip ended: IsSwapingWeapon off.
   void FinishChangingWeapon();
+  /// The reload clip ended: bullets move from the reserve; PlayerReloaded.
   void FinishedReloading();
+  /// The throw clip's release: the grenade in the hand flies off.
   void GrenadeStartFlying();
+  /// The throw clip ended.
   void GrenadeThrown();
 
+  /// Registers the instance, checks the layer, draws the starting weapon, subscribes.
   void Awake() override;
+  /// Ground test, walk blend, run decision, gravity, planar movement, then the aim point.
   void Update() override;
+  /// The spine bends towards the aim.
   void OnAfterAnimation() override;
+  /// The left hand is pinned to the weapon.
   void OnAnimatorIK(int layerIndex) override;
+  /// Unsubscribes and clears the instance.
   void OnDestroy() override;
 
  private:

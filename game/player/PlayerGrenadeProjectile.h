@@ -27,7 +27,9 @@ class PlayerGrenadeProjectile : public engine::Behaviour {
   static std::vector<engine::Vector3> Path(engine::PhysicsWorld& world, const engine::Vector3& start,
                                            const engine::Vector3& velocity, float gravityY, engine::LayerMask mask);
 
+  /// Clears the line and subscribes to the throw's start and release.
   void Awake() override;
+  /// Unsubscribes.
   void OnDestroy() override;
 
  private:

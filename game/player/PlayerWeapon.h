@@ -74,6 +74,7 @@ class PlayerWeapon : public Corvid::Base {
   /// Remembers the current parent and local pose as the place in the hand.
   void UpdateParent();
 
+  /// Arms the fire gate and remembers the hand pose of a weapon that can scope.
   void Awake() override;
   /// Takes the camera and first-person poses from the player's scope table.
   void OnEnable() override;

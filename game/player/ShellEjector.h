@@ -17,6 +17,7 @@ class ShellEjector : public engine::Behaviour {
   /// Sideways speed of a shell, units per second.
   float ejectSpeed = 10;
 
+  /// Ejects one shell.
   void Update() override;
 };
 

@@ -16,7 +16,9 @@ class WeaponSway : public engine::Behaviour {
   /// Smoothing time in frames (× the frame time).
   float _smooth = 6;
 
+  /// Remembers the rest position and finds the player.
   void Awake() override;
+  /// After movement: sways while aiming, else returns to rest once.
   void LateUpdate() override;
 
  private:
