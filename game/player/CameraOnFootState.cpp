@@ -53,8 +53,9 @@ void CameraOnFootState::Pitch(float input) {
   const bool crouching = player && player->IsCrouching;
   // Look input is already a per-frame delta, so no frame-time factor here.
   pivotCurrentLocalRotation.x -= input;
-  pivotCurrentLocalRotation.x = crouching ? Mathf::Clamp(pivotCurrentLocalRotation.x, s.crouchMinAngle, s.crouchMaxAngle)
-                                          : Mathf::Clamp(pivotCurrentLocalRotation.x, s.standMinAngle, s.standMaxAngle);
+  pivotCurrentLocalRotation.x = crouching
+                                    ? Mathf::Clamp(pivotCurrentLocalRotation.x, s.crouchMinAngle, s.crouchMaxAngle)
+                                    : Mathf::Clamp(pivotCurrentLocalRotation.x, s.standMinAngle, s.standMaxAngle);
   pivotCurrentLocalRotation.z = 0;
   engine::Transform& pivot = *tpsCamera.pivot;
   const float dt = tpsCamera.GetTime().DeltaTime();
@@ -79,8 +80,8 @@ void CameraOnFootState::KeepClearOfWalls() {
   if (glm::length(toward) > 1e-5f && length > 0) {
     const Vector3 direction = glm::normalize(toward);
     auto& physics = tpsCamera.gameObject()->GetScene()->GetService<engine::PhysicsWorld>();
-    if (auto hit = physics.SphereCast(from, WallCastRadius, direction, length,
-                                      tpsCamera.playerCameraSettings.wallLayers)) {
+    if (auto hit =
+            physics.SphereCast(from, WallCastRadius, direction, length, tpsCamera.playerCameraSettings.wallLayers)) {
       container.SetPosition(from + direction * hit->Distance);
       return;
     }

@@ -16,13 +16,13 @@ void CameraPlayerAimingState::OnEnter() {
   const WeaponScopeSettings& scope = weapon->ScopeSettings;
   if (scope.CameraPosition)
     tpsCamera
-        .Sequence(tpsCamera.TweenLocalPosition(*tpsCamera.cameraContainer, scope.CameraPosition->LocalPosition(),
-                                      StartMovementTime)
+        .Sequence(tpsCamera
+                      .TweenLocalPosition(*tpsCamera.cameraContainer, scope.CameraPosition->LocalPosition(),
+                                          StartMovementTime)
                       .SetEase(engine::Ease::OutSine))
         .SetId(StartMovementSequence);
   if (tpsCamera.GetCamera())
-    tpsCamera
-        .Sequence(tpsCamera.TweenFieldOfView(scope.FieldOfView, StartMovementTime).SetEase(engine::Ease::OutSine))
+    tpsCamera.Sequence(tpsCamera.TweenFieldOfView(scope.FieldOfView, StartMovementTime).SetEase(engine::Ease::OutSine))
         .SetId(StartMovementSequence);
 }
 

@@ -7,6 +7,7 @@ class TPSCamera;
 
 class CameraState {
  public:
+  /// A state of `camera`, which owns it.
   explicit CameraState(TPSCamera& camera) : tpsCamera(camera) {}
   virtual ~CameraState() = default;
   CameraState(const CameraState&) = delete;

@@ -45,7 +45,9 @@ class TPSCamera : public Corvid::Base {
   /// The player's transform; left unset, the camera follows the scene's player.
   engine::Ref<engine::Transform> target;
 
+  /// Tunables on foot; checked at creation.
   PlayerCameraSettings playerCameraSettings;
+  /// Tunables while driving; checked at creation.
   VehicleCameraSettings vehicleCameraSettings;
 
   /// The pivot's local position at creation.

@@ -12,7 +12,7 @@ using Warden::test::CameraRig;
 
 namespace {
 
-// A bob on the camera container, which rests 0 above the pivot.
+// A bob on an object under the pivot that starts 0.5 above it.
 struct Bob : CameraRig {
   Transform* bobbed = Child(pivot, "weapon holder", {0.2f, 0.5f, 0.4f});
   Bob() {

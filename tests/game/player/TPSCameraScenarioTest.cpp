@@ -95,7 +95,8 @@ TEST_F(CameraScene, AShotKicksTheViewAndRollsTheCameraBack) {
   EXPECT_LE(kick, weapon->MaxDeviationAlongY);
   EXPECT_TRUE(camera->ContainsSequence(Warden::TPSCamera::FireShakeSequenceID));
   Frames(static_cast<int>(weapon->ShootFrequency * 0.5f / Dt));
-  EXPECT_NEAR(std::abs(Mathf::DeltaAngle(0, MainCameraTransform()->LocalEulerAngles().z)), weapon->CameraShakeForce, 0.5f);
+  EXPECT_NEAR(std::abs(Mathf::DeltaAngle(0, MainCameraTransform()->LocalEulerAngles().z)), weapon->CameraShakeForce,
+              0.5f);
   Frames(60);
   EXPECT_FALSE(camera->ContainsSequence(Warden::TPSCamera::FireShakeSequenceID));
   EXPECT_NEAR(Mathf::Angle(MainCameraTransform()->LocalRotation(), Mathf::Identity()), 0, 1e-3f);
@@ -108,7 +109,8 @@ TEST_F(CameraScene, AimingZoomsToTheWeaponsScopeAndDeathFreezesTheViewUntilReviv
   ASSERT_TRUE(player->IsAiming);
   EXPECT_EQ(camera->CurrentState(), camera->playerAimingState.get());
   Frames(12);
-  EXPECT_NEAR(glm::distance(container->LocalPosition(), weapon->ScopeSettings.CameraPosition->LocalPosition()), 0, 1e-3f);
+  EXPECT_NEAR(glm::distance(container->LocalPosition(), weapon->ScopeSettings.CameraPosition->LocalPosition()), 0,
+              1e-3f);
   EXPECT_NEAR(camera->GetCamera()->FieldOfView, weapon->ScopeSettings.FieldOfView, 1e-3f);
 
   player->DecreaseHP(1000);
@@ -131,7 +133,8 @@ TEST_F(CameraScene, WalkingOnATexturedFloorSoundsItsSteps) {
   material->MainTexture = concrete;
   engine.Find("Floor")->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
   auto table = std::make_shared<Warden::FootsetpData>();
-  table->textureTypes.push_back({"concrete", {concrete}, {AudioClip::FromFloat("step", std::vector<float>(50), 1, 1000)}});
+  table->textureTypes.push_back(
+      {"concrete", {concrete}, {AudioClip::FromFloat("step", std::vector<float>(50), 1, 1000)}});
   Warden::FootstepSounds* steps = player->GetComponent<Warden::FootstepSounds>();
   ASSERT_NE(steps, nullptr);
   steps->footsetpData = table;
