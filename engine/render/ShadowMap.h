@@ -7,7 +7,7 @@ namespace engine {
 class ShadowMap {
  public:
   /// `size` pixels square; `extent` world units covered on each side of the focus point.
-  explicit ShadowMap(int size = 1024, float extent = 30.0f) : _size(size), _extent(extent) {}
+  explicit ShadowMap(int size = 512, float extent = 25.0f) : _size(size), _extent(extent) {}
   ~ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
