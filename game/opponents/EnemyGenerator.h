@@ -1,0 +1,36 @@
+#pragma once
+// Releases soldiers in waves: the first when the mission starts, each next one the moment the
+// soldiers counted alive reach zero. Every soldier death in the scene counts.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/opponents/GenerationWave.h"
+
+namespace Warden {
+
+class EnemyBehaviour;
+
+class EnemyGenerator : public engine::Behaviour {
+ public:
+  /// The waves, in order.
+  std::vector<GenerationWave> generationWaves;
+
+  /// Whether a later wave is still due: one exists after the current and the count can still
+  /// reach zero (a count at or below zero never triggers another wave).
+  bool HasWavesToRelease() const;
+  int CurrentWaveIndex() const { return _currentWaveIndex; }
+  int AliveEnemies() const { return _aliveEnemies; }
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void SpawnEnemies();
+  void OnEnemyKilled(EnemyBehaviour* enemy);
+
+  int _currentWaveIndex = 0;
+  int _aliveEnemies = 0;
+  bool _subscribed = false;
+};
+
+}  // namespace Warden

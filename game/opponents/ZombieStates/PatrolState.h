@@ -1,0 +1,32 @@
+#pragma once
+// Walks the waypoints in order, waiting at each, until the player is noticed.
+#include "game/opponents/ZombieBehaviourState.h"
+#include <string_view>
+
+namespace Warden::ZombieStates {
+
+class PatrolState : public ZombieBehaviourState {
+ public:
+  using ZombieBehaviourState::ZombieBehaviourState;
+  /// Within this distance of its destination a zombie has arrived, units.
+  static constexpr float MinStopDistance = 1.0f;
+  /// Name of the wait sequence at a waypoint.
+  static constexpr std::string_view WaitSequenceID = "patrol";
+  /// The waypoint walked to; kept across leaving and re-entering.
+  int destinationIndex = 0;
+
+  void OnEnter() override;
+  void OnExit() override;
+  void OnUpdate() override;
+  /// Resume the agent and walk.
+  void Move();
+  /// Stop the agent and stand.
+  void Stop();
+  bool IsNearDestination() const;
+
+ private:
+  void Arrive();
+  void MoveAfterTime(float wait);
+};
+
+}  // namespace Warden::ZombieStates
