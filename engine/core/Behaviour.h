@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 class Collider;
 struct Collision;
-class Time;
 
 class Behaviour : public Component {
  public:
