@@ -17,8 +17,6 @@ using engine::Mathf;
 using engine::Vector3;
 
 void CameraOnFootState::OnEnter() {
-  engine::Transform* rig = tpsCamera.transform();
-  rig->SetEulerAngles(Vector3(0, rig->EulerAngles().y, 0));
   pivotCurrentLocalRotation = tpsCamera.pivot->LocalEulerAngles();
   // Read back in 0..360, a slight upward look would otherwise sit far past the lower limit.
   pivotCurrentLocalRotation.x = Mathf::DeltaAngle(0, pivotCurrentLocalRotation.x);

@@ -14,7 +14,7 @@ class CameraOnFootState : public CameraState {
   /// The pitch (x, wrapped into −180..180) and yaw the pivot turns towards, degrees.
   engine::Vector3 pivotCurrentLocalRotation{0};
 
-  /// Keeps only the rig's yaw and takes the pivot's current rotation as the target.
+  /// Takes the pivot's current rotation as the target.
   void OnEnter() override;
   /// Follow, yaw, pitch, body and wall steps, in that order.
   void OnUpdate() override;

@@ -18,6 +18,8 @@ class CameraPlayerState : public CameraOnFootState {
   /// The container's resting local position (behind and beside the player).
   engine::Vector3 cachedContainerLocalPos;
 
+  /// Levels the rig (keeps only its yaw), then takes the pivot's rotation as the target.
+  void OnEnter() override;
   /// The shared on-foot steps, then the field of view eases to normal.
   void OnUpdate() override;
 

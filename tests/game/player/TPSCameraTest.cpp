@@ -194,6 +194,22 @@ TEST_F(VehicleCamera, SteeringPitchStaysWithinItsLimitsEvenFromAnUpwardLook) {
   EXPECT_FLOAT_EQ(camera->vehicleState->currentPivotRotation.x, 45);
 }
 
+TEST_F(VehicleCamera, AWallBehindTheVehiclePullsTheCameraIn) {
+  Events::PlayerGetInVehicle.Call();
+  Seconds(3);
+  GameObject* wall = engine.CreateGameObject("wall");
+  wall->transform()->SetPosition(car->Position() - car->Forward() * 4.0f + Vector3(0, 1, 0));
+  wall->transform()->SetRotation(car->Rotation());
+  wall->AddComponent<BoxCollider>()->SetSize(Vector3(10, 10, 1));
+  Frames(1);
+  const float pulledIn = glm::distance(container->Position(), pivot->Position());
+  EXPECT_LT(pulledIn, 4);
+  EXPECT_GT(pulledIn, 3);
+  engine.Destroy(wall);
+  Seconds(2);
+  EXPECT_NEAR(glm::distance(container->Position(), pivot->Position()), 8, 0.01f) << "slides back out";
+}
+
 TEST_F(VehicleCamera, LeavingRestoresThePivotAndTheRigStandsUpright) {
   Events::PlayerGetInVehicle.Call();
   EXPECT_EQ(pivot->LocalPosition(), Vector3(0));
