@@ -53,7 +53,10 @@ void Leg(GameObject& hips, float side, const SoldierLook& look) {
   WeaponModels::Show(*f, boot.Build());
 }
 
-void Torso(GameObject& spine, GameObject& chest, const SoldierLook& look) {
+void Torso(GameObject& hips, GameObject& spine, GameObject& chest, const SoldierLook& look) {
+  ModelBuilder pelvis;
+  pelvis.Add(*MeshPrimitives::Box({0.32f, 0.2f, 0.2f}), {0, 0.0f, 0}, look.trousers);
+  WeaponModels::Show(hips, pelvis.Build());
   ModelBuilder waist;
   waist.Add(*MeshPrimitives::Box({0.32f, 0.22f, 0.2f}), {0, 0.1f, 0}, look.uniform);
   waist.Add(*MeshPrimitives::Box({0.34f, 0.05f, 0.22f}), {0, 0.0f, 0}, Color(0.1f, 0.09f, 0.07f));
@@ -86,7 +89,7 @@ void SoldierFigure::Build(GameObject& root, const SoldierLook& look) {
   GameObject* chest = Bone(*spine, HumanBone::Chest, {0, 0.2f, 0});
   GameObject* neck = Bone(*chest, HumanBone::Neck, {0, 0.27f, 0});
   GameObject* head = Bone(*neck, HumanBone::Head, {0, 0.06f, 0});
-  Torso(*spine, *chest, look);
+  Torso(*hips, *spine, *chest, look);
   Head(*head, look);
   for (float side : {-1.0f, 1.0f}) {
     Arm(*chest, side, look);
