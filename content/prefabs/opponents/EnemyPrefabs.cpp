@@ -1,0 +1,165 @@
+// The enemy soldiers "_Enemies/Rifleman", "_Enemies/Strafer", "_Enemies/Ragdoll" and
+// "_Enemies/Gunner" (the last three carry loot), and their bullet "_Enemies/EnemyBullet".
+#include <string>
+
+#include "content/Registration.h"
+#include "content/prefabs/opponents/EnemyAnimator.h"
+#include "content/prefabs/opponents/HealthBarCanvas.h"
+#include "content/prefabs/opponents/OpponentBody.h"
+#include "content/prefabs/players/SoldierFigure.h"
+#include "content/prefabs/weapons/WeaponModels.h"
+#include "content/prefabs/weapons/WeaponSounds.h"
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/opponents/EnemyAmmoPickUp.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyDamagable.h"
+#include "game/opponents/EnemyDamagableHead.h"
+#include "game/opponents/EnemyHealthBar.h"
+#include "game/opponents/EnemyMedkitPickUp.h"
+#include "game/opponents/EnemyWeapon.h"
+#include "game/opponents/EnemyWeaponPickUp.h"
+#include "game/player/EnemyBullet.h"
+#include "game/player/Layers.h"
+#include "game/player/Tags.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshPrimitives;
+using engine::ModelBuilder;
+using engine::Vector3;
+
+constexpr const char* BulletPath = "_Enemies/EnemyBullet";
+constexpr const char* ChestPath = "Hips/Spine/Chest";
+
+enum class Loot { None, MedKit, Ammo, Weapon };
+
+struct SoldierKind {
+  SoldierLook look;
+  Warden::AttackMotion motion = Warden::AttackMotion::None;
+  bool ragdoll = false;
+  Loot loot = Loot::None;
+};
+
+void BuildBullet(GameObject& root) {
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.3f}), Vector3(0), Color(1, 0.5f, 0.3f));
+  WeaponModels::Show(root, b.Build(), true);
+  auto* bullet = root.AddComponent<Warden::EnemyBullet>();
+  bullet->speed = 80;
+  bullet->lifeTime = 2;
+  // Soldiers never hit themselves or each other: their capsules and hit boxes are skipped.
+  bullet->hitLayers = engine::LayerMask(
+      ~engine::LayerMask::GetMask({Warden::Layers::EnemyDamagable, "Ignore Raycast", "UI"}).value);
+}
+
+Warden::EnemyWeapon* AddWeapon(GameObject& root) {
+  const WeaponSpec& rifle = WeaponCatalog::All()[1];
+  GameObject* chest = root.transform()->Find(ChestPath)->gameObject();
+  GameObject* gun = WeaponModels::Child(*chest, "EnemyWeapon", {0.17f, 0.06f, 0.32f});
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
+  b.Add(*MeshPrimitives::Box({0.05f, 0.1f, 0.25f}), {0, 0.02f, -0.3f}, rifle.trim);
+  b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, 0.2f}, Color(0.1f, 0.1f, 0.1f));
+  WeaponModels::Show(*gun, b.Build());
+  auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
+  weapon->BulletTemplate = engine::PrefabRegistry::Find(BulletPath);
+  weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();
+  auto* sound = gun->AddComponent<engine::AudioSource>();
+  sound->SetPlayOnAwake(false);
+  sound->SetClip(WeaponSounds::Shot(rifle));
+  sound->SetSpatialBlend(1);
+  sound->SetMaxDistance(90);
+  weapon->FireSound = sound;
+  engine::ParticleSettings flash = engine::ParticleSettings::MuzzleFlash();
+  flash.PlayOnAwake = false;
+  weapon->FireParticleSystem =
+      WeaponModels::Child(*gun, "Muzzle", {0, 0.07f, 0.5f})->AddComponent<engine::ParticleSystem>(flash);
+  return weapon;
+}
+
+void AddHitBoxes(GameObject& root) {
+  using Part = Warden::EnemyDamagable;
+  OpponentBody::AddHitBox<Part>(root, "Hips", {0, 0.05f, 0}, {0.36f, 0.25f, 0.24f}, 1);
+  OpponentBody::AddHitBox<Part>(root, ChestPath, {0, 0.12f, 0}, {0.44f, 0.34f, 0.3f}, 1);
+  OpponentBody::AddHitBox<Warden::EnemyDamagableHead>(root, "Hips/Spine/Chest/Neck/Head", {0, 0.12f, 0},
+                                                      {0.22f, 0.26f, 0.24f}, 2);
+  OpponentBody::AddHitBox<Part>(root, "Hips/LeftUpperLeg", {0, -0.4f, 0}, {0.16f, 0.8f, 0.16f}, 0.7f);
+  OpponentBody::AddHitBox<Part>(root, "Hips/RightUpperLeg", {0, -0.4f, 0}, {0.16f, 0.8f, 0.16f}, 0.7f);
+}
+
+// The loot rides hidden and inert inside the soldier until it dies.
+GameObject* HiddenLoot(GameObject& root, const std::string& path) {
+  GameObject* loot = root.GetEngine().Instantiate(path, root.transform());
+  if (!loot) return nullptr;
+  loot->SetActive(false);
+  if (auto* box = loot->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+  if (auto* animator = loot->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  return loot;
+}
+
+void AddLoot(GameObject& root, Loot loot) {
+  switch (loot) {
+    case Loot::None: break;
+    case Loot::MedKit: root.AddComponent<Warden::EnemyMedkitPickUp>()->Items = HiddenLoot(root, "_Pickups/MedKit"); break;
+    case Loot::Ammo: root.AddComponent<Warden::EnemyAmmoPickUp>()->Items = HiddenLoot(root, "_Pickups/AmmoPack"); break;
+    case Loot::Weapon:
+      root.AddComponent<Warden::EnemyWeaponPickUp>()->Item = HiddenLoot(root, "_Pickups/Weapons/M4A1");
+      break;
+  }
+}
+
+void BuildSoldier(GameObject& root, const SoldierKind& kind) {
+  root.SetTag(Warden::Tags::Enemy);
+  OpponentBody::AddMover(root, EnemyAnimator::Controller());
+  SoldierFigure::Build(root, kind.look);
+  if (kind.ragdoll) root.transform()->Find("Hips")->gameObject()->AddComponent<engine::Rigidbody>()->SetMass(60);
+  AddHitBoxes(root);
+
+  auto* enemy = root.AddComponent<Warden::EnemyBehaviour>();
+  enemy->VisionSettings.VisionPosition = OpponentBody::AddEye(root);
+  enemy->VisionSettings.VisionLayers = engine::LayerMask(
+      engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
+  enemy->WeaponSettings.Weapon = AddWeapon(root);
+  enemy->SettingsIK.Spine = root.transform()->Find("Hips/Spine");
+  enemy->AI_Behaviour.AttackMotion = kind.motion;
+  enemy->DeathSettings.IsRagdolled = kind.ragdoll;
+  enemy->BloodEffect = OpponentBody::AddBlood(root);
+
+  HealthBarCanvas::Parts bar = HealthBarCanvas::Build(root, 2.15f);
+  auto* health = root.AddComponent<Warden::EnemyHealthBar>();
+  health->holder = bar.holder;
+  health->fillImage = bar.fill;
+  AddLoot(root, kind.loot);
+}
+
+const SoldierKind Rifleman{{{0.42f, 0.4f, 0.3f}, {0.3f, 0.28f, 0.22f}, {0.25f, 0.24f, 0.2f}, {0.8f, 0.62f, 0.48f},
+                            {0.3f, 0.3f, 0.25f}, false, false, false}};
+const SoldierKind Strafer{{{0.2f, 0.22f, 0.26f}, {0.15f, 0.16f, 0.2f}, {0.1f, 0.1f, 0.12f}, {0.65f, 0.48f, 0.36f},
+                           {0.1f, 0.1f, 0.1f}, false, false, true},
+                          Warden::AttackMotion::Strafe, false, Loot::Ammo};
+const SoldierKind Ragdoll{{{0.5f, 0.3f, 0.25f}, {0.3f, 0.22f, 0.18f}, {0.35f, 0.2f, 0.16f}, {0.85f, 0.68f, 0.52f},
+                           {0.4f, 0.1f, 0.1f}, true, true, false},
+                          Warden::AttackMotion::None, true, Loot::MedKit};
+const SoldierKind Gunner{{{0.35f, 0.38f, 0.4f}, {0.25f, 0.27f, 0.3f}, {0.3f, 0.32f, 0.22f}, {0.7f, 0.55f, 0.42f},
+                          {0.35f, 0.38f, 0.3f}, false, true, false},
+                         Warden::AttackMotion::None, false, Loot::Weapon};
+
+const PrefabRegistration bullet{BulletPath, BuildBullet};
+const PrefabRegistration rifleman{"_Enemies/Rifleman", [](GameObject& g) { BuildSoldier(g, Rifleman); }};
+const PrefabRegistration strafer{"_Enemies/Strafer", [](GameObject& g) { BuildSoldier(g, Strafer); }};
+const PrefabRegistration ragdoll{"_Enemies/Ragdoll", [](GameObject& g) { BuildSoldier(g, Ragdoll); }};
+const PrefabRegistration gunner{"_Enemies/Gunner", [](GameObject& g) { BuildSoldier(g, Gunner); }};
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,89 @@
+// The pickups: "_Pickups/MedKit", "_Pickups/AmmoPack" and a lying weapon per catalogue entry,
+// "_Pickups/Weapons/<tag>" (the player's weapon with the pickup behaviours, at double size).
+#include <string>
+
+#include "content/Registration.h"
+#include "content/prefabs/pickups/PickupSpin.h"
+#include "content/prefabs/weapons/WeaponModels.h"
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/opponents/AmmoPack.h"
+#include "game/opponents/MedKit.h"
+#include "game/opponents/WeaponPickUp.h"
+#include "game/opponents/WeaponPickUpAdditional.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshPrimitives;
+using engine::ModelBuilder;
+using engine::Vector3;
+
+// A trigger box that spins in place; the model sits on a child so the trigger stays put.
+GameObject& Collectable(GameObject& root, const Vector3& triggerSize) {
+  root.Layer = 0;
+  auto* trigger = root.AddComponent<engine::BoxCollider>();
+  trigger->SetSize(triggerSize);
+  trigger->SetCentre({0, triggerSize.y / 2, 0});
+  trigger->SetTrigger(true);
+  GameObject* model = WeaponModels::Child(root, "Model", {0, 0.35f, 0});
+  model->AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
+  return *model;
+}
+
+void BuildMedKit(GameObject& root) {
+  GameObject& model = Collectable(root, {0.8f, 1.2f, 0.8f});
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.45f, 0.3f, 0.3f}), Vector3(0), Color(0.92f, 0.92f, 0.9f));
+  b.Add(*MeshPrimitives::Box({0.06f, 0.2f, 0.32f}), Vector3(0), Color(0.85f, 0.1f, 0.1f));
+  b.Add(*MeshPrimitives::Box({0.2f, 0.06f, 0.32f}), Vector3(0), Color(0.85f, 0.1f, 0.1f));
+  WeaponModels::Show(model, b.Build());
+  root.AddComponent<Warden::MedKit>();
+}
+
+void BuildAmmoPack(GameObject& root) {
+  GameObject& model = Collectable(root, {0.8f, 1.2f, 0.8f});
+  ModelBuilder b;
+  b.Add(*MeshPrimitives::Box({0.5f, 0.28f, 0.3f}), Vector3(0), Color(0.3f, 0.35f, 0.2f));
+  b.Add(*MeshPrimitives::Box({0.52f, 0.05f, 0.32f}), {0, 0.1f, 0}, Color(0.75f, 0.6f, 0.2f));
+  WeaponModels::Show(model, b.Build());
+  root.AddComponent<Warden::AmmoPack>();
+}
+
+void BuildWeaponPickUp(GameObject& root, const WeaponSpec& w) {
+  const engine::Prefab* weapon = engine::PrefabRegistry::Find(w.PrefabPath());
+  if (!weapon) return;
+  weapon->build(root);
+  // Lying in the level it is no part of the player: a plain object the player's capsule triggers.
+  root.Layer = 0;
+  auto* box = root.AddComponent<engine::BoxCollider>();
+  box->SetSize({0.3f, 0.3f, w.length + 0.2f});
+  root.AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
+  root.AddComponent<Warden::WeaponPickUp>();
+  root.AddComponent<Warden::WeaponPickUpAdditional>();
+  root.transform()->SetLocalScale(Vector3(Warden::WeaponPickUpAdditional::GroundScale));
+  engine::ParticleSettings marker = engine::ParticleSettings::GroundMarker();
+  GameObject* circle = WeaponModels::Child(root, Warden::WeaponPickUp::MarkerChildName, {0, -0.3f, 0});
+  circle->AddComponent<engine::ParticleSystem>(marker);
+}
+
+const PrefabRegistration medKit{"_Pickups/MedKit", BuildMedKit};
+const PrefabRegistration ammoPack{"_Pickups/AmmoPack", BuildAmmoPack};
+
+struct WeaponPickUpRegistrations {
+  WeaponPickUpRegistrations() {
+    for (const WeaponSpec& w : WeaponCatalog::All())
+      engine::PrefabRegistry::Register("_Pickups/Weapons/" + w.tag, [&w](GameObject& root) { BuildWeaponPickUp(root, w); });
+  }
+};
+const WeaponPickUpRegistrations weaponPickUps;
+
+}  // namespace
+}  // namespace content
