@@ -53,8 +53,10 @@ int Application::Run() {
     engine::HeadlessDriver driver;
     return driver.Run(engine, _options.frames);
   }
-  engine.GetService<engine::AudioSystem>().OpenDevice();
   engine::SdlDriverSettings settings;
+  // Opening the audio device can print the sound library's own lines; with no display the
+  // driver's one-line error should come alone.
+  settings.OnWindowOpened = [&engine] { engine.GetService<engine::AudioSystem>().OpenDevice(); };
   settings.ScreenshotPath = _options.screenshot;
   // The screenshot is of the last frame asked for, or of the first when no count was given.
   settings.ScreenshotFrame = _options.frames > 0 ? _options.frames : 1;

@@ -34,6 +34,7 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
   }
   Loop loop{engine, engine.GetService<Input>(), engine.GetService<Renderer>()};
   loop.renderer.AttachContext(_window->DrawableWidth(), _window->DrawableHeight());
+  if (_settings.OnWindowOpened) _settings.OnWindowOpened();
   int status = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = double(SDL_GetPerformanceFrequency());

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine in an SDL2 window in real time: events into the input feed, focus and pause
 // notifications, fullscreen (F11, Alt+Enter), frame-rate limiting and the screenshot of one frame.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ struct SdlDriverSettings {
   /// When set, the frame numbered ScreenshotFrame (from 1) is written here as a PNG.
   std::string ScreenshotPath;
   int ScreenshotFrame = 1;
+  /// Runs once the window is open, before the first frame (devices that should only start
+  /// when there is a window to play in, such as the audio device).
+  std::function<void()> OnWindowOpened;
 };
 
 class SdlDriver : public Driver {
