@@ -71,7 +71,7 @@ void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
     scope.CameraScopePos = WeaponModels::Child(root, "ScopeCam" + std::to_string(i), ScopeCameraOffset(w))->transform();
     scope.isFPS = w.firstPersonScope;
     if (w.firstPersonScope)
-      scope.FPSScopePos = WeaponModels::Child(*scopeHolder, "FPSScope" + std::to_string(i), {0, -0.1f, 0.3f})->transform();
+      scope.FPSScopePos = WeaponModels::Child(*scopeHolder, "FPSScope" + std::to_string(i), {0.05f, -0.25f, 0.3f})->transform();
     s.weaponsScopePositions.push_back(scope);
     const engine::Prefab* prefab = engine::PrefabRegistry::Find(w.PrefabPath());
     if (!prefab) continue;

@@ -18,6 +18,7 @@
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerGrenade.h"
 #include "game/player/PlayerWeapon.h"
+#include "game/player/ScopeOverlay.h"
 #include "game/player/WeaponSway.h"
 
 namespace content {
@@ -118,6 +119,7 @@ void BuildWeapon(GameObject& root, int index) {
     arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {-0.08f, 0, 0}, skin, engine::Mathf::Euler(0, 15, 0));
     arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {0.08f, 0, -0.2f}, skin, engine::Mathf::Euler(0, -10, 0));
     WeaponModels::Show(*hands, arms.Build());
+    hands->AddComponent<Warden::ScopeOverlay>();
     hands->SetActive(false);
     weapon->ScopeSettings.Hands = hands;
   }

@@ -237,7 +237,11 @@ TEST_F(Combat, TheSniperRifleAimsFirstPersonUnderTheScopeHolder) {
   EXPECT_TRUE(sniper->IsScoping());
   EXPECT_EQ(sniper->transform()->Parent(), player->weaponSettings.ScopeHolderPos.Get());
   EXPECT_TRUE(sniper->ScopeSettings.Hands->ActiveSelf());
+  Frames(10);
+  EXPECT_GT(effects->Weight(engine::EffectKind::SniperScope), 0.9f) << "the scope picture";
   Corvid::Events::AimActivateRequested.Call();
   EXPECT_EQ(sniper->transform()->Parent(), hand);
   EXPECT_FALSE(sniper->ScopeSettings.Hands->ActiveSelf());
+  Frames(10);
+  EXPECT_FLOAT_EQ(effects->Weight(engine::EffectKind::SniperScope), 0);
 }
