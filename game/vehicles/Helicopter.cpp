@@ -1,0 +1,75 @@
+#include "game/vehicles/Helicopter.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Easing.h"
+#include "game/core/Events.h"
+
+namespace Warden {
+
+using Corvid::Events;
+using Corvid::Handler;
+
+void Helicopter::Awake() {
+  // An empty route is allowed (a parked helicopter); a single stop is an authoring slip.
+  if (points.size() == 1) engine::Log::Error("Helicopter: points count must be more than 1.");
+  Events::GamePaused += Handler(this, &Helicopter::OnGamePaused);
+  Events::GameResumed += Handler(this, &Helicopter::OnGameResumed);
+  AimCheckPoints();
+  if (!HasRoute()) return;
+  engine::Transform* start = points.front().point.Get();
+  if (!start) {
+    engine::Log::Error("Helicopter: checkpoint 0 has no point");
+    return;
+  }
+  transform()->SetPosition(start->Position());
+  transform()->SetRotation(start->Rotation());
+  UpdateNextPoint();
+  Move();
+}
+
+void Helicopter::OnDestroy() {
+  Events::GamePaused -= Handler(this, &Helicopter::OnGamePaused);
+  Events::GameResumed -= Handler(this, &Helicopter::OnGameResumed);
+}
+
+void Helicopter::AimCheckPoints() {
+  const size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) {
+    engine::Transform* point = points[i].point.Get();
+    engine::Transform* following = points[(i + 1) % n].point.Get();
+    if (point && following && point != following) point->LookAt(*following);
+  }
+}
+
+void Helicopter::UpdateNextPoint() {
+  if (!HasRoute() || nextPointIndex >= static_cast<int>(points.size()) - 1) return;
+  ++nextPointIndex;
+  nextPoint = points[nextPointIndex];
+}
+
+void Helicopter::Move() {
+  engine::Transform* target = nextPoint.point.Get();
+  if (!HasRoute() || !target) return;
+  const engine::Quaternion heading = target->Rotation();
+  Sequence(Base::Move(target->Position(), nextPoint.moveTime).SetEase(engine::Ease::Flash),
+           OnFinish([this] { UpdateNextPoint(); }), Rotate(heading, TurnTime).SetEase(engine::Ease::InCirc),
+           OnFinish([this] { Move(); }));
+}
+
+void Helicopter::Update() {
+  if (engine::Transform* spinning = rotor.Get())
+    spinning->RotateAround(spinning->Position(), spinning->Up(), rotorSpeed * GetTime().DeltaTime());
+}
+
+void Helicopter::OnGamePaused() {
+  if (engine::AudioSource* sound = motorSound.Get()) sound->Stop();
+}
+
+void Helicopter::OnGameResumed() {
+  if (engine::AudioSource* sound = motorSound.Get()) sound->Play();
+}
+
+}  // namespace Warden
