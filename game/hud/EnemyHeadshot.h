@@ -1,0 +1,16 @@
+#pragma once
+// The "headshot" notice, for soldiers and zombies alike.
+#include "game/hud/HudNotice.h"
+
+namespace Warden {
+
+class EnemyHeadshot : public HudNotice {
+ public:
+  /// Binds the show, and both headshot events.
+  void Subscribe() override;
+  void Unsubscribe() override;
+  /// Sounds and shows the notice.
+  void OnHeadshot();
+};
+
+}  // namespace Warden

@@ -1,0 +1,56 @@
+#include "game/input/Touchpad.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/Events.h"
+#include "game/mission/SaveLoad.h"
+
+namespace Warden {
+
+using Corvid::Events;
+using Corvid::Handler;
+
+void Touchpad::Awake() {
+  if (_saveData) {
+    _sensitivity = SaveLoad::TouchpadSensitivity();
+    _scopeSensitivity = SaveLoad::TouchpadAimingSensitivity();
+  }
+  _currentSensitivity = _sensitivity;
+  engine::Graphic* image = GetComponent<engine::Graphic>();
+  if (!image || !image->ReceivesPointer())
+    engine::Log::Error("Input", "Touchpad: UI gameObject raycast value has to be true.");
+  Events::PlayerAimActivated += Handler(this, &Touchpad::OnPlayerAimActivated);
+  Events::PlayerAimDeactivated += Handler(this, &Touchpad::OnPlayerAimDeactivated);
+}
+
+void Touchpad::OnDestroy() {
+  Events::PlayerAimActivated -= Handler(this, &Touchpad::OnPlayerAimActivated);
+  Events::PlayerAimDeactivated -= Handler(this, &Touchpad::OnPlayerAimDeactivated);
+}
+
+void Touchpad::OnPlayerAimActivated() { _currentSensitivity = _scopeSensitivity; }
+void Touchpad::OnPlayerAimDeactivated() { _currentSensitivity = _sensitivity; }
+
+void Touchpad::OnPointerDown(const engine::PointerEventData&) { _isPressed = true; }
+
+void Touchpad::OnDrag(const engine::PointerEventData& data) {
+  _horizontalValue = data.Delta.x * 0.01f * _currentSensitivity;
+  _verticalValue = data.Delta.y * 0.01f * _currentSensitivity;
+}
+
+void Touchpad::OnPointerUp(const engine::PointerEventData&) {
+  _isPressed = false;
+  _horizontalValue = _verticalValue = 0;
+}
+
+// Drags arrive only when the finger moves, so a value read twice is a finger at rest.
+float Touchpad::Once(float value, float& previous) {
+  if (value == previous) return 0;
+  previous = value;
+  return value;
+}
+
+float Touchpad::HorizontalValue() { return Once(_horizontalValue, _previousHorizontalValue); }
+float Touchpad::VerticalValue() { return Once(_verticalValue, _previousVerticalValue); }
+
+}  // namespace Warden
