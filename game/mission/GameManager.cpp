@@ -18,6 +18,7 @@
 #include "game/mission/CameraFilters.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/SoundManager.h"
+#include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/player/TPSCamera.h"
@@ -209,7 +210,7 @@ engine::Routine GameManager::ShowFinishedPanel(float delay) {
 void GameManager::OnGameCompleted() {
   if (_isGameCompleted) return;
   _isGameCompleted = true;
-  // The enemy soldiers' behaviours are switched off here once the opponents subsystem exists.
+  for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>()) enemy->SetEnabled(false);
   engine::Log::Info("Mission complete called");
   StartRoutine(CallGameCompEvent(2));
 }

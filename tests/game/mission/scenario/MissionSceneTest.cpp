@@ -17,6 +17,7 @@
 #include "game/core/Events.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
+#include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 
 using namespace Warden;
@@ -131,12 +132,16 @@ TEST_F(MissionScene, TheKillVolumeEndsTheMissionWithDefeatThenTheResultPanel) {
 
 TEST_F(MissionScene, CompletionShowsTheCountersAndNextMissionOpensTheMenu) {
   Play(0, 4);
+  engine::GameObject* soldier = engine->Instantiate("_Enemies/Rifleman");
+  ASSERT_TRUE(soldier);
+  soldier->transform()->SetPosition({30, 0, 60});
   Seconds(1);
   GameManager::enemyKillCount = 4;
   GameManager::headShotCount = 2;
   Events::GameVictory.Call();
   EXPECT_TRUE(Shown("Victory"));
   Events::GameCompleteRequested.Call();
+  EXPECT_FALSE(soldier->GetComponent<EnemyBehaviour>()->IsEnabled());
   Seconds(2.1f);
   EXPECT_TRUE(Shown("Complete"));
   EXPECT_FALSE(Shown("Victory"));
