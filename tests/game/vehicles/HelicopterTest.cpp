@@ -1,0 +1,108 @@
+// The helicopter's route: start-up checks, the legs and their turns, the hold, rotor and sound.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "VehicleScene.h"
+#include "engine/core/LogCapture.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/vehicles/Helicopter.h"
+
+using namespace engine;
+using Corvid::Events;
+using Warden::CheckPoint;
+using Warden::Helicopter;
+
+namespace {
+
+struct HelicopterFixture : ::testing::Test {
+  static constexpr float Dt = 1.0f / 60;
+  Warden::test::NoSubscribersLeft check;  // declared first: destroyed after the engine
+  Engine engine;
+  LogCapture log;
+  GameObject* object = nullptr;
+  Helicopter* helicopter = nullptr;
+
+  /// A helicopter at `at` with one checkpoint per position, each reached in 1 s.
+  void Build(const std::vector<Vector3>& route, const Vector3& at = {50, 50, 50}) {
+    engine.BeginConstruction();
+    object = engine.CreateGameObject("Helicopter");
+    object->transform()->SetPosition(at);
+    helicopter = object->AddComponent<Helicopter>();
+    for (const Vector3& p : route) {
+      Transform* point = engine.CreateGameObject("Point")->transform();
+      point->SetPosition(p);
+      helicopter->points.push_back(CheckPoint{point, 1});
+    }
+    engine.EndConstruction();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s / Dt + 0.5f); ++i) engine.Frame(Dt);
+  }
+  Vector3 Position() const { return object->transform()->Position(); }
+  float Yaw() const { return object->transform()->EulerAngles().y; }
+};
+
+TEST_F(HelicopterFixture, OneCheckPointLogsItsErrorAndStays) {
+  Build({{0, 10, 0}});
+  Seconds(2);
+  EXPECT_EQ(log.Count("Helicopter: points count must be more than 1."), 1);
+  EXPECT_EQ(Position(), Vector3(50, 50, 50));
+}
+
+TEST_F(HelicopterFixture, AnEmptyRouteIsQuietAndStays) {
+  Build({});
+  Seconds(1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(Position(), Vector3(50, 50, 50));
+}
+
+TEST_F(HelicopterFixture, ThreeCheckPointsFlyInOrderThenHold) {
+  // Start, then 10 east, then 10 north of that.
+  Build({{0, 10, 0}, {10, 10, 0}, {10, 10, 10}});
+  engine.Frame(Dt);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(0, 10, 0)), 0, 0.5f) << "starts on the first";
+  EXPECT_NEAR(Yaw(), 90, 0.5f) << "facing the second";
+  EXPECT_EQ(helicopter->nextPointIndex, 1);
+
+  Seconds(0.5f);
+  EXPECT_GT(Position().x, 1);
+  EXPECT_LT(Position().x, 9) << "on the way to the second";
+  Seconds(0.6f);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 0)), 0, 0.01f);
+  EXPECT_EQ(helicopter->nextPointIndex, 2);
+  Seconds(0.5f);
+  EXPECT_NEAR(Yaw(), 0, 0.5f) << "turned toward the third";
+
+  Seconds(1.1f);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 10)), 0, 0.01f);
+  Seconds(3);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 10)), 0, 0.01f) << "holds at the last";
+  EXPECT_EQ(helicopter->nextPointIndex, 2);
+  // The last checkpoint faces the first: south-west.
+  EXPECT_NEAR(Yaw(), 225, 0.5f);
+}
+
+TEST_F(HelicopterFixture, RotorSpinsAndTheMotorStopsWhileTheGameIsPaused) {
+  Build({});
+  Transform* rotor = engine.CreateGameObject("Rotor")->transform();
+  rotor->SetParent(object->transform(), false);
+  rotor->SetLocalPosition({0, 2, 0});
+  helicopter->rotor = rotor;
+  auto* motor = object->AddComponent<AudioSource>();
+  motor->SetLoop(true);
+  motor->SetClip(AudioClip::FromFloat("motor", std::vector<float>(4410, 0.3f), 1, 22050));
+  helicopter->motorSound = motor;
+  motor->Play();
+  helicopter->rotorSpeed = 90;
+  Seconds(0.5f);
+  EXPECT_NEAR(rotor->LocalEulerAngles().y, 45, 1);
+  EXPECT_EQ(rotor->LocalPosition(), Vector3(0, 2, 0)) << "spins in place";
+
+  Events::GamePaused.Call();
+  EXPECT_FALSE(motor->IsPlaying());
+  Events::GameResumed.Call();
+  EXPECT_TRUE(motor->IsPlaying());
+}
+
+}  // namespace
