@@ -125,9 +125,9 @@ void AddClipSounds(GameObject& root, engine::Animator& animator) {
 void BuildPlayer(GameObject& root, const SoldierLook& look) {
   root.Layer = Warden::Layers::PlayerLayer;
   root.SetTag(Warden::Tags::Player);
-  // The soldier's own parts (its capsule, a grenade in the hand) never push one another.
-  root.GetScene()->GetService<engine::PhysicsWorld>().IgnoreLayerCollision(Warden::Layers::PlayerLayer,
-                                                                            Warden::Layers::PlayerLayer);
+  // A grenade is made in the hand, inside the capsule: the two must not push each other.
+  root.GetScene()->GetService<engine::PhysicsWorld>().IgnoreLayerCollision(
+      Warden::Layers::PlayerLayer, engine::LayerMask::NameToLayer("Ignore Raycast"));
   auto* controller = root.AddComponent<engine::CharacterController>();
   controller->SetHeight(1.8f);
   controller->SetRadius(0.35f);

@@ -14,6 +14,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/opponents/WeaponPickUp.h"
 #include "game/player/Layers.h"
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerGrenade.h"
@@ -124,6 +125,12 @@ void BuildWeapon(GameObject& root, int index) {
     weapon->ScopeSettings.Hands = hands;
   }
   root.AddComponent<Warden::WeaponSway>();
+  // Carried weapons can be dropped and collected again: the pickup's trigger is off while held.
+  auto* trigger = root.AddComponent<engine::BoxCollider>();
+  trigger->SetSize({0.3f, 0.4f, w.length + 0.3f});
+  trigger->SetCentre({0, 0.05f, w.length * 0.2f});
+  trigger->SetEnabled(false);
+  root.AddComponent<Warden::WeaponPickUp>();
 }
 
 void BuildBullet(GameObject& root, int index) {
@@ -189,7 +196,8 @@ void BuildGrenade(GameObject& root) {
   b.Add(*MeshPrimitives::Sphere(0.06f, 12), Vector3(0), Color(0.2f, 0.3f, 0.15f));
   b.Add(*MeshPrimitives::Cylinder(0.03f, 0.018f), {0, 0.065f, 0}, Color(0.5f, 0.5f, 0.5f));
   WeaponModels::Show(root, b.Build());
-  root.Layer = Warden::Layers::PlayerLayer;
+  // Off the aim ray and the path test; the player's capsule lets it through (see the player).
+  root.Layer = engine::LayerMask::NameToLayer("Ignore Raycast");
   root.AddComponent<engine::SphereCollider>()->SetRadius(0.07f);
   root.AddComponent<engine::Rigidbody>()->SetMass(0.4f);
   auto* grenade = root.AddComponent<Warden::PlayerGrenade>();

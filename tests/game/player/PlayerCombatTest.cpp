@@ -3,7 +3,6 @@
 #include "engine/physics/CharacterController.h"
 #include "game/core/Events.h"
 #include "game/player/EnemyBullet.h"
-#include "game/player/WeaponDropHandler.h"
 #include "tests/game/player/PlayerScene.h"
 
 using namespace Warden;
@@ -29,12 +28,6 @@ struct Combat : PlayerScene {
 struct Counter {
   static inline int count = 0;
   static void Count() { ++count; }
-};
-
-// A weapon's pickup that only records the drop.
-struct DropRecorder : engine::Behaviour, WeaponDropHandler {
-  int drops = 0;
-  void DropWeapon() override { ++drops; }
 };
 
 }  // namespace
@@ -147,21 +140,22 @@ TEST_F(Combat, SwappingToTheWeaponInTheHandsPutsItAwayAndAgainDrawsIt) {
   EXPECT_FALSE(player->weaponSettings.AllWeapons[0]->gameObject()->ActiveSelf());
 }
 
-TEST_F(Combat, DroppingTheWeaponInTheHandsUnarmsAtOnceAndAPickUpTakesTheFirstEmptySlot) {
+TEST_F(Combat, DroppingTheWeaponInTheHandsUnarmsAtOnceAndWalkingIntoItTakesTheFirstEmptySlot) {
   Swap(5);
   PlayerWeapon* dropped = Weapon();
-  auto* pickup = dropped->gameObject()->AddComponent<DropRecorder>();
   player->weaponSettings.AllWeapons[2].Reset();
   Corvid::Events::DropWeaponRequested.Call(5);
-  EXPECT_EQ(pickup->drops, 1);
   EXPECT_TRUE(player->IsUnarmedMode);
   EXPECT_EQ(player->CurrentWeaponIndex, -1);
   EXPECT_FALSE(player->weaponSettings.AllWeapons[5]);
+  EXPECT_EQ(dropped->transform()->Parent(), nullptr) << "laid in the world by its pickup";
+  EXPECT_TRUE(dropped->gameObject()->ActiveSelf());
   Corvid::Events::DropWeaponRequested.Call(3);
   EXPECT_TRUE(player->weaponSettings.AllWeapons[3]) << "unarmed players drop nothing";
-  ASSERT_TRUE(player->CanPickUpWeapon());
-  player->PickUpWeapon(dropped);
-  EXPECT_EQ(player->weaponSettings.AllWeapons[2], dropped);
+  InputController::SetVerticalMovement(1);
+  FramesUntil([&] { return player->weaponSettings.AllWeapons[2] == dropped; }, 120);
+  InputController::SetVerticalMovement(0);
+  EXPECT_EQ(player->weaponSettings.AllWeapons[2], dropped) << "the first empty slot, below the dropped one";
   Frames(45);
   EXPECT_EQ(player->CurrentWeaponIndex, 2);
   EXPECT_EQ(Weapon(), dropped);
