@@ -65,7 +65,7 @@ void PatrolState::Arrive() {
 void PatrolState::MoveAfterTime(float wait) {
   // A newer wait replaces an older one (a route of one point arrives every frame).
   host.KillSequence(WaitSequenceID);
-  host.Sequence(host.Delay(wait), host.OnFinish([this] { Move(); })).SetId(WaitSequenceID);
+  host.Sequence().AppendInterval(wait).AppendCallback([this] { Move(); }).SetId(WaitSequenceID);
 }
 
 }  // namespace Warden::EnemyStates

@@ -30,7 +30,8 @@ void StrafeAttackState::MoveLeftRight() {
     moveDirection = -moveDirection;
     host.SetStrafeAnimatorParameter(moveDirection);
   };
-  host.Sequence(host.OnFinish(flip), host.Delay(strafeTime)).SetLoops(-1).SetId(attackMotionSequence);
+  // A top-level callback fires again at the start of every loop.
+  host.Sequence().AppendCallback(flip).AppendInterval(strafeTime).SetLoops(-1).SetId(attackMotionSequence);
 }
 
 }  // namespace Warden::EnemyStates
