@@ -169,7 +169,7 @@ void BuildShell(GameObject& root) {
 
 void BuildBulletHole(GameObject& root) {
   ModelBuilder b;
-  b.Add(*MeshPrimitives::Box({0.07f, 0.004f, 0.07f}), {0, 0.002f, 0}, Color(0.05f, 0.05f, 0.05f));
+  b.Add(*MeshPrimitives::Box({0.1f, 0.006f, 0.1f}), {0, 0.004f, 0}, Color(0.05f, 0.05f, 0.05f));
   WeaponModels::Show(root, b.Build());
 }
 
