@@ -6,7 +6,14 @@
 
 namespace Warden {
 
-void RadarableObject::Start() { InitializeRadarableObject(); }
+void RadarableObject::Start() {
+  _started = true;
+  InitializeRadarableObject();
+}
+
+void RadarableObject::OnEnable() {
+  if (_started && !_radarableImgObject) InitializeRadarableObject();
+}
 
 engine::RectTransform* RadarableObject::CreatedRectTransform() const {
   engine::GameObject* icon = _radarableImgObject.Get();

@@ -6,12 +6,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "game/hud/UiTemplate.h"
+#include "game/opponents/RadarMarker.h"
 
 namespace Warden {
 
 class Radar;
 
-class RadarableObject : public engine::Behaviour {
+class RadarableObject : public engine::Behaviour, public RadarMarker {
  public:
   /// The icon to create (an object with an image).
   UiTemplate iconTemplate;
@@ -26,15 +27,18 @@ class RadarableObject : public engine::Behaviour {
   /// Creates the icon under the radar picture and joins the radar; logs "No radar on the scene." without one.
   void InitializeRadarableObject();
   /// Destroys the icon and leaves the radar.
-  void DestroyRadarableObject();
+  void DestroyRadarableObject() override;
 
   /// Runs InitializeRadarableObject.
   void Start() override;
+  /// A marker switched on again after its start (a dropped weapon) brings its icon back.
+  void OnEnable() override;
 
  private:
   engine::Ref<Radar> _radar;
   engine::Ref<engine::GameObject> _radarableImgObject;
   float _imageHalfHeight = 0;
+  bool _started = false;
 };
 
 }  // namespace Warden
