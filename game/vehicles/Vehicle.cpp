@@ -8,7 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Events.h"
-#include "game/vehicles/VehicleCollisionReceiver.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/ZombieBehaviour.h"
 #include "game/vehicles/WheelDrive.h"
 
 namespace Warden {
@@ -69,8 +70,10 @@ void Vehicle::OnGameResumed() {
 void Vehicle::OnCollisionEnter(const engine::Collision& collision) {
   // Whether the hit kills is the opponent's rule: only while the player drives.
   if (!collision.Collider) return;
-  if (auto* opponent = collision.Collider->GetComponentInParent<VehicleCollisionReceiver>())
-    opponent->OnVehicleCollision();
+  if (auto* soldier = collision.Collider->GetComponentInParent<EnemyBehaviour>())
+    soldier->OnVehicleCollision();
+  else if (auto* zombie = collision.Collider->GetComponentInParent<ZombieBehaviour>())
+    zombie->OnVehicleCollision();
 }
 
 }  // namespace Warden

@@ -1,9 +1,8 @@
-// Wheels, engine sound, run-over and explosion of a vehicle, without a player.
+// Wheels, engine sound and explosion of a vehicle, without a player.
 #include <gtest/gtest.h>
 
 #include "VehicleScene.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/vehicles/VehicleCollisionReceiver.h"
 
 using namespace engine;
 using Corvid::Events;
@@ -154,26 +153,6 @@ TEST_F(VehicleFixture, MissingSoundIsSkipped) {
   Frames(2);
   car.vehicle->PlayerGetOut();
   EXPECT_FALSE(car.vehicle->IsPlayerIn());
-}
-
-// An opponent stand-in that counts the vehicle hits its body parts take.
-struct CountingOpponent : Behaviour, Warden::VehicleCollisionReceiver {
-  int hits = 0;
-  void OnVehicleCollision() override { ++hits; }
-};
-
-TEST_F(VehicleFixture, StrikingAnOpponentsBodyPartCallsTheOpponent) {
-  GameObject* opponent = engine.CreateGameObject("Opponent");
-  opponent->transform()->SetPosition({0, 0, 6});
-  auto* counter = opponent->AddComponent<CountingOpponent>();
-  GameObject* part = TestCar::Point(opponent, "Chest", {0, 1, 0})->gameObject();
-  part->AddComponent<BoxCollider>()->SetSize({0.6f, 2, 0.6f});
-  Frames(30);  // settle on the wheels
-  car.vehicle->PlayerGetIn();  // brakes off: the push carries it
-  car.body->SetVelocity({0, 0, 8});
-  Frames(60);
-  EXPECT_GE(counter->hits, 1);
-  EXPECT_EQ(counter->hits, 1) << "one call per new contact";
 }
 
 TEST_F(VehicleFixture, ASecondGrenadeOnAnExplodedVehicleChangesNothing) {

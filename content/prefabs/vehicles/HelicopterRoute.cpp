@@ -1,0 +1,20 @@
+#include "content/prefabs/vehicles/HelicopterRoute.h"
+
+namespace content {
+
+Warden::Helicopter* HelicopterRoute::Place(engine::Engine& e, const std::vector<Stop>& stops) {
+  // The route must be in place before the helicopter awakes, which is when it starts flying.
+  e.BeginConstruction();
+  engine::GameObject* g = e.Instantiate("_Vehicles/Helicopter");
+  Warden::Helicopter* helicopter = g ? g->GetComponent<Warden::Helicopter>() : nullptr;
+  if (helicopter)
+    for (const Stop& stop : stops) {
+      engine::Transform* point = e.CreateGameObject("HelicopterCheckPoint")->transform();
+      point->SetPosition(stop.position);
+      helicopter->points.push_back(Warden::CheckPoint{point, stop.moveTime});
+    }
+  e.EndConstruction();
+  return helicopter;
+}
+
+}  // namespace content

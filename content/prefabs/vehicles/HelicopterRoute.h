@@ -1,0 +1,25 @@
+#pragma once
+// Places the helicopter section of a level: the helicopter prefab with its route.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/vehicles/Helicopter.h"
+
+namespace content {
+
+class HelicopterRoute {
+ public:
+  HelicopterRoute() = delete;
+
+  /// One stop: world position and seconds to fly there from the previous stop.
+  struct Stop {
+    engine::Vector3 position{0};
+    float moveTime = 0;
+  };
+
+  /// A "_Vehicles/Helicopter" flying `stops` in order (its checkpoints are new scene objects).
+  /// Whatever should ride along is made a child of its "Platform" afterwards.
+  static Warden::Helicopter* Place(engine::Engine& e, const std::vector<Stop>& stops);
+};
+
+}  // namespace content
