@@ -1,0 +1,83 @@
+#include "content/prefabs/menu/MenuPictures.h"
+
+#include <array>
+#include <string>
+
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void FillBox(PixelBuffer& p, int x0, int y0, int x1, int y1, Color c) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) p.Set(x, y, c);
+}
+
+void FillDisc(PixelBuffer& p, float cx, float cy, float r, Color c, float keepBelow = 1e9f) {
+  for (int y = 0; y < p.Height; ++y)
+    for (int x = 0; x < p.Width; ++x) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      if (dx * dx + dy * dy <= r * r && y < keepBelow) p.Set(x, y, c);
+    }
+}
+
+Sprite Register(Engine& e, const std::string& name, PixelBuffer pixels) {
+  const float w = static_cast<float>(pixels.Width), h = static_cast<float>(pixels.Height);
+  e.GetService<TextureLibrary>().Register(name, Texture::FromPixels(std::move(pixels)));
+  Sprite sprite;
+  sprite.Texture = name;
+  sprite.Region = {0, 0, w, h};
+  return sprite;
+}
+
+}  // namespace
+
+std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
+  const std::array<Color, 4> backs{{{0.85f, 0.45f, 0.2f}, {0.25f, 0.55f, 0.8f}, {0.35f, 0.65f, 0.35f}, {0.7f, 0.3f, 0.6f}}};
+  const std::array<Color, 4> skins{{{0.9f, 0.72f, 0.56f}, {0.62f, 0.45f, 0.32f}, {0.8f, 0.62f, 0.48f}, {0.45f, 0.32f, 0.24f}}};
+  const std::array<Color, 4> helmets{{{0.28f, 0.33f, 0.2f}, {0.15f, 0.15f, 0.18f}, {0.6f, 0.08f, 0.08f}, {0.62f, 0.54f, 0.38f}}};
+  std::vector<Sprite> sprites;
+  for (size_t i = 0; i < backs.size(); ++i) {
+    PixelBuffer p(64, 64);
+    FillBox(p, 0, 0, 64, 64, backs[i]);
+    FillBox(p, 14, 50, 50, 64, helmets[i]);  // shoulders
+    FillDisc(p, 32, 32, 16, skins[i]);
+    FillDisc(p, 32, 28, 18, helmets[i], 26);  // helmet over the brow
+    FillBox(p, 24, 33, 28, 37, {0.1f, 0.1f, 0.1f});
+    FillBox(p, 36, 33, 40, 37, {0.1f, 0.1f, 0.1f});
+    sprites.push_back(Register(e, "menu/avatar" + std::to_string(i), std::move(p)));
+  }
+  return sprites;
+}
+
+std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& catalog) {
+  std::vector<Sprite> sprites;
+  for (size_t i = 0; i < catalog.weapons.size(); ++i) {
+    WeaponSpec spec;
+    for (const WeaponSpec& s : WeaponCatalog::All())
+      if (s.tag == catalog.weapons[i].tag) spec = s;
+    PixelBuffer p(200, 100);
+    const Color body{0.85f, 0.87f, 0.9f}, dark{0.55f, 0.58f, 0.62f};
+    const bool pistol = spec.kind == WeaponKind::Pistol;
+    const int length = pistol ? 90 : static_cast<int>(110 + spec.length * 60);
+    const int x0 = 100 - length / 2;
+    FillBox(p, x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);  // receiver
+    FillBox(p, x0 + length * 3 / 4, 42, x0 + length, 48, dark);                    // barrel
+    FillBox(p, x0 + (pistol ? 10 : length / 3), 54, x0 + (pistol ? 26 : length / 3 + 14), 80, body);  // grip
+    if (!pistol) {
+      FillBox(p, x0, 40, x0 + length / 4, 58, dark);                                // stock
+      FillBox(p, x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);              // magazine
+    }
+    if (spec.kind == WeaponKind::SniperRifle) FillBox(p, x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
+    sprites.push_back(Register(e, "menu/gun" + std::to_string(i), std::move(p)));
+  }
+  return sprites;
+}
+
+}  // namespace content

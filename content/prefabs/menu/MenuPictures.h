@@ -1,0 +1,21 @@
+#pragma once
+// Pictures the menu draws for itself: soldier avatars and weapon silhouettes, registered as
+// textures so UI images can show them.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Sprite.h"
+#include "game/menu/MenuCatalog.h"
+
+namespace content {
+
+class MenuPictures {
+ public:
+  MenuPictures() = delete;
+  /// Four avatar portraits.
+  static std::vector<engine::Sprite> Avatars(engine::Engine& e);
+  /// One silhouette per catalogued weapon, in catalogue order.
+  static std::vector<engine::Sprite> Guns(engine::Engine& e, const Warden::MenuCatalog& catalog);
+};
+
+}  // namespace content

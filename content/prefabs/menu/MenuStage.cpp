@@ -1,0 +1,202 @@
+#include "content/prefabs/menu/MenuStage.h"
+
+#include <memory>
+#include <string>
+
+#include "content/prefabs/weapons/WeaponSpec.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/menu/PlayerMenuWeapon.h"
+#include "game/mission/CutSceneManager.h"
+#include "game/mission/VirtualCamera.h"
+#include "game/player/MainCamera.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+GameObject* Child(Engine& e, const std::string& name, Transform* parent, Vector3 position = Vector3(0)) {
+  GameObject* g = e.CreateGameObject(name);
+  g->transform()->SetParent(parent, false);
+  g->transform()->SetLocalPosition(position);
+  return g;
+}
+
+Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+GameObject* Block(Engine& e, const std::string& name, Transform* parent, Vector3 position, Vector3 size, Color color) {
+  GameObject* g = Child(e, name, parent, position);
+  g->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), std::make_shared<Material>(color));
+  return g;
+}
+
+void BuildSet(Scene& scene, Engine& e) {
+  auto& look = scene.GetService<RenderSettings>();
+  look.SkyTop = {0.1f, 0.14f, 0.24f, 1};
+  look.SkyHorizon = {0.78f, 0.48f, 0.3f, 1};
+  look.Fog = FogMode::Linear;
+  look.FogColor = {0.42f, 0.32f, 0.28f, 1};
+  look.FogStart = 12;
+  look.FogEnd = 60;
+  look.AmbientLight = {0.42f, 0.4f, 0.45f, 1};
+
+  GameObject* sun = e.CreateGameObject("Sun");
+  auto* light = sun->AddComponent<Light>();
+  light->LightColor = {1, 0.86f, 0.7f, 1};
+  light->Intensity = 1.15f;
+  sun->transform()->SetEulerAngles({38, -40, 0});
+
+  GameObject* set = e.CreateGameObject("Hangar");
+  Block(e, "Floor", set->transform(), {0, -0.05f, 4}, {40, 0.1f, 30}, {0.24f, 0.24f, 0.23f});
+  Block(e, "Pad", set->transform(), {0.9f, 0.02f, 0}, {2.6f, 0.06f, 2.6f}, {0.55f, 0.38f, 0.14f});
+  Block(e, "BackWall", set->transform(), {0, 3, 9}, {40, 6, 0.4f}, {0.3f, 0.31f, 0.3f});
+  for (int i = 0; i < 7; ++i)
+    Block(e, "Beam", set->transform(), {-12 + i * 4.0f, 3, 8.7f}, {0.35f, 6, 0.3f}, {0.2f, 0.21f, 0.2f});
+  const Color crate{0.46f, 0.38f, 0.22f};
+  Block(e, "Crate", set->transform(), {-4.2f, 0.6f, 3.5f}, Vector3(1.2f), crate);
+  Block(e, "Crate", set->transform(), {-3.0f, 0.5f, 4.4f}, Vector3(1.0f), crate);
+  Block(e, "Crate", set->transform(), {-4.0f, 1.7f, 3.6f}, Vector3(1.0f), Shade(crate, 0.85f));
+  Block(e, "Barrel", set->transform(), {4.6f, 0.6f, 4}, {0.8f, 1.2f, 0.8f}, {0.35f, 0.42f, 0.3f});
+  Block(e, "Barrel", set->transform(), {5.5f, 0.6f, 4.6f}, {0.8f, 1.2f, 0.8f}, {0.55f, 0.2f, 0.15f});
+  Block(e, "Container", set->transform(), {-9, 1.3f, 6}, {6, 2.6f, 2.4f}, {0.22f, 0.32f, 0.42f});
+  Block(e, "Container", set->transform(), {9.5f, 1.3f, 6.5f}, {6, 2.6f, 2.4f}, {0.5f, 0.24f, 0.16f});
+}
+
+GameObject* BuildCamera(Engine& e) {
+  GameObject* camera = e.CreateGameObject("Main Camera");
+  camera->SetTag(Warden::MainCamera::Tag);
+  camera->AddComponent<Camera>()->FieldOfView = 45;
+  camera->AddComponent<AudioListener>();
+  camera->transform()->SetPosition({0, 1.7f, -4.6f});
+  camera->transform()->LookAt(Vector3(0.2f, 1.0f, 0));
+  // The menu shot holds the camera whenever the intro is not playing.
+  GameObject* shot = e.CreateGameObject("MenuShot");
+  shot->transform()->SetPosition(camera->transform()->Position());
+  shot->transform()->SetRotation(camera->transform()->Rotation());
+  shot->AddComponent<Warden::VirtualCamera>()->blendSpeed = 1.5f;
+  return camera;
+}
+
+// A gun of blocks in its catalogue colours, pointing along +x.
+GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponSpec& spec) {
+  GameObject* model = Child(e, spec.tag, parent, {0, 1.05f, 0});
+  model->SetTag(spec.tag);
+  const float length = spec.length * 1.6f;
+  Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, spec.body);
+  Block(e, "Barrel", model->transform(), {length * 0.42f, 0.03f, 0}, {length * 0.38f, 0.05f, 0.05f}, Shade(spec.body, 0.8f));
+  Block(e, "Grip", model->transform(), {-length * 0.12f, -0.15f, 0}, {0.08f, 0.2f, 0.07f}, spec.trim);
+  if (spec.kind != WeaponKind::Pistol) {
+    Block(e, "Stock", model->transform(), {-length * 0.42f, -0.02f, 0}, {length * 0.28f, 0.14f, 0.07f}, spec.trim);
+    Block(e, "Magazine", model->transform(), {length * 0.08f, -0.17f, 0}, {0.08f, 0.22f, 0.06f}, Shade(spec.body, 0.7f));
+  }
+  if (spec.firstPersonScope || spec.kind == WeaponKind::SniperRifle)
+    Block(e, "Scope", model->transform(), {0, 0.13f, 0}, {length * 0.3f, 0.07f, 0.07f}, {0.08f, 0.08f, 0.08f});
+  model->transform()->SetLocalScale(Vector3(1.4f));
+  return model;
+}
+
+ParticleSystem* BuildSparkle(Engine& e, Transform* parent) {
+  GameObject* g = Child(e, "UnlockEffect", parent, {0, 1.1f, 0});
+  ParticleSettings s;
+  s.Duration = 1;
+  s.Looping = false;
+  s.PlayOnAwake = false;
+  s.EmissionRate = 0;
+  s.Bursts = {{0, 60}, {0.3f, 30}};
+  s.Lifetime = {0.6f, 1.2f};
+  s.Speed = {1.5f, 3};
+  s.Size = {0.05f, 0.12f};
+  s.StartColor = {1, 0.85f, 0.3f, 1};
+  s.EndColor = {1, 0.5f, 0.1f, 0};
+  s.Shape = ParticleShape::Sphere;
+  s.ShapeSize = Vector3(0.3f);
+  s.Additive = true;
+  auto* particles = g->AddComponent<ParticleSystem>(s);
+  g->SetActive(false);
+  return particles;
+}
+
+Warden::SimpleRotator* BuildTurntable(Engine& e, const char* name, Transform** holder) {
+  GameObject* stage = e.CreateGameObject(name);
+  *holder = stage->transform();
+  GameObject* table = Child(e, "Turntable", stage->transform(), {0.9f, 0, 0});
+  auto* rotator = table->AddComponent<Warden::SimpleRotator>();
+  rotator->angleRot = {0, 25, 0};
+  rotator->speedRot = 0;
+  return rotator;
+}
+
+// Three shots over the hangar that the intro's director switches between.
+GameObject* BuildIntro(Engine& e) {
+  GameObject* holder = e.CreateGameObject("IntroCutScene");
+  auto* director = holder->AddComponent<Warden::CutSceneManager>();
+  const Vector3 poses[3][2] = {{{-7, 5, -9}, {0, 1, 4}}, {{6, 2.2f, -3}, {-2, 1, 5}}, {{0, 1.4f, -6}, {0.5f, 1.2f, 0}}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* shot = Child(e, "Shot" + std::to_string(i), holder->transform(), poses[i][0]);
+    shot->transform()->LookAt(poses[i][1]);
+    auto* vc = shot->AddComponent<Warden::VirtualCamera>();
+    vc->blendSpeed = i == 0 ? 0 : 0.6f;
+    shot->SetActive(i == 0);
+    director->VCArr[static_cast<size_t>(i)] = vc;
+  }
+  // The timeline calls the director's steps, looping until the landing screen leaves.
+  auto timeline = std::make_shared<AnimatorController>();
+  AnimatorState& intro = timeline->BaseLayer().AddState("Intro", 24, true);
+  intro.AddEvent(0.3f, "Turn2ndVCam").AddEvent(0.62f, "Turn3ndVCam");
+  timeline->BaseLayer().DefaultState = "Intro";
+  auto* animator = holder->AddComponent<Animator>();
+  animator->UnscaledTime = true;
+  animator->SetController(timeline);
+  animator->RegisterHook("Turn2ndVCam", [director] { director->Turn2ndVCam(); }, director);
+  animator->RegisterHook("Turn3ndVCam", [director] { director->Turn3ndVCam(); }, director);
+  holder->SetActive(false);
+  return holder;
+}
+
+}  // namespace
+
+MenuStage MenuStage::Build(Scene& scene, const Warden::MenuCatalog& catalog) {
+  Engine& e = scene.GetEngine();
+  MenuStage stage;
+  BuildSet(scene, e);
+  BuildCamera(e);
+
+  Transform* weaponHolder = nullptr;
+  stage.weaponTurntable = BuildTurntable(e, "WeaponStage", &weaponHolder);
+  stage.weaponSelHolder = weaponHolder->gameObject();
+  const auto& specs = WeaponCatalog::All();
+  for (const auto& entry : catalog.weapons) {
+    const WeaponSpec* spec = nullptr;
+    for (const WeaponSpec& s : specs)
+      if (s.tag == entry.tag) spec = &s;
+    WeaponSpec fallback;
+    fallback.tag = entry.tag;
+    stage.weapons.push_back(BuildWeaponModel(e, stage.weaponTurntable->transform(), spec ? *spec : fallback));
+  }
+  stage.gunUnlockEffect = BuildSparkle(e, stage.weaponSelHolder->transform());
+  stage.weaponSelHolder->SetActive(false);
+
+  Transform* playerHolder = nullptr;
+  stage.playerTurntable = BuildTurntable(e, "PlayerStage", &playerHolder);
+  stage.playerSelHolder = playerHolder->gameObject();
+  for (size_t i = 0; i < catalog.characters.size(); ++i) {
+    GameObject* soldier = Child(e, catalog.characters[i].name, stage.playerTurntable->transform());
+    if (GameObject* model = e.Instantiate("_Players/Player" + std::to_string(i), soldier->transform()))
+      model->AddComponent<Warden::PlayerMenuWeapon>();
+    stage.players.push_back(soldier);
+  }
+  stage.playerUnlockEffect = BuildSparkle(e, stage.playerSelHolder->transform());
+  stage.playerSelHolder->SetActive(false);
+
+  stage.cutsceneHolder = BuildIntro(e);
+  return stage;
+}
+
+}  // namespace content

@@ -1,0 +1,85 @@
+// The menu scene (build index 0). Creation order sets the routing: the daily-rewards component
+// comes first so the manager finds it, and the manager's request goes out before the panels
+// subscribe, so the landing screen alone decides where an arrival lands when the scene-loaded
+// notification shows it.
+#include <string>
+
+#include "content/Registration.h"
+#include "content/prefabs/menu/MenuPanels.h"
+#include "content/prefabs/menu/MenuPictures.h"
+#include "content/prefabs/menu/MenuStage.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/menu/DailyRewards.h"
+#include "game/menu/MenuCatalog.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/SimpleRotator.h"
+#include "game/mission/MenuSoundManager.h"
+#include "game/mission/SoundManager.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+void BuildSounds(Engine& e) {
+  GameObject* g = e.CreateGameObject("SoundManager");
+  auto* manager = g->AddComponent<Warden::SoundManager>();
+  auto* effects = g->AddComponent<AudioSource>();
+  auto* music = g->AddComponent<AudioSource>();
+  effects->SetPlayOnAwake(false);
+  music->SetPlayOnAwake(false);
+  manager->soundSource = effects;
+  manager->musicSource = music;
+  SoundBank::Equip(*manager);
+
+  GameObject* click = e.CreateGameObject("MenuSoundManager");
+  auto* source = click->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(manager->clickBtnSound);
+  click->AddComponent<Warden::MenuSoundManager>()->clickSource = source;
+}
+
+// The main menu's 3D piece: the unit's emblem turning slowly over the pad.
+GameObject* BuildEmblem(Engine& e) {
+  GameObject* holder = e.CreateGameObject("MenuHolder");
+  GameObject* emblem = e.CreateGameObject("Emblem");
+  emblem->transform()->SetParent(holder->transform(), false);
+  emblem->transform()->SetLocalPosition({0.9f, 1.2f, 0});
+  emblem->transform()->SetLocalEulerAngles({90, 0, 0});
+  emblem->AddComponent<MeshRenderer>(MeshPrimitives::Cylinder(0.12f, 0.75f, 32),
+                                     std::make_shared<Material>(Color{0.85f, 0.6f, 0.18f}));
+  GameObject* star = e.CreateGameObject("Star");
+  star->transform()->SetParent(emblem->transform(), false);
+  star->transform()->SetLocalPosition({0, 0.07f, 0});
+  star->AddComponent<MeshRenderer>(MeshPrimitives::Cylinder(0.04f, 0.45f, 5),
+                                   std::make_shared<Material>(Color{0.95f, 0.9f, 0.75f}));
+  // The holder turns about the world vertical; the emblem on it stands on its edge.
+  auto* spin = holder->AddComponent<Warden::SimpleRotator>();
+  spin->angleRot = {0, 30, 0};
+  spin->speedRot = 1;
+  holder->SetActive(false);
+  return holder;
+}
+
+void BuildMenuScene(Scene& scene) {
+  Engine& e = scene.GetEngine();
+  const std::string path = std::string(WARDEN_CONTENT_DIR) + "/" + Warden::MenuCatalog::DefaultPath;
+  const Warden::MenuCatalog catalog = Warden::MenuCatalog::Load(path).value_or(Warden::MenuCatalog::Minimal());
+
+  BuildSounds(e);
+  auto* rewards = e.CreateGameObject("DailyRewards")->AddComponent<Warden::DailyRewards>();
+  e.CreateGameObject("MenuManager")->AddComponent<Warden::MenuManager>();
+  const MenuStage stage = MenuStage::Build(scene, catalog);
+  GameObject* menuHolder = BuildEmblem(e);
+  MenuPanels::Build(e, stage, catalog, *rewards, MenuPictures::Avatars(e), MenuPictures::Guns(e, catalog), menuHolder);
+}
+
+const SceneRegistration menu{0, "Menu", BuildMenuScene};
+
+}  // namespace
+}  // namespace content

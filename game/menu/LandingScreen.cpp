@@ -1,0 +1,82 @@
+#include "game/menu/LandingScreen.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Events.h"
+#include "game/menu/MenuObjects.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/SoundManager.h"
+
+namespace Warden {
+
+using Corvid::Events;
+using Clip = SoundManager::ClipName;
+
+void LandingScreen::Subscribe() {
+  Events::SceneLoaded += Corvid::Handler(this, &LandingScreen::Show);
+  Events::RequestLandingScreen += Corvid::Handler(this, &LandingScreen::Show);
+}
+
+void LandingScreen::Unsubscribe() {
+  Events::SceneLoaded -= Corvid::Handler(this, &LandingScreen::Show);
+  Events::RequestLandingScreen -= Corvid::Handler(this, &LandingScreen::Show);
+}
+
+void LandingScreen::OnStartShowing() {
+  // A phone on the title screen must not dim: the desktop drivers never blank the screen, so
+  // there is nothing further to switch here.
+  if (engine::PreferenceStore::Current().HasKey("nickname"))
+    RouteReturningPlayer();
+  else
+    StartFirstRun();
+}
+
+void LandingScreen::RouteReturningPlayer() {
+  isFirstTimeTutCheck = false;
+  MenuObjects::SetActive(topBarHolder, true);
+  engine::Log::Info("in after time");
+  MenuObjects::SetActive(cutsceneHolder, false);
+  if (!GameManager::IsNextLevelRequested())
+    Events::RequestMenu.Call();
+  else if (!GameManager::IsNextMapRequested())
+    Events::RequestMisions.Call();
+  else
+    Events::RequestMenuLocation.Call();
+  Hide();
+}
+
+void LandingScreen::StartFirstRun() {
+  auto& store = engine::PreferenceStore::Current();
+  store.SetInt("FinalTheme", 3);
+  for (const char* key : {"Theme0FLevel", "Theme1FLevel", "Theme2FLevel", "Theme3FLevel"}) store.SetInt(key, 0);
+  MenuObjects::SetActive(topBarHolder, false);
+  engine::Log::Info("in first time");
+  isFirstTimeTutCheck = true;
+  StopRoutine(_autoStart);
+  _autoStart = StartRoutine(StartFromMenu());
+  MenuObjects::SetActive(cutsceneHolder, true);
+}
+
+void LandingScreen::OnPlay() {
+  // Play pressed just before the automatic start must not leave a second start pending.
+  StopRoutine(_autoStart);
+  SoundManager::PlayClip(Clip::ClickBtnSound);
+  MenuObjects::Play(animator, "LandingOutAnim");
+  DelayAction(
+      1.5f,
+      [this] {
+        MenuObjects::SetActive(cutsceneHolder, false);
+        Hide();
+        Events::RequestMenu.Call();
+        MenuObjects::SetActive(topBarHolder, true);
+      },
+      true);
+}
+
+engine::Routine LandingScreen::StartFromMenu() {
+  co_await engine::Seconds{AutoStartSeconds};
+  _autoStart = {};  // OnPlay must not stop the routine it runs in
+  OnPlay();
+}
+
+}  // namespace Warden

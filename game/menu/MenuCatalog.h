@@ -1,0 +1,56 @@
+#pragma once
+// What the menu offers, read from content/data/catalog.json: the weapons (name, tag, price,
+// stats; weapon 0 is "TT33"), the characters, the four themes with their five briefings each,
+// and the maker's site for the privacy policy.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/menu/WeaponChoose.h"
+
+namespace Warden {
+
+struct MenuCatalog {
+  /// The file's place under the content root.
+  static constexpr const char* DefaultPath = "data/catalog.json";
+  /// Themes and missions per theme the menu expects.
+  static constexpr int ThemeCount = 4;
+  static constexpr int MissionsPerTheme = 5;
+
+  struct Weapon {
+    std::string name;
+    /// The tag the weapon's models carry ("TT33").
+    std::string tag;
+    /// Coins.
+    int price = 0;
+    UI::Menu::Stats stats;
+  };
+  struct Character {
+    std::string name;
+    /// Coins.
+    int price = 0;
+  };
+  struct Theme {
+    std::string name;
+    /// One per mission.
+    std::vector<std::string> briefings;
+  };
+
+  std::vector<Weapon> weapons;
+  std::vector<Character> characters;
+  std::vector<Theme> themes;
+  /// "https://…" without a trailing slash.
+  std::string privacyPolicySite;
+
+  /// Reads and checks the file at `path`; on a problem logs an error naming the file, the field
+  /// and what was expected, and returns none.
+  static std::optional<MenuCatalog> Load(const std::string& path);
+  /// The smallest catalog the menu works with (the pistol, one soldier, four themes), for a
+  /// missing or broken file.
+  static MenuCatalog Minimal();
+  /// As Load, from `text` already read; `file` names it in errors.
+  static std::optional<MenuCatalog> Parse(std::string_view text, std::string_view file);
+};
+
+}  // namespace Warden

@@ -1,0 +1,45 @@
+#include "game/menu/MenuManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Events.h"
+#include "game/menu/DailyRewards.h"
+#include "game/mission/SaveLoad.h"
+
+namespace Warden {
+
+using Corvid::Events;
+
+void MenuManager::OnEnable() {
+  if (DailyRewards* rewards = DailyRewards::instance.Get())
+    _claimSubscription = rewards->onClaimPrize.Subscribe(this, [this](int day) { OnClaimPrizeDailyRewards(day); });
+  if (isFirstTime) {
+    isFirstTime = false;
+    SaveLoad::SetIsAutoShoot(true);
+    Events::RequestLandingScreen.Call();
+  } else {
+    Events::RequestMisions.Call();
+  }
+}
+
+void MenuManager::OnDisable() {
+  if (DailyRewards* rewards = DailyRewards::instance.Get()) rewards->onClaimPrize.Unsubscribe(_claimSubscription);
+  _claimSubscription = 0;
+}
+
+void MenuManager::OnClaimPrizeDailyRewards(int day) {
+  const DailyRewardValue reward = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : DailyRewardValue{};
+  engine::Log::Info(fmt::format("{} {}", reward.unit, reward.amount));
+  auto& store = engine::PreferenceStore::Current();
+  store.SetInt("totalCoins", store.GetInt("totalCoins") + reward.amount);
+  store.Flush();
+}
+
+void MenuManager::SelectLevel(int levelNo) {
+  engine::PreferenceStore::Current().SetInt("CurLevel", levelNo);
+  Events::RequestMenuDownloading.Call(1);
+}
+
+}  // namespace Warden

@@ -1,0 +1,36 @@
+#pragma once
+// The settings panel over the main menu: the auto-shoot switch and the two touch sensitivities.
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Slider.h"
+#include "game/core/CanvasElement.h"
+
+namespace Warden {
+
+class Settings : public Corvid::CanvasElement {
+ public:
+  /// The auto-shoot check mark, shown while auto-shoot is on.
+  engine::Ref<engine::GameObject> checkImg;
+  engine::Ref<engine::Slider> touchpadSensitivitySlider;
+  engine::Ref<engine::Slider> touchpadAimingSensitivitySlider;
+  /// The panel's animation ("SettingPanelAnimOut").
+  engine::Ref<engine::Animator> animator;
+
+  /// Shows on RequestMenuSettings.
+  void Subscribe() override;
+  void Unsubscribe() override;
+  /// Puts the stored settings on the controls.
+  void OnStartShowing() override;
+
+  /// Flips auto-shoot and stores it.
+  void OnAutoshootValueChanged();
+  /// Stores the look slider's value as "TouchS".
+  void OnTouchpadSensitivityChanged();
+  /// Stores the aiming slider's value as "TouchAS".
+  void OnTouchpadAimingSensitivityChanged();
+  /// Closes the panel after 0.7 s.
+  void OnBack();
+};
+
+}  // namespace Warden
