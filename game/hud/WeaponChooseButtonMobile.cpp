@@ -30,7 +30,8 @@ void WeaponChooseButtonMobile::OnPointerExit(const engine::PointerEventData& dat
 }
 
 void WeaponChooseButtonMobile::OnPointerClick(const engine::PointerEventData&) {
-  if (isUsed) return;
+  // A finger still down from before the bar was last hidden pressed another showing's button.
+  if (isUsed || !isPressed) return;
   isUsed = true;
   requestWeaponSwap.Raise();
 }

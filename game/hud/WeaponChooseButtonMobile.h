@@ -29,7 +29,7 @@ class WeaponChooseButtonMobile : public WeaponChooseButton, public engine::IPoin
   void OnPointerEnter(const engine::PointerEventData& data) override;
   /// As the base, then released and the hold forgotten.
   void OnPointerExit(const engine::PointerEventData& data) override;
-  /// A tap: asks for the swap unless the button already acted.
+  /// A tap: asks for the swap unless the button already acted or the press began before it was enabled.
   void OnPointerClick(const engine::PointerEventData& data) override;
 };
 
