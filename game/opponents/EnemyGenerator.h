@@ -15,8 +15,8 @@ class EnemyGenerator : public engine::Behaviour {
   /// The waves, in order.
   std::vector<GenerationWave> generationWaves;
 
-  /// Whether a later wave is still due: one exists after the current and the count can still
-  /// reach zero (a count at or below zero never triggers another wave).
+  /// Whether a later wave is still due: the next wave would create soldiers and the count can
+  /// still reach zero (a count at or below zero never triggers another wave).
   bool HasWavesToRelease() const;
   int CurrentWaveIndex() const { return _currentWaveIndex; }
   int AliveEnemies() const { return _aliveEnemies; }
@@ -26,6 +26,8 @@ class EnemyGenerator : public engine::Behaviour {
 
  private:
   void SpawnEnemies();
+  /// Soldiers a wave creates (spawn points that exist, none without a template).
+  static int SoldierCount(const GenerationWave& wave);
   void OnEnemyKilled(EnemyBehaviour* enemy);
 
   int _currentWaveIndex = 0;

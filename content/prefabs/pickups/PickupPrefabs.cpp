@@ -64,7 +64,10 @@ void BuildWeaponPickUp(GameObject& root, const WeaponSpec& w) {
   // Lying in the level it is no part of the player: a plain object the player's capsule triggers.
   root.Layer = 0;
   auto* box = root.AddComponent<engine::BoxCollider>();
-  box->SetSize({0.3f, 0.3f, w.length + 0.2f});
+  // Local units at double size: reaches from the ground to a player's knees.
+  box->SetCentre({0, 0.25f, 0});
+  box->SetSize({0.3f, 0.8f, w.length + 0.2f});
+  box->SetTrigger(true);
   root.AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
   root.AddComponent<Warden::WeaponPickUp>();
   root.AddComponent<Warden::WeaponPickUpAdditional>();
