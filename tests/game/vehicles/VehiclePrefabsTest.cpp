@@ -1,0 +1,78 @@
+// The content's vehicles and helicopter: what a level places works as built.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "VehicleScene.h"
+#include "content/prefabs/vehicles/HelicopterRoute.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace engine;
+using Warden::InputController;
+
+namespace {
+
+struct Prefabs : ::testing::Test {
+  static constexpr float Dt = 1.0f / 60;
+  Warden::test::NoSubscribersLeft check;  // declared first: destroyed after the engine
+  Engine engine;
+
+  Prefabs() {
+    Warden::test::ResetInput();
+    GameObject* floor = engine.CreateGameObject("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  }
+  ~Prefabs() override { Warden::test::ResetInput(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(Dt);
+  }
+};
+
+TEST_F(Prefabs, EachVehicleHasFourWheelsSeatAndStandAndDrivesForward) {
+  for (const char* path : {"_Vehicles/Car", "_Vehicles/Jeep"}) {
+    SCOPED_TRACE(path);
+    const Prefab* prefab = PrefabRegistry::Find(path);
+    ASSERT_NE(prefab, nullptr);
+    GameObject* g = engine.Instantiate(*prefab, {0, 0, 0}, Mathf::Euler(0, 45, 0));
+    auto* vehicle = g->GetComponent<Warden::Vehicle>();
+    auto* drive = g->GetComponent<Warden::WheelDrive>();
+    ASSERT_TRUE(vehicle && drive && g->GetComponent<Warden::VehicleHP>() && vehicle->Body());
+    ASSERT_TRUE(vehicle->playerSit && vehicle->playerStand && vehicle->idleSound);
+    Frames(60);
+    ASSERT_EQ(drive->m_Wheels.size(), 4u);
+    for (const auto& wheel : drive->m_Wheels) {
+      ASSERT_EQ(wheel->transform()->ChildCount(), 1) << "a visible wheel on each collider";
+      EXPECT_NE(wheel->transform()->GetChild(0)->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+      EXPECT_TRUE(wheel->IsGrounded());
+    }
+    const Vector3 start = g->transform()->Position();
+    EXPECT_NEAR(start.y, 0, 0.3f) << "rests on its wheels";
+    vehicle->PlayerGetIn();
+    InputController::SetVerticalMovement(1);
+    Frames(120);
+    InputController::SetVerticalMovement(0);
+    const Vector3 moved = g->transform()->Position() - start;
+    EXPECT_GT(glm::dot(moved, Mathf::Euler(0, 45, 0) * Vector3(0, 0, 1)), 5) << "forward along its heading";
+    EXPECT_LT(std::abs(glm::dot(moved, Mathf::Euler(0, 45, 0) * Vector3(1, 0, 0))), 1) << "straight";
+    vehicle->PlayerGetOut();
+    engine.Destroy(g);
+    Frames(1);
+  }
+}
+
+TEST_F(Prefabs, ThePlacedHelicopterCarriesWhatRidesOnItsPlatform) {
+  Warden::Helicopter* helicopter = content::HelicopterRoute::Place(engine, {{{0, 20, 0}, 0}, {{0, 20, 30}, 3}});
+  ASSERT_NE(helicopter, nullptr);
+  Transform* platform = helicopter->transform()->Find("Platform");
+  ASSERT_NE(platform, nullptr);
+  Transform* rider = Warden::test::TestCar::Point(platform->gameObject(), "Rider", {0, 0.1f, 0});
+  Frames(1);
+  EXPECT_LT(rider->Position().z, 0.5f) << "starts at the first stop";
+  EXPECT_NEAR(rider->Position().y, 16.1f, 0.01f) << "four under the helicopter";
+  Frames(240);
+  EXPECT_NEAR(rider->Position().z, 30, 0.1f);
+  EXPECT_TRUE(helicopter->motorSound->IsPlaying());
+}
+
+}  // namespace
