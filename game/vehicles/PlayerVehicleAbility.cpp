@@ -28,9 +28,13 @@ Vehicle* AimedVehicle(const PlayerBehaviour& player) {
 
 PlayerBehaviour* PlayerVehicleAbility::Player() { return PlayerBehaviour::GetInstance(); }
 
-void PlayerVehicleAbility::OnEnable() { Events::UseVehicleRequested += Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested); }
+void PlayerVehicleAbility::OnEnable() {
+  Events::UseVehicleRequested += Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested);
+}
 
-void PlayerVehicleAbility::OnDisable() { Events::UseVehicleRequested -= Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested); }
+void PlayerVehicleAbility::OnDisable() {
+  Events::UseVehicleRequested -= Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested);
+}
 
 void PlayerVehicleAbility::Update() {
   if (_isDriving)

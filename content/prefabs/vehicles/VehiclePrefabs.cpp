@@ -43,12 +43,30 @@ struct VehicleLook {
   Color paint, glass;
 };
 
-constexpr VehicleLook Car{"_Vehicles/CarWheel", {1.8f, 0.6f, 4.2f}, 0.75f, {1.6f, 0.55f, 2.1f}, -0.2f, 0.36f,
-                          {0.82f, 0.66f, 1.35f}, 1200, Warden::DriveType::RearWheelDrive, 1200,
-                          {0.65f, 0.12f, 0.1f}, {0.2f, 0.28f, 0.35f}};
-constexpr VehicleLook Jeep{"_Vehicles/JeepWheel", {2.0f, 0.8f, 4.4f}, 1.0f, {1.9f, 0.7f, 1.8f}, -0.6f, 0.45f,
-                           {0.9f, 0.9f, 1.45f}, 1800, Warden::DriveType::AllWheelDrive, 1500,
-                           {0.4f, 0.42f, 0.25f}, {0.22f, 0.26f, 0.24f}};
+constexpr VehicleLook Car{"_Vehicles/CarWheel",
+                          {1.8f, 0.6f, 4.2f},
+                          0.75f,
+                          {1.6f, 0.55f, 2.1f},
+                          -0.2f,
+                          0.36f,
+                          {0.82f, 0.66f, 1.35f},
+                          1200,
+                          Warden::DriveType::RearWheelDrive,
+                          1200,
+                          {0.65f, 0.12f, 0.1f},
+                          {0.2f, 0.28f, 0.35f}};
+constexpr VehicleLook Jeep{"_Vehicles/JeepWheel",
+                           {2.0f, 0.8f, 4.4f},
+                           1.0f,
+                           {1.9f, 0.7f, 1.8f},
+                           -0.6f,
+                           0.45f,
+                           {0.9f, 0.9f, 1.45f},
+                           1800,
+                           Warden::DriveType::AllWheelDrive,
+                           1500,
+                           {0.4f, 0.42f, 0.25f},
+                           {0.22f, 0.26f, 0.24f}};
 
 void BuildWheel(GameObject& root, float radius) {
   // Axle along the wheel's local X, as the wheel collider's pose spins it.
@@ -124,8 +142,7 @@ void BuildVehicle(GameObject& root, const VehicleLook& look) {
   auto* vehicle = root.AddComponent<Warden::Vehicle>();
   // The driver's side is the left; the seat sits low inside the cabin.
   vehicle->playerSit = WeaponModels::Child(root, "PlayerSit", {-0.4f, look.bodyLift - 0.5f, 0})->transform();
-  vehicle->playerStand =
-      WeaponModels::Child(root, "PlayerStand", {-(look.body.x / 2 + 0.9f), 0, 0})->transform();
+  vehicle->playerStand = WeaponModels::Child(root, "PlayerStand", {-(look.body.x / 2 + 0.9f), 0, 0})->transform();
   auto* drive = root.AddComponent<Warden::WheelDrive>();
   drive->wheelShape = engine::PrefabRegistry::Find(look.wheelPrefab);
   drive->driveType = look.drive;

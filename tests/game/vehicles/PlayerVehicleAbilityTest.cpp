@@ -185,7 +185,8 @@ TEST_F(AbilityFixture, UseRightAfterLeavingBoardsAgainWhileTheGetInButtonStaysHi
 }
 
 TEST_F(AbilityFixture, TheButtonsGoWhenTheMissionEnds) {
-  for (Corvid::Event<>* ending : {&Events::GameFinished, &Events::GameCompleted, &Events::GameVictory, &Events::GameDefeat}) {
+  for (Corvid::Event<>* ending :
+       {&Events::GameFinished, &Events::GameCompleted, &Events::GameVictory, &Events::GameDefeat}) {
     Events::SceneLoaded.Call();
     Frames(1);
     ASSERT_TRUE(buttons->gameObject()->ActiveSelf());

@@ -59,7 +59,7 @@ struct RunOverFixture : ::testing::Test {
   /// The car rolls into the opponent at 10 units per second, driven or empty.
   void Ram(bool driven) {
     for (int i = 0; i < 30; ++i) engine.Frame(Dt);  // settle
-    car->vehicle->PlayerGetIn();                     // brakes off, so the push carries it
+    car->vehicle->PlayerGetIn();                    // brakes off, so the push carries it
     player->IsDrivingVehicle = driven;
     car->body->SetVelocity({0, 0, 10});
     for (int i = 0; i < 60; ++i) {
