@@ -91,7 +91,8 @@ void Banner(Engine& e, Transform* canvas, const char* name, const std::string& w
   K::Fill(g, {0, 0, 0, 0.25f});
   GameObject* band = K::Rect(e, "Band", g->transform(), kCentre, {0, 60}, {4000, 150});
   K::Fill(band, {0, 0, 0, 0.6f});
-  K::Label(e, band->transform(), "<b>" + word + "</b>", 96, color);
+  GameObject* text = K::Rect(e, "Word", g->transform(), kCentre, {0, 60}, {900, 150});
+  K::Label(e, text->transform(), "<b>" + word + "</b>", 96, color);
   g->AddComponent<T>();
 }
 

@@ -12,7 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ImageEffects.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIScreen.h"
+#include "game/core/CanvasElement.h"
 #include "game/core/BaseButton.h"
 #include "game/core/Events.h"
 #include "game/mission/GameManager.h"
@@ -207,5 +210,27 @@ TEST(LevelFile, BadFilesNameTheFileTheFieldAndWhatWasExpected) {
     engine::LogCapture log;
     EXPECT_FALSE(content::LevelFile::Parse(text, "x.json")) << text;
     EXPECT_EQ(log.Count(message), 1) << text;
+  }
+}
+
+TEST_F(MissionScene, EveryPanelFitsOnWideStandardAndPhoneScreens) {
+  Play(0, 0);
+  engine::GameObject* panels = Find("Panels Canvas");
+  auto* canvas = panels->GetComponent<engine::Canvas>();
+  for (engine::Vector2 screen : {engine::Vector2(1920, 1080), engine::Vector2(1024, 768), engine::Vector2(2340, 1080)}) {
+    engine->GetService<engine::UIScreen>().SetSize(screen);
+    for (Corvid::CanvasElement* panel : panels->GetComponentsInChildren<Corvid::CanvasElement>(true)) {
+      panel->InstantShow();
+      canvas->UpdateLayout();
+      const engine::Vector2 size = canvas->Size();
+      for (engine::Transform* t : panel->GetComponentsInChildren<engine::Transform>()) {
+        auto* rt = dynamic_cast<engine::RectTransform*>(t);
+        if (!rt || rt->gameObject()->Name == "Band") continue;  // the banner's band runs off both edges
+        const engine::Rect r = rt->CanvasRect();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= size.x + 0.5f && r.y + r.height <= size.y + 0.5f)
+            << panel->gameObject()->Name << "/" << rt->gameObject()->Name << " at " << screen.x << "x" << screen.y;
+      }
+      panel->InstantHide();
+    }
   }
 }
