@@ -70,13 +70,21 @@ class GameManager : public Corvid::Base {
   /// Removes the nine subscriptions.
   void OnDestroy() override;
 
+  /// Time scale 0 and GamePaused, unless paused already or the mission is lost.
   void OnGamePauseRequested();
+  /// Time scale 1 and GameResumed, when paused.
   void OnGameResumeRequested();
+  /// Filters off; after a completion the level just won again; GameReplay; reloads this scene.
   void OnGameReplayRequested();
+  /// Filters off; clears IsNextLevelRequested; GameLoadHomeScene; loads the menu scene.
   void OnGameLoadHomeSceneRequested();
+  /// Starts the defeat sequence (3 s, GameDefeat, 5 s, GameFinished and the payout) once.
   void OnPlayerDied();
+  /// Runs the completion once: enemies off, 2 s, GameCompleted, booking and payout.
   void OnGameCompleted();
+  /// Filters off; loads the menu scene with the completion flags kept.
   void OnNextMission();
+  /// Revives the player at the level's start point.
   void OnRevivePlayer();
   /// The refill after a rewarded video (kind 3): a magazine more, the player reloads.
   void OnAmmoRefilled();

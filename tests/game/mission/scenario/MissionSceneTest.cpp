@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +123,12 @@ TEST_F(MissionScene, TheKillVolumeEndsTheMissionWithDefeatThenTheResultPanel) {
   Store().SetInt("totalCoins", 10);
   GameManager::enemyKillCount = 4;
   GameManager::headShotCount = 2;
+  engine::GameObject* crate = engine->CreateGameObject("Crate");  // anything else falls through unharmed
+  crate->transform()->SetPosition({5, -12, 20});
+  crate->AddComponent<engine::BoxCollider>();
+  crate->AddComponent<engine::Rigidbody>();
+  Frames(3);
+  EXPECT_TRUE(Player()->IsAlive);
   Player()->transform()->SetPosition({0, -12, 20});
   Frames(3);
   EXPECT_FALSE(Player()->IsAlive);
