@@ -159,11 +159,12 @@ void PlayerBehaviour::PlanarMovement() {
     _characterController->Move(transform()->TransformDirection(d) * GetTime().DeltaTime());
 }
 
-void PlayerBehaviour::OnAfterAnimation() { SpineIK(); }
+void PlayerBehaviour::OnAfterAnimation() {
+  if (CanMove()) SpineIK();
+}
 
 void PlayerBehaviour::SpineIK() {
-  const bool use = IsAlive && !IsRunning && !IsReloading && !IsThrowingGrenade && !IsUnarmedMode &&
-                   !IsDrivingVehicle;
+  const bool use = !IsRunning && !IsReloading && !IsThrowingGrenade && !IsUnarmedMode;
   if (_animator) _animator->SetBool(animationsParameters.aimingBool, use);
   engine::Transform* spine = IkSettings.Spine.Get();
   engine::Transform* lookAt = IkSettings.LookAt.Get();
@@ -175,7 +176,7 @@ void PlayerBehaviour::SpineIK() {
 }
 
 void PlayerBehaviour::OnAnimatorIK(int /*layerIndex*/) {
-  if (!IsAlive || !_animator) return;
+  if (!CanMove() || !_animator) return;
   const PlayerWeapon* weapon = CurrentWeaponBehaviour();
   const bool pinned = weapon && weapon->LeftHandIk && !IsReloading && !IsThrowingGrenade && !IsUnarmedMode &&
                       !IsSwapingWeapon && !(IsAiming && weapon->ScopeSettings.IsFPS);
