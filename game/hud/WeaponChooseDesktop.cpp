@@ -1,5 +1,7 @@
 #include "game/hud/WeaponChooseDesktop.h"
 
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "game/core/Events.h"
 
 namespace Warden {
@@ -7,12 +9,25 @@ namespace Warden {
 using Corvid::Events;
 
 namespace {
-Corvid::Event<>* const kShow[] = {&Events::WeaponChooseStartRequest};
 Corvid::Event<>* const kHide[] = {&Events::WeaponChooseFinishRequest};
 }  // namespace
 
-MissionPanel::EventList WeaponChooseDesktop::ShowEvents() const { return kShow; }
+MissionPanel::EventList WeaponChooseDesktop::ShowEvents() const { return {}; }
 MissionPanel::EventList WeaponChooseDesktop::HideEvents() const { return kHide; }
+
+void WeaponChooseDesktop::Subscribe() {
+  WeaponChoose::Subscribe();
+  Events::WeaponChooseStartRequest += Corvid::Handler(this, &WeaponChooseDesktop::OnWeaponChooseStartRequest);
+}
+
+void WeaponChooseDesktop::Unsubscribe() {
+  WeaponChoose::Unsubscribe();
+  Events::WeaponChooseStartRequest -= Corvid::Handler(this, &WeaponChooseDesktop::OnWeaponChooseStartRequest);
+}
+
+void WeaponChooseDesktop::OnWeaponChooseStartRequest() {
+  if (GetEngine().GetService<engine::Input>().CursorLockState() != engine::CursorLockMode::Locked) Show();
+}
 
 void WeaponChooseDesktop::OnStartHiding() { Events::SwapWeaponRequested.Call(selectedButtonId); }
 

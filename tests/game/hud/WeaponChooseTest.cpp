@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/hud/WeaponChooseButtonMobile.h"
 #include "game/hud/WeaponChooseDesktop.h"
@@ -113,6 +114,17 @@ TEST_F(Chooser, DesktopSwapsToTheHoveredSlotWhenItCloses) {
   Pointers().PointerMove(EventSystem::MouseId, Screen({0, 300}));
   Events::WeaponChooseFinishRequest.Call();
   EXPECT_EQ(Requests::log.back(), "swap -1") << "nothing under the pointer";
+}
+
+TEST_F(Chooser, DesktopStaysClosedForAStartRequestWhileTheCursorIsLocked) {
+  Weapon("TT33", 12, 60, 0);
+  Ready();
+  engine->GetService<Input>().SetCursorLockState(CursorLockMode::Locked);
+  Events::WeaponChooseStartRequest.Call();
+  EXPECT_FALSE(Visible()) << "the mission's opening request";
+  engine->GetService<Input>().SetCursorLockState(CursorLockMode::None);
+  Events::WeaponChooseStartRequest.Call();
+  EXPECT_TRUE(Visible()) << "the choose key frees the cursor first";
 }
 
 TEST_F(MobileChooser, AShortPressSwapsAndAOneSecondHoldDropsOnce) {
