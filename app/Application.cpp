@@ -12,6 +12,7 @@
 #include "engine/platform/SdlDriver.h"
 #include "engine/prefs/PreferencePath.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
 
 namespace warden::app {
@@ -31,7 +32,22 @@ void Application::SaveMissionChoice() const {
   if (_options.level) prefs.SetInt("CurLevel", *_options.level - 1);
 }
 
+engine::Ref<Warden::AutoplayBot> Application::StartBot(engine::Engine& engine) const {
+  engine::GameObject* holder = engine.CreateGameObject("Autoplay");
+  engine.DontDestroyOnLoad(holder);
+  auto* bot = holder->AddComponent<Warden::AutoplayBot>();
+  bot->Map = _options.scene;
+  // Without --level the mission is the stored one, which SaveMissionChoice left untouched.
+  bot->Level = _options.level ? *_options.level : engine::PreferenceStore::Current().GetInt("CurLevel") + 1;
+  bot->TimeLimit = Warden::AutoplayBot::TimeLimitOf(bot->Level);
+  return bot;
+}
+
 int Application::Run() {
+  if (_options.autoplay && _options.SceneIndex() < 1) {
+    std::fprintf(stderr, "warden: --autoplay needs a map: --scene city, desert, dockyard or snow\n");
+    return 2;
+  }
   if (_options.seed) engine::Random::Seed(*_options.seed);
   engine::Network::SetForcedOffline(_options.offline);
   OpenPreferences();
@@ -48,10 +64,18 @@ int Application::Run() {
     return 1;
   }
   engine.Scenes().LoadScene(start);
+  engine::Ref<Warden::AutoplayBot> bot;
+  if (_options.autoplay) bot = StartBot(engine);
+  // With a bot the run's outcome is the mission's; a driver that stopped first means it was not won.
+  auto outcome = [&bot](int status) {
+    if (!bot) return status;
+    bot->GiveUp();
+    return bot->ExitStatus();
+  };
 
   if (_options.headless) {
     engine::HeadlessDriver driver;
-    return driver.Run(engine, _options.frames);
+    return outcome(driver.Run(engine, _options.frames));
   }
   engine::SdlDriverSettings settings;
   // Opening the audio device can print the sound library's own lines; with no display the
@@ -61,7 +85,7 @@ int Application::Run() {
   // The screenshot is of the last frame asked for, or of the first when no count was given.
   settings.ScreenshotFrame = _options.frames > 0 ? _options.frames : 1;
   engine::SdlDriver driver(settings);
-  return driver.Run(engine, _options.frames);
+  return outcome(driver.Run(engine, _options.frames));
 }
 
 }  // namespace warden::app

@@ -2,6 +2,14 @@
 // One run of warden: the saved progress store, the engine with its content, the start scene and
 // the windowed or headless driver.
 #include "app/AppOptions.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Engine;
+}
+namespace Warden {
+class AutoplayBot;
+}
 
 namespace warden::app {
 
@@ -15,6 +23,9 @@ class Application {
   void OpenPreferences() const;
   /// `--scene MAP --level N` starts that mission as the menu would: theme and level are saved first.
   void SaveMissionChoice() const;
+
+  /// The bot of --autoplay, on an object that outlives scene loads.
+  engine::Ref<Warden::AutoplayBot> StartBot(engine::Engine& engine) const;
 
   AppOptions _options;
 };

@@ -1,0 +1,288 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "game/core/Events.h"
+#include "game/core/Handler.h"
+#include "game/input/DesktopInput.h"
+#include "game/mission/GameManager.h"
+#include "game/opponents/AmmoPack.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/ZombieBehaviour.h"
+#include "game/player/MainCamera.h"
+#include "game/player/PlayerBehaviour.h"
+#include "game/player/PlayerWeapon.h"
+
+namespace Warden {
+namespace {
+
+using Corvid::Events;
+using engine::Vector3;
+
+Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
+
+float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a - b)); }
+
+bool IsUnder(const engine::Transform* t, const engine::Transform& root) {
+  for (; t; t = t->Parent())
+    if (t == &root) return true;
+  return false;
+}
+
+// After the win or the loss the payout follows within a few seconds; past this, stop waiting.
+constexpr double PayoutWait = 15;
+// An unseen opponent counts as this much farther away when choosing whom to go for, metres.
+constexpr float UnseenPenalty = 20;
+// Seconds between two reload or weapon-change presses, so one press is not repeated mid-animation.
+constexpr double PressInterval = 1;
+// Moving less than this in StuckWindow seconds while walking means the bot is stuck, metres.
+constexpr float StuckDistance = 0.5f;
+constexpr double StuckWindow = 1.5;
+constexpr double SidestepSeconds = 0.8;
+
+}  // namespace
+
+float AutoplayBot::TimeLimitOf(int level) { return 150 + 30.0f * (level - 1); }
+
+void AutoplayBot::Awake() {
+  _input = std::make_unique<BotInput>(GetEngine().GetService<engine::Input>().Feed());
+  Events::GameCompleted += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+  Events::GameFinished += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+}
+
+void AutoplayBot::OnDestroy() {
+  Events::GameCompleted -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+  Events::GameFinished -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+}
+
+// Both events are raised just before the payout resets the counters: take them now.
+void AutoplayBot::OnPaidOut() {
+  _kills = GameManager::enemyKillCount;
+  _headshots = GameManager::headShotCount;
+  _paidOut = true;
+}
+
+double AutoplayBot::MissionTime() const { return GetTime().Elapsed() - _startedAt; }
+
+bool AutoplayBot::MissionStarted() {
+  if (_mission) return true;
+  auto* manager = GetEngine().FindObjectOfType<GameManager>();
+  if (!manager || !PlayerBehaviour::GetInstance()) return false;
+  _mission = manager->gameObject();
+  _startedAt = GetTime().Elapsed();
+  _stuckCheckAt = 0;
+  _coinsBefore = engine::PreferenceStore::Current().GetInt("totalCoins");
+  _navigator = std::make_unique<BotNavigator>(&manager->gameObject()->GetScene()->GetService<engine::NavMesh>());
+  auto* scheme = GetEngine().FindObjectOfType<DesktopInput>();
+  if (!scheme) engine::Log::Warning("autoplay: the mission has no desktop input; the bot's keys reach nothing");
+  _scheme = scheme;
+  _aim = std::make_unique<BotAim>(scheme ? scheme->mouseSensitivity : 1.0f);
+  return true;
+}
+
+void AutoplayBot::Update() {
+  if (IsFinished() || !MissionStarted()) return;
+  const bool won = GameManager::IsGameCompleted();
+  if (_paidOut) return Finish(won);
+  PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  const bool lost = GameManager::IsGameFinished() || !player || !player->IsAlive;
+  if (won || lost) {
+    if (_endedAt < 0) _endedAt = MissionTime();
+    _input->ReleaseAll();
+    if (MissionTime() - _endedAt > PayoutWait) Finish(won);
+    return;
+  }
+  if (MissionTime() > TimeLimit) return GiveUp();
+  Play(*player);
+}
+
+void AutoplayBot::GiveUp() {
+  if (IsFinished()) return;
+  if (_endedAt < 0) _endedAt = MissionTime();
+  Finish(false);
+}
+
+void AutoplayBot::Finish(bool completed) {
+  _input->ReleaseAll();
+  MissionSummary summary;
+  summary.Map = Map;
+  summary.Level = Level;
+  summary.Completed = completed;
+  summary.Seconds = _endedAt >= 0 ? _endedAt : MissionTime();
+  summary.Kills = _paidOut ? _kills : GameManager::enemyKillCount;
+  summary.Headshots = _paidOut ? _headshots : GameManager::headShotCount;
+  summary.Coins = engine::PreferenceStore::Current().GetInt("totalCoins") - _coinsBefore;
+  std::printf("%s\n", summary.Line().c_str());
+  std::fflush(stdout);
+  _summary = summary;
+  GetEngine().Quit();
+}
+
+void AutoplayBot::Play(PlayerBehaviour& player) {
+  const engine::Camera* camera = MainCamera::Find(GetEngine());
+  if (!camera) return;
+  const double now = MissionTime();
+  const Vector3 at = player.transform()->Position();
+  const bool needAmmo = NeedsAmmunition(player);
+  const std::optional<Target> target = ChooseTarget(player);
+  Vector3 move(0);
+  bool fire = false, run = false, lookAlongMove = true;
+  if (target) {
+    const Vector3 feet = target->transform->Position();
+    if (target->visible) {
+      lookAlongMove = false;
+      LookAt(feet + Vector3(0, AimHeight, 0) - camera->transform()->Position());
+      fire = !needAmmo && target->distance <= FireDistance && CrosshairOnOpponent(player);
+      if (target->zombie && target->distance < ZombieKeepAway)
+        move = glm::normalize(Flat(at - feet) + Vector3(0.001f, 0, 0));
+      else if (target->distance > EngageDistance)
+        move = _navigator->Steer(at, feet, now);
+    } else {
+      move = _navigator->Steer(at, feet, now);
+      run = target->distance > EngageDistance;
+    }
+  }
+  if (needAmmo)
+    if (const auto ammo = NearestAmmunition(at)) {
+      move = _navigator->Steer(at, *ammo, now, 0.2f);
+      run = true;
+    }
+  if (lookAlongMove && glm::length(move) > 0) LookAt(move);
+  move = Unstick(player, move);
+  Walk(player, move, run && !fire);
+  _input->Fire(fire);
+}
+
+std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehaviour& player) const {
+  const Vector3 at = player.transform()->Position();
+  std::optional<Target> best;
+  float bestScore = std::numeric_limits<float>::max();
+  auto consider = [&](engine::Transform* t, bool zombie) {
+    Target c{t, zombie, CanSee(player, t->Position() + Vector3(0, AimHeight, 0), *t), FlatDistance(at, t->Position())};
+    const float score = c.distance + (c.visible ? 0 : UnseenPenalty);
+    if (score < bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  };
+  for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>())
+    if (enemy->IsAlive()) consider(enemy->transform(), false);
+  for (ZombieBehaviour* zombie : GetEngine().FindObjectsOfType<ZombieBehaviour>())
+    if (zombie->IsAlive()) consider(zombie->transform(), true);
+  return best;
+}
+
+bool AutoplayBot::CanSee(const PlayerBehaviour& player, const Vector3& point, const engine::Transform& target) const {
+  const engine::Camera* camera = MainCamera::Find(GetEngine());
+  if (!camera) return false;
+  const Vector3 from = camera->transform()->Position();
+  const Vector3 toward = point - from;
+  const float distance = glm::length(toward);
+  if (distance < 1e-3f) return true;
+  auto& world = player.gameObject()->GetScene()->GetService<engine::PhysicsWorld>();
+  const auto hit = world.Raycast(from, toward / distance, distance + 0.5f, player.weaponSettings.shootingLayers);
+  return !hit || IsUnder(hit->Collider->transform(), target);
+}
+
+bool AutoplayBot::CrosshairOnOpponent(const PlayerBehaviour& player) const {
+  const engine::Transform* hit = player.FireHitObject.Get();
+  if (!hit) return false;
+  if (const auto* enemy = hit->gameObject()->GetComponentInParent<EnemyBehaviour>()) return enemy->IsAlive();
+  if (const auto* zombie = hit->gameObject()->GetComponentInParent<ZombieBehaviour>()) return zombie->IsAlive();
+  return false;
+}
+
+bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
+  const double now = MissionTime();
+  const bool canPress = now - _lastReload > PressInterval && !player.IsReloading && !player.IsSwapingWeapon;
+  const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
+  if (weapon && weapon->BulletsInMag > 0) return false;
+  const DesktopInput* scheme = _scheme.Get();
+  if (!scheme) return false;
+  if (weapon && weapon->BulletsAmount > 0) {
+    if (canPress) {
+      _input->Tap(scheme->reloadKeyCode);
+      _lastReload = now;
+    }
+    return false;
+  }
+  // Nothing left in the hands: another carried weapon with ammunition will do.
+  const auto& slots = player.weaponSettings.AllWeapons;
+  const int keys = static_cast<int>(scheme->swapWeaponKeyCodes.size());
+  for (int i = 0; i < static_cast<int>(slots.size()) && i + 1 < keys; ++i) {
+    const PlayerWeapon* slot = slots[i].Get();
+    if (!slot || i == player.CurrentWeaponIndex || slot->BulletsInMag + slot->BulletsAmount <= 0) continue;
+    if (canPress) {
+      _input->Tap(scheme->swapWeaponKeyCodes[i + 1]);
+      _lastReload = now;
+    }
+    return false;
+  }
+  return true;
+}
+
+std::optional<Vector3> AutoplayBot::NearestAmmunition(const Vector3& from) const {
+  std::optional<Vector3> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const AmmoPack* pack : GetEngine().FindObjectsOfType<AmmoPack>()) {
+    const Vector3 p = pack->transform()->Position();
+    if (const float d = FlatDistance(from, p); d < bestDistance) {
+      bestDistance = d;
+      best = p;
+    }
+  }
+  return best;
+}
+
+void AutoplayBot::LookAt(const Vector3& direction) {
+  const engine::Camera* camera = MainCamera::Find(GetEngine());
+  if (!camera || glm::length(direction) < 1e-4f) return;
+  _input->Look(_aim->MouseDelta(camera->transform()->Forward(), direction, GetTime().DeltaTime()));
+}
+
+void AutoplayBot::Walk(const PlayerBehaviour& player, const Vector3& direction, bool run) {
+  const engine::Transform& body = *player.transform();
+  const float forward = glm::dot(direction, Flat(body.Forward()));
+  const float right = glm::dot(direction, Flat(body.Right()));
+  // Eight directions: a key counts once the wanted way leans past about 22° toward it.
+  constexpr float Lean = 0.38f;
+  _input->Hold(engine::KeyCode::W, forward > Lean);
+  _input->Hold(engine::KeyCode::S, forward < -Lean);
+  _input->Hold(engine::KeyCode::D, right > Lean);
+  _input->Hold(engine::KeyCode::A, right < -Lean);
+  const DesktopInput* scheme = _scheme.Get();
+  _input->Hold(scheme ? scheme->runKeyCode : engine::KeyCode::LeftShift, run && forward > Lean);
+}
+
+Vector3 AutoplayBot::Unstick(const PlayerBehaviour& player, const Vector3& direction) {
+  const double now = MissionTime();
+  const Vector3 at = player.transform()->Position();
+  if (glm::length(direction) < 0.1f) {
+    _stuckCheckAt = now;
+    _stuckCheckFrom = at;
+    return direction;
+  }
+  if (now < _sidestepUntil) return glm::normalize(direction + Vector3(direction.z, 0, -direction.x) * (1.5f * _sidestep));
+  if (now - _stuckCheckAt < StuckWindow) return direction;
+  if (FlatDistance(at, _stuckCheckFrom) < StuckDistance) {
+    // Hop and slide sideways: a low edge or a corner of cover holds the capsule.
+    if (const DesktopInput* scheme = _scheme.Get()) _input->Tap(scheme->jumpKeyCode);
+    _navigator->Reset();
+    _sidestepUntil = now + SidestepSeconds;
+    _sidestep = -_sidestep;
+  }
+  _stuckCheckAt = now;
+  _stuckCheckFrom = at;
+  return direction;
+}
+
+}  // namespace Warden

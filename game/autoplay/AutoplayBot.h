@@ -1,0 +1,98 @@
+#pragma once
+// A bot that plays one mission through the desktop input scheme: it reads the world (opponents,
+// pickups, the navigation mesh, its own soldier) to decide, and acts only through the engine's
+// input feed. It ends the run with the mission's one-line summary on standard output.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/autoplay/BotAim.h"
+#include "game/autoplay/BotInput.h"
+#include "game/autoplay/BotNavigator.h"
+#include "game/autoplay/MissionSummary.h"
+
+namespace Warden {
+
+class DesktopInput;
+class PlayerBehaviour;
+
+class AutoplayBot : public engine::Behaviour {
+ public:
+  /// Beyond this distance the bot walks closer before it stands and shoots, metres.
+  static constexpr float EngageDistance = 20;
+  /// Farthest shot the bot takes, metres.
+  static constexpr float FireDistance = 45;
+  /// A zombie closer than this is backed away from while shooting, metres.
+  static constexpr float ZombieKeepAway = 5;
+  /// Height above an opponent's feet the bot aims at, metres (the chest).
+  static constexpr float AimHeight = 1.3f;
+  /// Seconds the mission may take before the bot gives up, for level 1..5.
+  static float TimeLimitOf(int level);
+
+  /// Map name and level (1..5) printed in the summary.
+  std::string Map;
+  int Level = 1;
+  /// Game seconds the mission may take before the bot gives up with "lost".
+  float TimeLimit = 180;
+
+  /// Whether the summary has been printed.
+  bool IsFinished() const { return _summary.has_value(); }
+  /// The printed summary, once the run has ended.
+  const std::optional<MissionSummary>& Summary() const { return _summary; }
+  /// 0 completed, 1 lost (also while the mission is still running).
+  int ExitStatus() const { return _summary ? _summary->ExitStatus() : 1; }
+  /// Ends the run as lost unless it already ended (the driver stopped first).
+  void GiveUp();
+
+  /// Subscribes to the payout events.
+  void Awake() override;
+  /// Watches the mission's state, decides and feeds this frame's input.
+  void Update() override;
+  /// Unsubscribes.
+  void OnDestroy() override;
+
+ private:
+  struct Target {
+    engine::Transform* transform = nullptr;
+    bool zombie = false;
+    bool visible = false;
+    float distance = 0;
+  };
+
+  void OnPaidOut();
+  bool MissionStarted();
+  void Finish(bool completed);
+  void Play(PlayerBehaviour& player);
+  std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
+  bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
+  bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
+  /// Reloads, or changes to a weapon with ammunition; true when the bot must go and find some.
+  bool NeedsAmmunition(const PlayerBehaviour& player);
+  std::optional<engine::Vector3> NearestAmmunition(const engine::Vector3& from) const;
+  void LookAt(const engine::Vector3& direction);
+  void Walk(const PlayerBehaviour& player, const engine::Vector3& direction, bool run);
+  engine::Vector3 Unstick(const PlayerBehaviour& player, const engine::Vector3& direction);
+  double MissionTime() const;
+
+  std::unique_ptr<BotInput> _input;
+  std::unique_ptr<BotNavigator> _navigator;
+  std::unique_ptr<BotAim> _aim;
+  engine::Ref<engine::GameObject> _mission;  // the scene's mission controller, once seen
+  engine::Ref<DesktopInput> _scheme;         // whose key bindings the bot presses
+  double _startedAt = 0;
+  double _endedAt = -1;  // when the mission was won or lost
+  double _lastReload = -1e9;
+  double _stuckCheckAt = 0;
+  double _sidestepUntil = -1;
+  float _sidestep = 1;
+  engine::Vector3 _stuckCheckFrom{0};
+  int _coinsBefore = 0;
+  bool _paidOut = false;
+  int _kills = 0, _headshots = 0;
+  std::optional<MissionSummary> _summary;
+};
+
+}  // namespace Warden

@@ -1,0 +1,100 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/Registration.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Events.h"
+#include "game/mission/GameManager.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/ZombieBehaviour.h"
+#include "game/player/PlayerBehaviour.h"
+
+using namespace Warden;
+using engine::PreferenceStore;
+using engine::Vector3;
+
+namespace {
+
+struct NoSubscribersLeft {
+  ~NoSubscribersLeft() {
+    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
+  }
+};
+
+// The city map at its first level on a fresh store, with opponents placed by the test on a
+// mesh over the open ground, and the bot at the controls.
+struct AutoplayMission : ::testing::Test {
+  NoSubscribersLeft check;
+  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
+  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+  AutoplayBot* bot = nullptr;
+
+  AutoplayMission() {
+    content::SceneCatalog::RegisterAll(engine->Scenes());
+    PreferenceStore::Current().SetInt("CurTheme", 0);
+    PreferenceStore::Current().SetInt("CurLevel", 0);
+    engine->Scenes().LoadScene(1);
+    engine->Frame(1 / 60.0f);
+    engine::GameObject* holder = engine->CreateGameObject("Autoplay");
+    engine->DontDestroyOnLoad(holder);
+    bot = holder->AddComponent<AutoplayBot>();
+    bot->Map = "city";
+    bot->Level = 1;
+  }
+  ~AutoplayMission() override {
+    engine.reset();
+    PreferenceStore::SetCurrent(std::move(previous));
+  }
+
+  void BuildMesh() {
+    engine::GameObject* ground = engine->Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_TRUE(ground->GetScene()->GetService<engine::NavMesh>().Rebuild(*ground));
+  }
+  template <class T>
+  T* Spawn(const char* path, const Vector3& at) {
+    const engine::Prefab* prefab = engine::PrefabRegistry::Find(path);
+    EXPECT_NE(prefab, nullptr) << path;
+    return engine->Instantiate(*prefab, at, engine::Mathf::Euler(0, 180, 0))->GetComponent<T>();
+  }
+  /// Frames until the bot has printed its summary, at most `seconds` of 60 Hz frames.
+  void PlayFor(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !bot->IsFinished(); ++i) engine->Frame(1 / 60.0f);
+  }
+};
+
+}  // namespace
+
+TEST_F(AutoplayMission, KillsEveryOpponentThroughTheInputAndIsPaidByTheRule) {
+  BuildMesh();
+  EnemyBehaviour* near = Spawn<EnemyBehaviour>("_Enemies/Rifleman", {12, 0, 15});
+  EnemyBehaviour* far = Spawn<EnemyBehaviour>("_Enemies/Rifleman", {-8, 0, 40});
+  ZombieBehaviour* zombie = Spawn<ZombieBehaviour>("_Zombies/Zombie", {0, 0, 10});
+  PlayFor(bot->TimeLimit + 20);
+
+  ASSERT_TRUE(bot->IsFinished());
+  EXPECT_EQ(bot->ExitStatus(), 0);
+  EXPECT_FALSE(near->IsAlive());
+  EXPECT_FALSE(far->IsAlive());
+  EXPECT_FALSE(zombie->IsAlive());
+  EXPECT_TRUE(GameManager::IsGameCompleted());
+  EXPECT_EQ(PreferenceStore::Current().GetInt("CurLevel"), 1) << "the completion was booked";
+  const MissionSummary& summary = *bot->Summary();
+  EXPECT_EQ(summary.Kills, 2) << "soldiers count, the zombie does not";
+  EXPECT_EQ(summary.Coins, 75 * summary.Kills + 100 * summary.Headshots);
+  EXPECT_EQ(PreferenceStore::Current().GetInt("totalCoins"), summary.Coins);
+}
+
+TEST_F(AutoplayMission, GivesUpAsLostWhenTheTimeBoundPasses) {
+  bot->TimeLimit = 2;
+  Spawn<EnemyBehaviour>("_Enemies/Rifleman", {0, 0, 400});  // never reached: off the mesh-less map
+  PlayFor(10);
+  ASSERT_TRUE(bot->IsFinished());
+  EXPECT_EQ(bot->ExitStatus(), 1);
+  EXPECT_EQ(PreferenceStore::Current().GetInt("totalCoins"), 0);
+}
