@@ -16,7 +16,8 @@ void WeaponChooseButton::SetWeaponIcon(const engine::Sprite* picture, int select
     c.a = picture ? 1.0f : 0.0f;
     image->SetColor(c);
   }
-  SetBackground(buttonID == selectedId ? spriteButtonSelected : spriteButton);
+  // −1 is "no button under the pointer", not a selection of the empty buttons.
+  SetBackground(selectedId >= 0 && buttonID == selectedId ? spriteButtonSelected : spriteButton);
 }
 
 void WeaponChooseButton::SetBackground(const engine::Sprite& sprite) {

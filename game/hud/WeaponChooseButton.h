@@ -33,7 +33,7 @@ class WeaponChooseButton : public engine::Behaviour,
   /// Sets the two texts.
   void SetInfo(const std::string& text, const std::string& name);
   /// Shows `picture` (opaque, or transparent when null) and the selected background when
-  /// buttonID equals `selectedId`.
+  /// buttonID equals `selectedId` and that is a slot (not −1).
   void SetWeaponIcon(const engine::Sprite* picture, int selectedId);
   /// Normal background, then onSelected.
   void OnPointerEnter(const engine::PointerEventData& data) override;

@@ -96,7 +96,7 @@ void BuildHitMarkers(Engine& e, Transform* canvas) {
 
 template <class T>
 void Notice(Engine& e, Transform* canvas, const char* name, const char* word, float y, int size, Color color) {
-  GameObject* g = K::Rect(e, name, canvas, kCentre, {0, y}, {520, 70});
+  GameObject* g = K::Rect(e, name, canvas, kCentre, {0, y}, {340, 70});
   GameObject* info = K::Stretch(e, "Info", g->transform());
   K::Label(e, info->transform(), std::string("<b>") + word + "</b>", size, color);
   g->AddComponent<T>()->info = info;
@@ -153,12 +153,12 @@ Button* ChooserButton(Engine& e, Transform* parent, Vector2 anchor, Vector2 at, 
 }
 
 void BuildDesktopChooser(Engine& e, Transform* canvas, const std::shared_ptr<const Warden::WeaponIcons>& icons) {
-  GameObject* g = K::Rect(e, "WeaponChooseDesktop", canvas, kBottomCentre, {0, 75}, {460, 120});
+  GameObject* g = K::Rect(e, "WeaponChooseDesktop", canvas, kBottomCentre, {0, 75}, {400, 120});
   auto* chooser = g->AddComponent<Warden::WeaponChooseDesktop>();
   chooser->weaponIcons = icons;
-  for (float x : {-115.0f, 115.0f})
+  for (float x : {-100.0f, 100.0f})
     chooser->buttons.emplace_back(
-        ChooserButton<Warden::WeaponChooseButton>(e, g->transform(), kCentre, {x, 0}, {210, 110}));
+        ChooserButton<Warden::WeaponChooseButton>(e, g->transform(), kCentre, {x, 0}, {190, 110}));
 }
 
 void BuildMobileChooser(Engine& e, Transform* canvas, const std::shared_ptr<const Warden::WeaponIcons>& icons) {
@@ -187,7 +187,7 @@ void Build(GameObject& root, bool touch) {
   BuildRadar(e, root, c);
   BuildAmmo(e, c, touch);
   Notice<Warden::EnemyKilledVFX>(e, c, "EnemyKilledVFX", "ENEMY DOWN", 120, 40, kInk);
-  Notice<Warden::EnemyHeadshot>(e, c, "EnemyHeadshot", "HEADSHOT", 185, 56, {1, 0.72f, 0.2f, 1});
+  Notice<Warden::EnemyHeadshot>(e, c, "EnemyHeadshot", "HEADSHOT", 195, 56, {1, 0.72f, 0.2f, 1});
   const auto icons = WeaponIconArt::Build(e);
   if (touch) {
     BuildMobileChooser(e, c, icons);

@@ -91,9 +91,9 @@ void Vehicle(Engine& e, Transform* canvas) {
   GameObject* g = K::Stretch(e, "VehicleMobileInput", canvas);
   auto* group = g->AddComponent<Warden::VehicleMobileInput>();
   Transform* t = g->transform();
-  Hold(e, t, "<", kBottomLeft, {110, 130}, {140, 130}, [group] { group->OnVehicleLeftDown(); },
+  Hold(e, t, "LEFT", kBottomLeft, {110, 130}, {140, 130}, [group] { group->OnVehicleLeftDown(); },
        [group] { group->OnVehicleLeftUp(); });
-  Hold(e, t, ">", kBottomLeft, {270, 130}, {140, 130}, [group] { group->OnVehicleRightDown(); },
+  Hold(e, t, "RIGHT", kBottomLeft, {270, 130}, {140, 130}, [group] { group->OnVehicleRightDown(); },
        [group] { group->OnVehicleRightUp(); });
   Hold(e, t, "GAS", kBottomRight, {-120, 240}, {150, 140}, [group] { group->OnVehicleFwdDown(); },
        [group] { group->OnVehicleFwdUp(); });

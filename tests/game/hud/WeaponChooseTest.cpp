@@ -48,6 +48,8 @@ struct ChooserScene : HudFixture {
       GameObject* b = Ui("Button", {x, 0}, {180, 90}, g);
       b->AddComponent<Image>();
       auto* button = b->AddComponent<Button>();
+      button->spriteButton = {"normal", {0, 0, 4, 4}};
+      button->spriteButtonSelected = {"selected", {0, 0, 4, 4}};
       button->imageWeapon = Picture("Icon", {0, 0}, {80, 30}, b);
       button->imageWeapon->SetReceivesPointer(false);
       button->textInfo = Ui("Info", {0, -30}, {80, 20}, b)->AddComponent<Text>();
@@ -80,6 +82,8 @@ TEST_F(Chooser, FillsTheMenuWeaponAndSlotOne) {
   EXPECT_EQ(B(1).textInfo->GetText(), "120");
   EXPECT_EQ(B(1).imageWeapon->GetSprite().Texture, "rifle");
   EXPECT_EQ(B(1).buttonID, 1);
+  EXPECT_EQ(B(0).buttonImage->GetSprite(), B(0).spriteButton) << "nothing under the pointer, nothing highlighted";
+  EXPECT_EQ(B(1).buttonImage->GetSprite(), B(1).spriteButton);
 }
 
 TEST_F(Chooser, WithOneWeaponTheSecondButtonIsEmptyAndAnEmptyTagChangesNothing) {

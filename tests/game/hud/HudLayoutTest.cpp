@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include "content/prefabs/hud/HudCanvas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/CanvasElement.h"
+#include "tests/game/hud/HudFixture.h"
+
+namespace hudtest {
+namespace {
+
+// The HUD templates laid out on the screens of a 4:3 tablet, a 16:9 screen and a 19.5:9 phone.
+struct Layout {
+  struct Piece {
+    std::string name;
+    Rect rect;
+    Transform* transform;
+    std::string group;  // the touch group it belongs to, or "" for the HUD
+  };
+
+  NoSubscribersLeft check;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  std::vector<Piece> pieces;
+  Rect screen;
+
+  Layout(Vector2 pixels, bool touch) {
+    engine->GetService<UIScreen>().SetSize(pixels);
+    GameObject* root = engine->Instantiate(*PrefabRegistry::Find(touch ? content::HudCanvas::TouchPath
+                                                                          : content::HudCanvas::DesktopPath));
+    Canvas* canvas = root->GetComponentInChildren<Canvas>(true);
+    canvas->UpdateLayout();
+    screen = {0, 0, canvas->Size().x, canvas->Size().y};
+    // What a player sees or touches: the element frames of the HUD and every control.
+    for (auto* element : root->GetComponentsInChildren<Corvid::CanvasElement>(true)) {
+      const std::string group = element->gameObject()->Name;
+      const bool isGroup = group.find("MobileInput") != std::string::npos;
+      if (!isGroup && element->gameObject()->rectTransform()->SizeDelta() != Vector2(0, 0))
+        Add(element->transform(), "");
+      for (auto* g : element->GetComponentsInChildren<Graphic>(true))
+        if (g->ReceivesPointer() && g->gameObject()->Name != "LookPad") Add(g->transform(), isGroup ? group : "");
+    }
+  }
+  ~Layout() { engine.reset(); }
+
+  void Add(Transform* t, const std::string& group) {
+    for (const Piece& p : pieces)
+      if (p.transform == t) return;
+    pieces.push_back({t->gameObject()->Name, static_cast<RectTransform*>(t)->CanvasRect(), t, group});
+  }
+  // The driving controls replace the on-foot and weapon ones; nothing else is ever hidden for another.
+  static bool ShownTogether(const Piece& a, const Piece& b) {
+    const bool aCar = a.group == "VehicleMobileInput", bCar = b.group == "VehicleMobileInput";
+    const bool aFoot = a.group == "PlayerMobileInput" || a.group == "PlayerWeaponMobileInput";
+    const bool bFoot = b.group == "PlayerMobileInput" || b.group == "PlayerWeaponMobileInput";
+    return !(aCar && bFoot) && !(bCar && aFoot);
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+};
+
+class HudLayout : public ::testing::TestWithParam<std::tuple<Vector2, bool>> {};
+
+TEST_P(HudLayout, NothingOverlapsNothingLeavesTheScreenAndThumbsReachTheControls) {
+  const auto [pixels, touch] = GetParam();
+  Layout layout(pixels, touch);
+  ASSERT_GT(layout.pieces.size(), touch ? 20u : 6u);
+  for (size_t i = 0; i < layout.pieces.size(); ++i) {
+    const auto& a = layout.pieces[i];
+    EXPECT_GE(a.rect.x, 0) << a.name;
+    EXPECT_GE(a.rect.y, 0) << a.name;
+    EXPECT_LE(a.rect.x + a.rect.width, layout.screen.width) << a.name;
+    EXPECT_LE(a.rect.y + a.rect.height, layout.screen.height) << a.name;
+    if (!a.group.empty() && a.group != "PermanentMobileInput") {
+      // Within a thumb's sweep of a bottom corner (pause sits apart, out of the thumbs' way).
+      const Vector2 c = a.rect.Center();
+      const float reach = std::min(glm::length(c), glm::length(c - Vector2(layout.screen.width, 0)));
+      EXPECT_LE(reach, 560) << a.name;
+    }
+    for (size_t j = i + 1; j < layout.pieces.size(); ++j) {
+      const auto& b = layout.pieces[j];
+      if (a.transform->IsChildOf(*b.transform) || b.transform->IsChildOf(*a.transform)) continue;
+      if (!Layout::ShownTogether(a, b)) continue;
+      EXPECT_FALSE(Layout::Overlap(a.rect, b.rect)) << a.name << " and " << b.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Combine(::testing::Values(Vector2(960, 720), Vector2(1280, 720),
+                                                              Vector2(2340, 1080)),
+                                            ::testing::Bool()));
+
+}  // namespace
+}  // namespace hudtest
