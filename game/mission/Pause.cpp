@@ -4,6 +4,7 @@
 #include "game/core/Events.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/SoundManager.h"
+#include "game/input/Touchpad.h"
 #include "game/player/PlayerAutoshoot.h"
 
 namespace Warden {
@@ -40,8 +41,15 @@ void Pause::OnAutoshootValueChanged() {
   ApplyAutoShoot(!SaveLoad::IsAutoShoot());
 }
 
-void Pause::OnTouchpadSensitivityChanged(float value) { SaveLoad::SetTouchpadSensitivity(value); }
+// The pads' current sensitivity is their own; it follows at the next aim change.
+void Pause::OnTouchpadSensitivityChanged(float value) {
+  SaveLoad::SetTouchpadSensitivity(value);
+  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true)) pad->_sensitivity = value;
+}
 
-void Pause::OnTouchpadAimingSensitivityChanged(float value) { SaveLoad::SetTouchpadAimingSensitivity(value); }
+void Pause::OnTouchpadAimingSensitivityChanged(float value) {
+  SaveLoad::SetTouchpadAimingSensitivity(value);
+  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true)) pad->_scopeSensitivity = value;
+}
 
 }  // namespace Warden

@@ -10,6 +10,7 @@
 #include "game/core/BaseText.h"
 #include "game/core/CanvasManager.h"
 #include "game/core/Events.h"
+#include "game/input/Touchpad.h"
 #include "game/mission/AmmoRefill.h"
 #include "game/mission/Complete.h"
 #include "game/mission/Defeat.h"
@@ -153,11 +154,14 @@ TEST_F(Panels, TogglingAutomaticFireTwiceLeavesItAsItWas) {
   EXPECT_TRUE(pause->checkImg->ActiveSelf());
 }
 
-TEST_F(Panels, PauseSlidersSaveTheTouchSensitivities) {
+TEST_F(Panels, PauseSlidersSaveTheTouchSensitivitiesAndSetThePads) {
+  auto* pad = engine->CreateGameObject("Pad", true)->AddComponent<Touchpad>();
   pause->OnTouchpadSensitivityChanged(55);
   pause->OnTouchpadAimingSensitivityChanged(12);
   EXPECT_EQ(SaveLoad::TouchpadSensitivity(), 55);
   EXPECT_EQ(SaveLoad::TouchpadAimingSensitivity(), 12);
+  EXPECT_EQ(pad->_sensitivity, 55);
+  EXPECT_EQ(pad->_scopeSensitivity, 12);
 }
 
 namespace {
