@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -60,8 +61,9 @@ std::string IntegrityOf(const fs::path& file) {
 struct CrashSafetyTest : ::testing::Test {
   fs::path dir;
   fs::path file;
-  std::mt19937 random{std::random_device{}()};
+  std::mt19937 dice{std::random_device{}()};
   int totalReported = 0;
+  int killsAmongWrites = 0;  // kills after the child's first report
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -69,13 +71,14 @@ struct CrashSafetyTest : ::testing::Test {
     fs::remove_all(dir);
     file = dir / "prefs.sqlite3";
     const unsigned seed = std::random_device{}();
-    random.seed(seed);
+    dice.seed(seed);
     RecordProperty("seed", std::to_string(seed));
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs one child for a random time up to `maxMicros`, kills it and returns the last mission
-  // it reported (`previous` when it reported none).
+  // Runs one child and kills it at a random moment up to `maxMicros` after it starts or, more
+  // often, after its first report (so slow machines still see kills among the writes). Returns
+  // the last mission it reported, or `previous` when it reported none.
   int RunAndKill(int maxMicros, int previous) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) ADD_FAILURE() << "pipe failed";
@@ -85,8 +88,6 @@ struct CrashSafetyTest : ::testing::Test {
       BookMissionsForever(file, pipeFds[1]);
     }
     close(pipeFds[1]);
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxMicros)(random));
     int last = previous;
     auto drain = [&] {
       int32_t mission;
@@ -95,13 +96,21 @@ struct CrashSafetyTest : ::testing::Test {
         ++totalReported;
       }
     };
+    auto waitUntil = [&](std::chrono::steady_clock::time_point deadline, bool untilReport) {
+      while (std::chrono::steady_clock::now() < deadline && !(untilReport && last != previous)) {
+        pollfd watch{pipeFds[0], POLLIN, 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        poll(&watch, 1, static_cast<int>(left.count()) + 1);
+        drain();
+      }
+    };
     fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    while (std::chrono::steady_clock::now() < deadline) {
-      pollfd watch{pipeFds[0], POLLIN, 0};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      poll(&watch, 1, static_cast<int>(left.count()));
-      drain();
-    }
+    if (dice() % 4 != 0) waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5), true);
+    waitUntil(std::chrono::steady_clock::now() +
+                  std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxMicros)(dice)),
+              false);
+    if (last != previous) ++killsAmongWrites;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -111,23 +120,25 @@ struct CrashSafetyTest : ::testing::Test {
     return last;
   }
 
-  // The store after a kill holds the reported mission, or the one that was being booked.
-  void ExpectIntact(int reported, int kill) {
+  // After a kill the store holds every reported mission and at most the one being booked; each
+  // child resumes after what the store held, so `before` (the last mission found) also counts.
+  // Returns the mission the store holds now.
+  int ExpectIntact(int reported, int before, int kill) {
     SCOPED_TRACE("after kill " + std::to_string(kill) + ", last reported mission " + std::to_string(reported));
     LogCapture log;
     auto store = PreferenceStore::Open(file);
-    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(store->IsPersistent());
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
-    ASSERT_EQ(IntegrityOf(file), "ok");
+    EXPECT_EQ(IntegrityOf(file), "ok");
     if (!store->HasKey("totalCoins")) {
-      ASSERT_EQ(reported, 0) << "the balance is gone";
-      return;
+      EXPECT_EQ(std::max(reported, before), 0) << "the balance is gone";
+      return 0;
     }
     const int coins = store->GetInt("totalCoins", -1);
-    ASSERT_EQ(coins % kCoinsPerMission, 0) << coins;
+    EXPECT_EQ(coins % kCoinsPerMission, 0) << coins;
     const int stored = coins / kCoinsPerMission;
-    ASSERT_GE(stored, reported) << "a reported balance was lost";
-    ASSERT_LE(stored, reported + 1);
+    EXPECT_GE(stored, std::max(reported, before)) << "a saved balance was lost";
+    EXPECT_LE(stored, std::max(reported, before) + 1);
     // Progress keys are written before the balance, so each is at the stored mission or the next.
     for (const char* key : {"CurLevel", "Theme0FLevel"}) {
       const int level = store->GetInt(key, -1);
@@ -135,16 +146,17 @@ struct CrashSafetyTest : ::testing::Test {
     }
     const std::string weapon = store->GetString(Warden::SaveLoad::WeaponTagKey);
     EXPECT_TRUE(weapon == WeaponOf(stored) || weapon == WeaponOf(stored + 1)) << weapon;
+    return stored;
   }
 
   void Soak(int kills, int maxMicros) {
-    int reported = 0;
-    for (int kill = 1; kill <= kills && !HasFatalFailure(); ++kill) {
-      reported = RunAndKill(maxMicros, reported);
-      ExpectIntact(reported, kill);
+    int stored = 0;
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+      const int reported = RunAndKill(maxMicros, stored);
+      stored = ExpectIntact(reported, stored, kill);
     }
-    // The kills must have landed among writes, not only before the first one.
-    EXPECT_GT(totalReported, kills) << "the child hardly wrote anything before being killed";
+    // Most kills must land among writes, not only before the first one.
+    EXPECT_GE(killsAmongWrites, kills / 2) << totalReported << " missions reported in all";
   }
 };
 
