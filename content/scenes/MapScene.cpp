@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/panels/MissionPanels.h"
 #include "content/scenes/LevelFile.h"
 #include "content/sounds/SoundBank.h"
@@ -18,7 +19,6 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
 #include "game/input/DesktopInput.h"
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
@@ -127,11 +127,6 @@ void BuildSoundManager(Engine& e) {
   SoundBank::Equip(*manager);
 }
 
-void BuildHudSlot(Engine& e) {
-  auto* canvas = e.CreateGameObject("HUD Canvas", true)->AddComponent<Canvas>();
-  canvas->SetReferenceResolution({1280, 720});
-  canvas->SetMatchWidthOrHeight(1);
-}
 
 }  // namespace
 
@@ -145,9 +140,11 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   GameObject* controller = e.CreateGameObject("GameManager");
   auto* manager = controller->AddComponent<Warden::GameManager>();
   for (int i = 0; i < static_cast<int>(layout.levels.size()); ++i) BuildLevel(e, layout, i, *manager);
-  BuildHudSlot(e);
+  // With touch the HUD carries the touch controls; without it the desktop scheme reads the keys.
+  const bool touch = e.GetService<Input>().MouseActsAsFinger();
+  e.Instantiate(touch ? HudCanvas::TouchPath : HudCanvas::DesktopPath);
   MissionPanels::Build(e, *manager, theme == 0);
-  if (!e.GetService<Input>().MouseActsAsFinger()) e.CreateGameObject("DesktopInput")->AddComponent<Warden::DesktopInput>();
+  if (!touch) e.CreateGameObject("DesktopInput")->AddComponent<Warden::DesktopInput>();
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // A mission scene: the map's look and five level blockouts from its level file, the camera rig,
-// the HUD canvas slot, the panels, the sound manager, the input object and the mission controller.
+// the HUD, the panels, the sound manager, the input object and the mission controller.
 #include <string>
 
 namespace engine {

@@ -89,6 +89,8 @@ TEST_F(MissionScene, EachMapStartsAtTheSavedLevelWithItsMusic) {
     engine::LogCapture log;
     Play(theme, 3);
     ASSERT_TRUE(Player()) << maps[theme].first;
+    EXPECT_TRUE(Find("HUDCanvas")) << maps[theme].first;
+    EXPECT_TRUE(Find("DesktopInput")) << maps[theme].first;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << maps[theme].first;
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(Find(("Level" + std::to_string(i)).c_str()) != nullptr, i == 3) << maps[theme].first << i;
@@ -98,6 +100,13 @@ TEST_F(MissionScene, EachMapStartsAtTheSavedLevelWithItsMusic) {
     EXPECT_EQ(Sounds()->musicSource->Clip(), Sounds()->*maps[theme].second) << maps[theme].first;
     EXPECT_TRUE(Sounds()->musicSource->IsPlaying());
   }
+}
+
+TEST_F(MissionScene, TouchScenesCarryTheTouchHudInsteadOfTheDesktopInput) {
+  engine->GetService<engine::Input>().SetMouseActsAsFinger(true);
+  Play(3, 0);
+  EXPECT_TRUE(Find("TouchHUDCanvas"));
+  EXPECT_FALSE(Find("DesktopInput"));
 }
 
 TEST_F(MissionScene, EscapePausesAndThePausePanelResumes) {
