@@ -17,7 +17,9 @@
 #include "game/mission/GameManager.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyDamagableHead.h"
 #include "game/opponents/ZombieBehaviour.h"
+#include "game/opponents/ZombieDamagableHead.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
@@ -31,6 +33,13 @@ using engine::Vector3;
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 
 float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a - b)); }
+
+// The head's hit box when the opponent has one (twice the damage, and a headshot), else the chest.
+template <class Head>
+Vector3 AimPointOf(const engine::Transform& opponent) {
+  if (const Head* head = opponent.gameObject()->GetComponentInChildren<Head>()) return head->transform()->Position();
+  return opponent.Position() + Vector3(0, AutoplayBot::ChestHeight, 0);
+}
 
 bool IsUnder(const engine::Transform* t, const engine::Transform& root) {
   for (; t; t = t->Parent())
@@ -140,7 +149,7 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
     const Vector3 feet = target->transform->Position();
     if (target->visible) {
       lookAlongMove = false;
-      LookAt(feet + Vector3(0, AimHeight, 0) - camera->transform()->Position());
+      LookAt(target->aimPoint - camera->transform()->Position());
       fire = !needAmmo && target->distance <= FireDistance && CrosshairOnOpponent(player);
       if (target->zombie && target->distance < ZombieKeepAway)
         move = glm::normalize(Flat(at - feet) + Vector3(0.001f, 0, 0));
@@ -167,7 +176,8 @@ std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehavio
   std::optional<Target> best;
   float bestScore = std::numeric_limits<float>::max();
   auto consider = [&](engine::Transform* t, bool zombie) {
-    Target c{t, zombie, CanSee(player, t->Position() + Vector3(0, AimHeight, 0), *t), FlatDistance(at, t->Position())};
+    const Vector3 aim = zombie ? AimPointOf<ZombieDamagableHead>(*t) : AimPointOf<EnemyDamagableHead>(*t);
+    Target c{t, aim, zombie, CanSee(player, aim, *t), FlatDistance(at, t->Position())};
     const float score = c.distance + (c.visible ? 0 : UnseenPenalty);
     if (score < bestScore) {
       bestScore = score;

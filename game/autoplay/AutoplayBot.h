@@ -27,8 +27,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float FireDistance = 45;
   /// A zombie closer than this is backed away from while shooting, metres.
   static constexpr float ZombieKeepAway = 5;
-  /// Height above an opponent's feet the bot aims at, metres (the chest).
-  static constexpr float AimHeight = 1.3f;
+  /// Height above an opponent's feet the bot aims at when it has no head hit box, metres.
+  static constexpr float ChestHeight = 1.3f;
   /// Seconds the mission may take before the bot gives up, for level 1..5.
   static float TimeLimitOf(int level);
 
@@ -57,6 +57,7 @@ class AutoplayBot : public engine::Behaviour {
  private:
   struct Target {
     engine::Transform* transform = nullptr;
+    engine::Vector3 aimPoint{0};  ///< where the bot shoots at it (world)
     bool zombie = false;
     bool visible = false;
     float distance = 0;

@@ -7,12 +7,15 @@
 #include "content/Registration.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshColliderGatherer.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
 #include "game/mission/GameManager.h"
+#include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
+#include "game/player/PlayerWeapon.h"
 
 using namespace Warden;
 using engine::PreferenceStore;
@@ -51,10 +54,15 @@ struct AutoplayMission : ::testing::Test {
     PreferenceStore::SetCurrent(std::move(previous));
   }
 
+  /// A mesh over the ground and the first level's cover, so paths have to go round it.
   void BuildMesh() {
     engine::GameObject* ground = engine->Find("Ground");
-    ASSERT_NE(ground, nullptr);
-    ASSERT_TRUE(ground->GetScene()->GetService<engine::NavMesh>().Rebuild(*ground));
+    engine::GameObject* level = engine->Find("Level0");
+    ASSERT_TRUE(ground && level);
+    engine::NavMeshGeometry geometry;
+    engine::NavMeshColliderGatherer::Gather(*ground, geometry);
+    engine::NavMeshColliderGatherer::Gather(*level, geometry);
+    ASSERT_TRUE(ground->GetScene()->GetService<engine::NavMesh>().Rebuild(geometry));
   }
   template <class T>
   T* Spawn(const char* path, const Vector3& at) {
@@ -73,7 +81,7 @@ struct AutoplayMission : ::testing::Test {
 TEST_F(AutoplayMission, KillsEveryOpponentThroughTheInputAndIsPaidByTheRule) {
   BuildMesh();
   EnemyBehaviour* near = Spawn<EnemyBehaviour>("_Enemies/Rifleman", {12, 0, 15});
-  EnemyBehaviour* far = Spawn<EnemyBehaviour>("_Enemies/Rifleman", {-8, 0, 40});
+  EnemyBehaviour* far = Spawn<EnemyBehaviour>("_Enemies/Rifleman", {3, 0, 26});  // behind cover
   ZombieBehaviour* zombie = Spawn<ZombieBehaviour>("_Zombies/Zombie", {0, 0, 10});
   PlayFor(bot->TimeLimit + 20);
 
@@ -97,4 +105,18 @@ TEST_F(AutoplayMission, GivesUpAsLostWhenTheTimeBoundPasses) {
   ASSERT_TRUE(bot->IsFinished());
   EXPECT_EQ(bot->ExitStatus(), 1);
   EXPECT_EQ(PreferenceStore::Current().GetInt("totalCoins"), 0);
+}
+
+TEST_F(AutoplayMission, WalksToAnAmmunitionPackWhenEveryRoundIsSpent) {
+  BuildMesh();
+  engine->Frame(1 / 60.0f);
+  PlayerWeapon* weapon = PlayerBehaviour::GetInstance()->CurrentWeaponBehaviour();
+  ASSERT_NE(weapon, nullptr);
+  for (const auto& slot : PlayerBehaviour::GetInstance()->weaponSettings.AllWeapons)
+    if (PlayerWeapon* carried = slot.Get()) carried->BulletsInMag = carried->BulletsAmount = 0;
+  const Vector3 start = PlayerBehaviour::GetInstance()->transform()->Position();
+  Spawn<AmmoPack>("_Pickups/AmmoPack", start + Vector3(-6, 0, 8));
+  PlayFor(10);
+  EXPECT_TRUE(engine->FindObjectsOfType<AmmoPack>().empty()) << "the pack was taken";
+  EXPECT_GT(weapon->BulletsInMag, 0) << "and the bot reloaded from it";
 }
