@@ -23,18 +23,18 @@ void WheelDrive::Start() {
 }
 
 void WheelDrive::Update() {
+  // The visible wheels follow even a parked or pushed vehicle, which settles after it starts.
+  if (wheelShape)
+    for (const auto& ref : m_Wheels)
+      if (engine::WheelCollider* wheel = ref.Get()) PlaceShape(*wheel);
   if (!vehicleScirpt || !vehicleScirpt->IsPlayerIn() || m_Wheels.empty()) return;
   if (engine::WheelCollider* first = m_Wheels.front().Get())
     first->ConfigureVehicleSubsteps(criticalSpeed, stepsBelow, stepsAbove);
   angle = maxAngle * InputController::HorizontalMovement();
   torque = maxTorque * InputController::VerticalMovement();
   handBrake = InputController::IsBrakePressed() ? brakeTorque : 0.0f;
-  for (const auto& ref : m_Wheels) {
-    engine::WheelCollider* wheel = ref.Get();
-    if (!wheel) continue;
-    ApplyInput(*wheel);
-    if (wheelShape) PlaceShape(*wheel);
-  }
+  for (const auto& ref : m_Wheels)
+    if (engine::WheelCollider* wheel = ref.Get()) ApplyInput(*wheel);
 }
 
 void WheelDrive::ApplyInput(engine::WheelCollider& wheel) const {

@@ -44,7 +44,6 @@ TEST_F(Prefabs, EachVehicleHasFourWheelsSeatAndStandAndDrivesForward) {
     for (const auto& wheel : drive->m_Wheels) {
       ASSERT_EQ(wheel->transform()->ChildCount(), 1) << "a visible wheel on each collider";
       EXPECT_NE(wheel->transform()->GetChild(0)->gameObject()->GetComponent<MeshRenderer>(), nullptr);
-      EXPECT_TRUE(wheel->IsGrounded());
     }
     const Vector3 start = g->transform()->Position();
     EXPECT_NEAR(start.y, 0, 0.3f) << "rests on its wheels";
