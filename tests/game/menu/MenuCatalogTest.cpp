@@ -1,0 +1,57 @@
+// Reading and checking the menu's catalog file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "game/menu/MenuCatalog.h"
+
+namespace menutest {
+namespace {
+
+using Warden::MenuCatalog;
+
+TEST(MenuCatalogTest, ShippedCatalogHasTenWeaponsFromTheTT33AndTwentyBriefings) {
+  const auto catalog = MenuCatalog::Load(std::string(WARDEN_CONTENT_DIR) + "/" + MenuCatalog::DefaultPath);
+  ASSERT_TRUE(catalog);
+  ASSERT_EQ(catalog->weapons.size(), 10u);
+  EXPECT_EQ(catalog->weapons[0].tag, "TT33");
+  EXPECT_EQ(catalog->themes.size(), 4u);
+  for (const auto& theme : catalog->themes) EXPECT_EQ(theme.briefings.size(), 5u) << theme.name;
+  EXPECT_GE(catalog->characters.size(), 1u);
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  const char* field;
+};
+
+class MenuCatalogErrorTest : public ::testing::TestWithParam<BadFile> {};
+
+const std::string kThemes =
+    R"("themes": [{"name": "A", "briefings": ["1","2","3","4","5"]}, {"name": "B", "briefings": ["1","2","3","4","5"]},
+                  {"name": "C", "briefings": ["1","2","3","4","5"]}, {"name": "D", "briefings": ["1","2","3","4","5"]}])";
+const std::string kWeapon = R"({"name": "TT-33", "tag": "TT33", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}})";
+const std::string kRest = R"("characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", )" + kThemes;
+
+TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
+  engine::LogCapture log;
+  EXPECT_FALSE(MenuCatalog::Parse(GetParam().text, "catalog.json"));
+  EXPECT_TRUE(log.Contains("catalog.json")) << GetParam().name;
+  EXPECT_TRUE(log.Contains(std::string("\"") + GetParam().field + "\"")) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuCatalogErrorTest,
+    ::testing::Values(BadFile{"NotJson", "{", "(file)"},
+                      BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
+                      BadFile{"FirstNotTT33", R"({"weapons": [{"name": "AK", "tag": "AK47", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].tag"},
+                      BadFile{"NegativePrice", R"({"weapons": [{"name": "TT", "tag": "TT33", "price": -5, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].price"},
+                      BadFile{"StatAboveOne", R"({"weapons": [{"name": "TT", "tag": "TT33", "price": 0, "stats": {"damage": 1.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].stats.damage"},
+                      BadFile{"FourBriefings", R"({"weapons": [)" + kWeapon + R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})", "themes[0].briefings"},
+                      BadFile{"PlainHttpSite", R"({"weapons": [)" + kWeapon + R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" + kThemes + "}", "privacyPolicySite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace menutest

@@ -1,0 +1,79 @@
+#pragma once
+// The real menu scene on a headless engine and a fresh in-memory preference store, as the
+// application starts it; the run's static flags start as a new process has them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/Registration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/AutoLoader.h"
+#include "game/menu/LandingScreen.h"
+#include "game/menu/MenuManager.h"
+#include "game/mission/GameManager.h"
+
+namespace menutest {
+
+using namespace engine;
+
+struct MenuSceneFixture {
+  std::unique_ptr<PreferenceStore> previous;
+  std::unique_ptr<Engine> engine;
+  LogCapture log;
+
+  /// `store` replaces the in-memory store (for tests that need a file).
+  explicit MenuSceneFixture(std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory())
+      : previous(PreferenceStore::SetCurrent(std::move(store))) {
+    Warden::MenuManager::isFirstTime = true;
+    Warden::LandingScreen::isFirstTimeTutCheck = false;
+    Warden::GameManager::SetIsNextLevelRequested(false);
+    Warden::GameManager::SetIsNextMapRequested(false);
+  }
+  ~MenuSceneFixture() {
+    engine.reset();  // every subscriber leaves with its objects
+    PreferenceStore::SetCurrent(std::move(previous));
+  }
+
+  PreferenceStore& Store() { return PreferenceStore::Current(); }
+
+  /// Starts the application on the menu scene and runs its first frame.
+  void Start() {
+    engine = std::make_unique<Engine>();
+    content::SceneCatalog::RegisterAll(engine->Scenes());
+    Corvid::AutoLoader::ResetForTests();  // each engine is a new process
+    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);
+    engine->Scenes().LoadScene(0);
+    Frames(1);
+  }
+  /// A returning player (nickname stored) coming back from a mission in this run.
+  void StartAfterMission(bool nextLevel, bool nextMap) {
+    Store().SetString("nickname", "Ace");
+    Warden::MenuManager::isFirstTime = false;
+    Warden::GameManager::SetIsNextLevelRequested(nextLevel);
+    Warden::GameManager::SetIsNextMapRequested(nextMap);
+    Start();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
+  template <class T>
+  T& Find() {
+    T* found = engine->FindObjectOfType<T>(true);
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  template <class T>
+  bool Shown() {
+    T* found = engine->FindObjectOfType<T>(true);
+    return found && found->gameObject()->ActiveInHierarchy();
+  }
+};
+
+}  // namespace menutest
