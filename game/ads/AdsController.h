@@ -1,17 +1,52 @@
 #pragma once
-// The game's gateway to rewarded videos and banners.
+// The game's gateway to rewarded videos and banners: starts the ad network, puts up its banner,
+// answers readiness and plays rewarded videos; a completed video's reward goes back to the screen
+// that asked for it (1 free coins, 2 double mission reward, 3 ammunition refill).
+#include <string>
+
 #include "engine/core/Object.h"
 #include "game/core/Base.h"
+
+namespace engine {
+class AdNetwork;
+}
 
 namespace Warden {
 
 class AdsController : public Corvid::Base {
  public:
-  /// The scene's registered controller; reads as null when there is none or its object is gone.
+  /// The controller in charge; reads as null when there is none or its object is gone.
   static inline engine::Ref<AdsController> Instance;
 
-  /// Whether a rewarded video is ready to show; false when there is no controller.
-  static bool IsRewardedAdLoaded() { return false; }
+  /// Application key passed to the ad network (a scene setting).
+  std::string appKey;
+  /// Placement of the banner (a scene setting).
+  std::string bannerPlacementId;
+  /// Which screen asked for the video now playing: 1 free coins, 2 double reward, 3 refill;
+  /// 0 grants nothing. Set when a video starts, never cleared.
+  int comesFrom = 0;
+  /// Step of the free-coins ladder; lives with this controller only.
+  int freeCoinsAdCounter = 1;
+
+  /// False while offline; otherwise whether Instance's network has a rewarded video ready.
+  static bool IsRewardedAdLoaded();
+  /// False while offline; otherwise whether an interstitial is ready, else whether the
+  /// cross-promotion full page has loaded.
+  static bool IsInterstitialAdLoaded();
+  /// Plays a ready rewarded video for reward kind `val`; does nothing when none is ready.
+  void ShowRewardedAd(int val);
+
+  /// Registers as Instance, or survives scene loads when another controller is in charge.
+  void Awake() override;
+  /// Online: consent, notification handlers and initialisation with `appKey`.
+  void Start() override;
+
+ private:
+  engine::AdNetwork& Network() const;
+  void OnInitSucceeded();
+  void OnInitFailed();
+  void OnRewardEarned();
+  void GrantFreeCoins();
 };
 
 }  // namespace Warden

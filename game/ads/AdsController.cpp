@@ -1,0 +1,100 @@
+#include "game/ads/AdsController.h"
+
+#include "engine/ads/AdNetwork.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
+#include "game/ads/SelfAds.h"
+#include "game/menu/TopBarManager.h"
+#include "game/mission/GameManager.h"
+
+namespace Warden {
+
+namespace {
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+engine::AdNetwork& AdsController::Network() const { return GetEngine().GetService<engine::AdNetwork>(); }
+
+bool AdsController::IsRewardedAdLoaded() {
+  AdsController* ads = Instance.Get();
+  if (!ads || !engine::Network::IsReachable()) return false;
+  return ads->Network().IsRewardedVideoAvailable();
+}
+
+bool AdsController::IsInterstitialAdLoaded() {
+  AdsController* ads = Instance.Get();
+  if (!ads || !engine::Network::IsReachable()) return false;
+  if (ads->Network().IsInterstitialReady()) return true;
+  SelfAds* feed = SelfAds::instance.Get();
+  return feed && feed->interstialLoaded;
+}
+
+void AdsController::ShowRewardedAd(int val) {
+  engine::AdNetwork& network = Network();
+  if (!network.IsRewardedVideoAvailable()) return;
+  comesFrom = val;
+  network.ShowRewardedVideo();
+}
+
+void AdsController::Awake() {
+  if (!Instance)
+    Instance = this;
+  else
+    GetEngine().DontDestroyOnLoad(transform()->Root()->gameObject());
+}
+
+void AdsController::Start() {
+  if (!engine::Network::IsReachable()) return;
+  engine::AdNetwork& network = Network();
+  network.SetConsent(true);
+  network.InitSucceeded.Subscribe(this, [this] { OnInitSucceeded(); });
+  // The network logs the failure's reason itself.
+  network.InitFailed.Subscribe(this, [this](const std::string&) { OnInitFailed(); });
+  network.RewardEarned.Subscribe(this, [this](const std::string&) { OnRewardEarned(); });
+  // The network starts once per process; a later scene's controller finds it running.
+  if (!network.IsInitialized()) network.Init(appKey);
+}
+
+void AdsController::OnInitSucceeded() {
+  engine::AdNetwork& network = Network();
+  engine::Log::Error(std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
+  network.SetDebugLogging(true);
+  network.LoadBanner(bannerPlacementId, engine::AdBannerSize::Standard, engine::AdBannerPosition::Top);
+  network.DisplayBanner(bannerPlacementId);
+}
+
+void AdsController::OnInitFailed() {
+  engine::Log::Error(std::string("isInitOnError ") + TrueFalse(Network().IsInitialized()));
+}
+
+void AdsController::OnRewardEarned() {
+  // Every controller hears the network; the one in charge asked for the video and grants it.
+  if (Instance.Get() != this) return;
+  switch (comesFrom) {
+    case 3:
+      if (auto* mission = GetEngine().FindObjectOfType<GameManager>()) mission->OnAmmoRefilled();
+      break;
+    case 2:
+      if (auto* mission = GetEngine().FindObjectOfType<GameManager>()) mission->DoubleRewardCallBack();
+      break;
+    case 1:
+      GrantFreeCoins();
+      break;
+    default:
+      break;
+  }
+}
+
+void AdsController::GrantFreeCoins() {
+  int amount = 300;
+  int step = 3;
+  if (freeCoinsAdCounter <= 3) {
+    ++freeCoinsAdCounter;
+    amount = freeCoinsAdCounter * 100;
+    step = freeCoinsAdCounter;
+  }
+  if (auto* topBar = GetEngine().FindObjectOfType<TopBarManager>()) topBar->GrantFreeCoinsByAd(amount, step);
+}
+
+}  // namespace Warden
