@@ -1,5 +1,7 @@
 #include "game/vehicles/Helicopter.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,13 +19,10 @@ void Helicopter::Awake() {
   if (points.size() == 1) engine::Log::Error("Helicopter: points count must be more than 1.");
   Events::GamePaused += Handler(this, &Helicopter::OnGamePaused);
   Events::GameResumed += Handler(this, &Helicopter::OnGameResumed);
+  if (!RouteIsValid()) return;
   AimCheckPoints();
   if (!HasRoute()) return;
   engine::Transform* start = points.front().point.Get();
-  if (!start) {
-    engine::Log::Error("Helicopter: checkpoint 0 has no point");
-    return;
-  }
   transform()->SetPosition(start->Position());
   transform()->SetRotation(start->Rotation());
   UpdateNextPoint();
@@ -35,12 +34,27 @@ void Helicopter::OnDestroy() {
   Events::GameResumed -= Handler(this, &Helicopter::OnGameResumed);
 }
 
+bool Helicopter::RouteIsValid() const {
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (!points[i].point) {
+      engine::Log::Error(fmt::format("Helicopter: checkpoint {} has no point; the route is not flown", i));
+      return false;
+    }
+    if (!(points[i].moveTime >= 0)) {
+      engine::Log::Error(
+          fmt::format("Helicopter: checkpoint {} has a negative or undefined move time; the route is not flown", i));
+      return false;
+    }
+  }
+  return true;
+}
+
 void Helicopter::AimCheckPoints() {
   const size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
     engine::Transform* point = points[i].point.Get();
     engine::Transform* following = points[(i + 1) % n].point.Get();
-    if (point && following && point != following) point->LookAt(*following);
+    if (point != following) point->LookAt(*following);
   }
 }
 
@@ -52,7 +66,7 @@ void Helicopter::UpdateNextPoint() {
 
 void Helicopter::Move() {
   engine::Transform* target = nextPoint.point.Get();
-  if (!HasRoute() || !target) return;
+  if (!target) return;  // the checkpoint object was destroyed mid-flight
   const engine::Quaternion heading = target->Rotation();
   Sequence(Base::Move(target->Position(), nextPoint.moveTime).SetEase(engine::Ease::Flash),
            OnFinish([this] { UpdateNextPoint(); }), Rotate(heading, TurnTime).SetEase(engine::Ease::InCirc),

@@ -39,6 +39,8 @@ class Helicopter : public Corvid::Base {
 
  private:
   bool HasRoute() const { return points.size() >= 2; }
+  /// Every checkpoint has a point and a move time of at least 0; logs the first that does not.
+  bool RouteIsValid() const;
   /// Turns every checkpoint to face the next one, the last facing the first.
   void AimCheckPoints();
   /// Moves on to the following checkpoint; stays on the last.

@@ -24,7 +24,9 @@ struct HelicopterFixture : ::testing::Test {
   Helicopter* helicopter = nullptr;
 
   /// A helicopter at `at` with one checkpoint per position, each reached in 1 s.
-  void Build(const std::vector<Vector3>& route, const Vector3& at = {50, 50, 50}) {
+  /// `spoil` may break the route before the helicopter awakes.
+  void Build(const std::vector<Vector3>& route, const Vector3& at = {50, 50, 50},
+             void (*spoil)(std::vector<CheckPoint>&) = nullptr) {
     engine.BeginConstruction();
     object = engine.CreateGameObject("Helicopter");
     object->transform()->SetPosition(at);
@@ -34,6 +36,7 @@ struct HelicopterFixture : ::testing::Test {
       point->SetPosition(p);
       helicopter->points.push_back(CheckPoint{point, 1});
     }
+    if (spoil) spoil(helicopter->points);
     engine.EndConstruction();
   }
   void Seconds(float s) {
@@ -48,6 +51,25 @@ TEST_F(HelicopterFixture, OneCheckPointLogsItsErrorAndStays) {
   Seconds(2);
   EXPECT_EQ(log.Count("Helicopter: points count must be more than 1."), 1);
   EXPECT_EQ(Position(), Vector3(50, 50, 50));
+}
+
+TEST_F(HelicopterFixture, ACheckPointWithoutAPointOrWithANegativeTimeIsReportedAndNotFlown) {
+  struct Case {
+    void (*spoil)(std::vector<CheckPoint>&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](std::vector<CheckPoint>& p) { p[2].point.Reset(); },
+       "Helicopter: checkpoint 2 has no point; the route is not flown"},
+      {[](std::vector<CheckPoint>& p) { p[1].moveTime = -1; },
+       "Helicopter: checkpoint 1 has a negative or undefined move time; the route is not flown"},
+  };
+  for (const Case& c : cases) {
+    Build({{0, 10, 0}, {10, 10, 0}, {20, 10, 0}}, {50, 50, 50}, c.spoil);
+    Seconds(1);
+    EXPECT_EQ(log.Count(c.message), 1) << c.message;
+    EXPECT_EQ(Position(), Vector3(50, 50, 50));
+  }
 }
 
 TEST_F(HelicopterFixture, AnEmptyRouteIsQuietAndStays) {
