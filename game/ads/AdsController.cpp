@@ -1,6 +1,7 @@
 #include "game/ads/AdsController.h"
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -47,6 +48,7 @@ void AdsController::Awake() {
 void AdsController::Start() {
   if (!engine::Network::IsReachable()) return;
   engine::AdNetwork& network = Network();
+  engine::AdOverlay::Ensure(GetEngine());
   network.SetConsent(true);
   network.InitSucceeded.Subscribe(this, [this] { OnInitSucceeded(); });
   // The network logs the failure's reason itself.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/ads/AdOverlay.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/Network.h"
@@ -130,4 +132,23 @@ TEST_F(AdsScene, ASecondControllerLeavesTheFirstInCharge) {
   second->AddComponent<AdsController>();
   EXPECT_EQ(AdsController::Instance.Get(), ads);
   EXPECT_EQ(second->GetScene(), &engine->Scenes().PersistentScene());
+}
+
+TEST_F(AdsScene, OverlayShowsTheBannerAndAClosableVideo) {
+  Seconds(3);
+  auto* overlay = engine->FindObjectOfType<AdOverlay>();
+  ASSERT_NE(overlay, nullptr);
+  Transform* banner = overlay->transform()->Find("Banner");
+  Transform* panel = overlay->transform()->Find("HouseAd");
+  EXPECT_TRUE(banner->gameObject()->ActiveSelf());
+  EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+  ads->ShowRewardedAd(1);
+  Seconds(1);
+  EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+  EXPECT_NE(panel->Find("Countdown")->GetComponentInChildren<Text>()->GetText().find("Reward in"), std::string::npos);
+  panel->Find("Close")->GetComponent<Button>()->Click();
+  Seconds(0.2f);
+  EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+  Seconds(6);
+  EXPECT_EQ(Coins(), 0) << "a closed video earns nothing";
 }
