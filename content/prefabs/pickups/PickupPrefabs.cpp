@@ -8,6 +8,7 @@
 #include "content/prefabs/weapons/WeaponSpec.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ModelBuilder.h"
@@ -60,16 +61,21 @@ void BuildAmmoPack(GameObject& root) {
 void BuildWeaponPickUp(GameObject& root, const WeaponSpec& w) {
   const engine::Prefab* weapon = engine::PrefabRegistry::Find(w.PrefabPath());
   if (!weapon) return;
+  // The carried weapon already has its pickup and trigger (off while held); here it lies.
   weapon->build(root);
+  auto* box = root.GetComponent<engine::BoxCollider>();
+  if (!box || !root.GetComponent<Warden::WeaponPickUp>()) {
+    engine::Log::Error("PickupPrefabs", "Weapon '" + w.tag + "' has no pickup trigger; it cannot lie in the level");
+    return;
+  }
   // Lying in the level it is no part of the player: a plain object the player's capsule triggers.
   root.Layer = 0;
-  auto* box = root.AddComponent<engine::BoxCollider>();
   // Local units at double size: reaches from the ground to a player's knees.
   box->SetCentre({0, 0.25f, 0});
   box->SetSize({0.3f, 0.8f, w.length + 0.2f});
   box->SetTrigger(true);
+  box->SetEnabled(true);
   root.AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
-  root.AddComponent<Warden::WeaponPickUp>();
   root.AddComponent<Warden::WeaponPickUpAdditional>();
   root.transform()->SetLocalScale(Vector3(Warden::WeaponPickUpAdditional::GroundScale));
   engine::ParticleSettings marker = engine::ParticleSettings::GroundMarker();

@@ -103,7 +103,7 @@ struct OpponentScene : ::testing::Test {
   PlayerBullet* Bullet(float damage) {
     auto* bullet = engine.CreateGameObject("Bullet")->AddComponent<PlayerBullet>();
     bullet->damage = damage;
-    bullet->speed = 0;
+    bullet->SetEnabled(false);  // held still: only its damage is read
     return bullet;
   }
 };

@@ -1,0 +1,103 @@
+// links: game_opponents warden_content engine_platform
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/player/MainCamera.h"
+#include "game/player/PlayerBehaviour.h"
+#include "game/player/PlayerBullet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float Dt = 1.0f / 60;
+
+void Box(Engine& engine, GameObject& level, const Vector3& at, const Vector3& size) {
+  GameObject* g = engine.CreateGameObject("Block");
+  g->transform()->SetParent(level.transform(), false);
+  g->transform()->SetPosition(at);
+  g->AddComponent<BoxCollider>()->SetSize(size);
+}
+
+// A 200 m square with 60 cover blocks, the player in the middle, 50 soldiers (half of them
+// patrolling), 50 zombies and 100 player bullets flying over the field.
+struct Battle {
+  Engine engine;
+  Warden::PlayerBehaviour* player = nullptr;
+  std::mt19937 rng{5};
+
+  Battle() {
+    GameObject* level = engine.CreateGameObject("Level");
+    Box(engine, *level, {0, -0.5f, 0}, {200, 1, 200});
+    std::uniform_real_distribution<float> pos(-90, 90), size(1, 5);
+    for (int i = 0; i < 60; ++i) Box(engine, *level, {pos(rng), 1.5f, pos(rng)}, {size(rng), 3, size(rng)});
+    engine.Scenes().ActiveScene().GetService<NavMesh>().Rebuild(*level);
+    GameObject* camera = engine.CreateGameObject("Camera");
+    camera->SetTag(Warden::MainCamera::Tag);
+    camera->AddComponent<Camera>();
+    player = engine.Instantiate("_Players/Player0")->GetComponent<Warden::PlayerBehaviour>();
+    Spawn("_Enemies/Rifleman", 50, pos, true);
+    Spawn("_Zombies/Zombie", 50, pos, false);
+    for (int i = 0; i < 100; ++i) Bullet(pos);
+    Frames(120);  // everyone settles into patrols, chases and fights
+  }
+
+  void Spawn(const char* path, int count, std::uniform_real_distribution<float>& pos, bool patrols) {
+    const Prefab* prefab = PrefabRegistry::Find(path);
+    for (int i = 0; i < count; ++i) {
+      engine.BeginConstruction();
+      GameObject* g = engine.Instantiate(*prefab, {pos(rng), 0, pos(rng)}, Mathf::Euler(0, pos(rng) * 2, 0));
+      if (auto* enemy = g->GetComponent<Warden::EnemyBehaviour>(); enemy && patrols && i % 2 == 0) {
+        for (int w = 0; w < 2; ++w) {
+          GameObject* point = engine.CreateGameObject("Waypoint");
+          point->transform()->SetPosition({pos(rng), 0, pos(rng)});
+          enemy->PatrollingSettings.Waypoints.push_back({point->transform(), 1});
+        }
+      }
+      engine.EndConstruction();
+    }
+  }
+
+  // High over the field, slow, and long-lived: each one tests its path every frame.
+  void Bullet(std::uniform_real_distribution<float>& pos) {
+    const Prefab* prefab = PrefabRegistry::Find("_Weapons/Bullets/AK47");
+    GameObject* g = engine.Instantiate(*prefab, {pos(rng), 20, pos(rng)}, Mathf::Euler(0, pos(rng) * 2, 0));
+    auto* bullet = g->GetComponent<Warden::PlayerBullet>();
+    bullet->speed = 5;
+    bullet->lifeTime = 1e6f;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player->RefillHP(Warden::PlayerBehaviour::MaxHP);
+      engine.Frame(Dt);
+    }
+  }
+};
+
+void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
+  Battle battle;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    battle.Frames(1);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+}
+BENCHMARK(SimulationFrame50Soldiers50Zombies100Bullets)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
