@@ -21,7 +21,8 @@ void HudNotice::Announce(SoundManager::ClipName sound, SoundManager::ClipName ef
   SoundManager::PlayClip(sound);
   if (info) info->SetActive(true);
   SoundManager::PlayClip(effect);
-  DelayAction(NoticeTime, [this] { HideInfo(); }, true);
+  DelayAction(
+      NoticeTime, [this] { HideInfo(); }, true);
 }
 
 }  // namespace Warden

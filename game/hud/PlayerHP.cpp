@@ -9,8 +9,8 @@ using Corvid::Events;
 
 namespace {
 Corvid::Event<>* const kShow[] = {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerRevived};
-Corvid::Event<>* const kHide[] = {&Events::GamePaused,    &Events::PlayerDied,    &Events::GameVictory,
-                                  &Events::GameDefeat,    &Events::GameCompleted, &Events::GameFinished};
+Corvid::Event<>* const kHide[] = {&Events::GamePaused, &Events::PlayerDied,    &Events::GameVictory,
+                                  &Events::GameDefeat, &Events::GameCompleted, &Events::GameFinished};
 }  // namespace
 
 MissionPanel::EventList PlayerHP::ShowEvents() const { return kShow; }

@@ -13,8 +13,8 @@ using Corvid::Events;
 
 namespace {
 Corvid::Event<>* const kShow[] = {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerRevived};
-Corvid::Event<>* const kHide[] = {&Events::GamePaused,    &Events::PlayerDied,    &Events::GameVictory,
-                                  &Events::GameDefeat,    &Events::GameCompleted, &Events::GameFinished};
+Corvid::Event<>* const kHide[] = {&Events::GamePaused, &Events::PlayerDied,    &Events::GameVictory,
+                                  &Events::GameDefeat, &Events::GameCompleted, &Events::GameFinished};
 constexpr float kDegrees = 57.29578f;
 }  // namespace
 

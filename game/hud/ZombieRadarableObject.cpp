@@ -13,7 +13,9 @@ void ZombieRadarableObject::Awake() {
   Events::ZobmieKilled += Handler(this, &ZombieRadarableObject::OnEnemyKilled);
 }
 
-void ZombieRadarableObject::OnDestroy() { Events::ZobmieKilled -= Handler(this, &ZombieRadarableObject::OnEnemyKilled); }
+void ZombieRadarableObject::OnDestroy() {
+  Events::ZobmieKilled -= Handler(this, &ZombieRadarableObject::OnEnemyKilled);
+}
 
 void ZombieRadarableObject::OnEnemyKilled(ZombieBehaviour* killed) {
   if (killed && killed == zombie.Get()) DestroyRadarableObject();

@@ -12,8 +12,8 @@ using Corvid::Events;
 
 namespace {
 Corvid::Event<>* const kShow[] = {&Events::SceneLoaded, &Events::PlayerGetOutVehicle};
-Corvid::Event<>* const kHide[] = {&Events::GamePaused, &Events::GameFinished, &Events::GameCompleted,
-                                  &Events::GameVictory, &Events::GameDefeat, &Events::PlayerGetInVehicle};
+Corvid::Event<>* const kHide[] = {&Events::GamePaused,  &Events::GameFinished, &Events::GameCompleted,
+                                  &Events::GameVictory, &Events::GameDefeat,   &Events::PlayerGetInVehicle};
 }  // namespace
 
 MissionPanel::EventList PlayerMobileInput::ShowEvents() const { return kShow; }
@@ -41,7 +41,8 @@ void PlayerMobileInput::OnGameResumed() {
 
 void PlayerMobileInput::OnStartShowing() {
   RefreshGrenadeCount();
-  DelayAction(GrenadeRefreshDelay, [this] { RefreshGrenadeCount(); }, true);
+  DelayAction(
+      GrenadeRefreshDelay, [this] { RefreshGrenadeCount(); }, true);
 }
 
 void PlayerMobileInput::Update() {

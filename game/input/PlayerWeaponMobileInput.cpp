@@ -14,8 +14,8 @@ using Corvid::Handler;
 namespace {
 Corvid::Event<>* const kNeedShow[] = {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerGetOutVehicle,
                                       &Events::PlayerShowWeapon};
-Corvid::Event<>* const kHide[] = {&Events::PlayerHideWeapon, &Events::GamePaused,  &Events::GameFinished,
-                                  &Events::GameCompleted,    &Events::GameVictory, &Events::GameDefeat,
+Corvid::Event<>* const kHide[] = {&Events::PlayerHideWeapon,  &Events::GamePaused,  &Events::GameFinished,
+                                  &Events::GameCompleted,     &Events::GameVictory, &Events::GameDefeat,
                                   &Events::PlayerGetInVehicle};
 }  // namespace
 

@@ -58,13 +58,15 @@ void OnFoot(Engine& e, Transform* canvas) {
   auto* group = g->AddComponent<Warden::PlayerMobileInput>();
   Transform* t = g->transform();
   group->joystick = Stick(e, t);
-  Hold(e, t, "RUN", kBottomLeft, {200, 355}, {150, 60}, [group] { group->OnRunStart(); },
-       [group] { group->OnRunEnd(); });
+  Hold(
+      e, t, "RUN", kBottomLeft, {200, 355}, {150, 60}, [group] { group->OnRunStart(); },
+      [group] { group->OnRunEnd(); });
   Tap(e, t, "JUMP", kBottomRight, {-120, 60}, {150, 70}, [group] { group->OnJumpClick(); });
   Tap(e, t, "CROUCH", kBottomRight, {-290, 60}, {140, 70}, [group] { group->OnCrouchClick(); });
   Tap(e, t, "WEAPON", kBottomRight, {-445, 60}, {130, 70}, [group] { group->OnWeaponChooseRequest(); });
-  GameObject* grenade = Hold(e, t, "GRENADE", kBottomRight, {-290, 175}, {140, 90}, [group] { group->OnGrenadeThrowDown(); },
-                             [group] { group->OnGrenadeThrowUp(); });
+  GameObject* grenade = Hold(
+      e, t, "GRENADE", kBottomRight, {-290, 175}, {140, 90}, [group] { group->OnGrenadeThrowDown(); },
+      [group] { group->OnGrenadeThrowUp(); });
   grenade->transform()->Find("Label")->gameObject()->rectTransform()->SetAnchoredPosition({0, 14});
   GameObject* count = K::Rect(e, "Count", grenade->transform(), {0.5f, 0}, {0, 20}, {120, 30});
   group->grenadeCountText = K::Label(e, count->transform(), "0", 24, {1, 0.85f, 0.4f, 1});
@@ -80,7 +82,8 @@ void Weapon(Engine& e, Transform* canvas) {
   fire->AddComponent<Warden::PointerStay>()->pointerStayEvent.Subscribe(fire, [group] { group->OnFireStay(); });
   Tap(e, t, "AIM", kBottomRight, {-120, 375}, {150, 80}, [group] { group->OnAimActivateClick(); });
   Tap(e, t, "RELOAD", kBottomRight, {-290, 290}, {140, 70}, [group] { group->OnReloadClick(); });
-  GameObject* autoShot = Tap(e, t, "AUTO", kBottomRight, {-290, 375}, {140, 60}, [group] { group->OnAutoshootValueChanged(); });
+  GameObject* autoShot =
+      Tap(e, t, "AUTO", kBottomRight, {-290, 375}, {140, 60}, [group] { group->OnAutoshootValueChanged(); });
   autoShot->transform()->Find("Label")->gameObject()->rectTransform()->SetAnchoredPosition({14, 0});
   GameObject* check = K::Rect(e, "Check", autoShot->transform(), {0, 0.5f}, {22, 0}, {22, 22});
   K::Fill(check, {0.55f, 0.85f, 0.4f, 1});
@@ -91,16 +94,21 @@ void Vehicle(Engine& e, Transform* canvas) {
   GameObject* g = K::Stretch(e, "VehicleMobileInput", canvas);
   auto* group = g->AddComponent<Warden::VehicleMobileInput>();
   Transform* t = g->transform();
-  Hold(e, t, "LEFT", kBottomLeft, {110, 130}, {140, 130}, [group] { group->OnVehicleLeftDown(); },
-       [group] { group->OnVehicleLeftUp(); });
-  Hold(e, t, "RIGHT", kBottomLeft, {270, 130}, {140, 130}, [group] { group->OnVehicleRightDown(); },
-       [group] { group->OnVehicleRightUp(); });
-  Hold(e, t, "GAS", kBottomRight, {-120, 240}, {150, 140}, [group] { group->OnVehicleFwdDown(); },
-       [group] { group->OnVehicleFwdUp(); });
-  Hold(e, t, "REV", kBottomRight, {-120, 80}, {150, 100}, [group] { group->OnVehicleBwdDown(); },
-       [group] { group->OnVehicleBwdUp(); });
-  Hold(e, t, "BRAKE", kBottomRight, {-290, 120}, {140, 130}, [group] { group->OnBrakeDown(); },
-       [group] { group->OnBrakeUp(); });
+  Hold(
+      e, t, "LEFT", kBottomLeft, {110, 130}, {140, 130}, [group] { group->OnVehicleLeftDown(); },
+      [group] { group->OnVehicleLeftUp(); });
+  Hold(
+      e, t, "RIGHT", kBottomLeft, {270, 130}, {140, 130}, [group] { group->OnVehicleRightDown(); },
+      [group] { group->OnVehicleRightUp(); });
+  Hold(
+      e, t, "GAS", kBottomRight, {-120, 240}, {150, 140}, [group] { group->OnVehicleFwdDown(); },
+      [group] { group->OnVehicleFwdUp(); });
+  Hold(
+      e, t, "REV", kBottomRight, {-120, 80}, {150, 100}, [group] { group->OnVehicleBwdDown(); },
+      [group] { group->OnVehicleBwdUp(); });
+  Hold(
+      e, t, "BRAKE", kBottomRight, {-290, 120}, {140, 130}, [group] { group->OnBrakeDown(); },
+      [group] { group->OnBrakeUp(); });
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ PixelBuffer Paint(const WeaponSpec& w) {
   const bool pistol = w.kind == WeaponKind::Pistol;
   const int length = pistol ? 40 : std::clamp(static_cast<int>(w.length * 80), 56, 90);
   const int x0 = (WeaponIconArt::Width - length) / 2;
-  Box(p, x0, 22, length, 8, body);                    // receiver and barrel
-  Box(p, x0 + length - 4, 24, 4, 4, light);           // muzzle
+  Box(p, x0, 22, length, 8, body);                         // receiver and barrel
+  Box(p, x0 + length - 4, 24, 4, 4, light);                // muzzle
   Box(p, x0 + (pistol ? 4 : length / 3), 8, 7, 14, trim);  // grip
-  if (!pistol) Box(p, x0, 14, length / 5, 12, trim);  // stock
+  if (!pistol) Box(p, x0, 14, length / 5, 12, trim);       // stock
   if (w.kind == WeaponKind::Rifle || w.kind == WeaponKind::SubmachineGun)
-    Box(p, x0 + length / 2, 10, 6, 12, body);  // magazine
-  if (w.kind == WeaponKind::Shotgun) Box(p, x0 + length / 2, 18, length / 3, 4, trim);  // pump
+    Box(p, x0 + length / 2, 10, 6, 12, body);                                                // magazine
+  if (w.kind == WeaponKind::Shotgun) Box(p, x0 + length / 2, 18, length / 3, 4, trim);       // pump
   if (w.kind == WeaponKind::SniperRifle) Box(p, x0 + length / 3, 31, length / 3, 5, light);  // scope
   return p;
 }

@@ -27,8 +27,7 @@ using namespace engine;
 /// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
 struct NoSubscribersLeft {
   ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All())
-      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
+    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
   }
 };
 

@@ -26,8 +26,8 @@ struct Layout {
 
   Layout(Vector2 pixels, bool touch) {
     engine->GetService<UIScreen>().SetSize(pixels);
-    GameObject* root = engine->Instantiate(*PrefabRegistry::Find(touch ? content::HudCanvas::TouchPath
-                                                                          : content::HudCanvas::DesktopPath));
+    GameObject* root = engine->Instantiate(
+        *PrefabRegistry::Find(touch ? content::HudCanvas::TouchPath : content::HudCanvas::DesktopPath));
     Canvas* canvas = root->GetComponentInChildren<Canvas>(true);
     canvas->UpdateLayout();
     screen = {0, 0, canvas->Size().x, canvas->Size().y};

@@ -56,7 +56,9 @@ TEST_F(RadarScene, PlacesIconsByDistanceAndBearingFromTheHeading) {
       {{200, 0, 0}, 0, {90, 0}, "beyond the radius, on the rim to the right"},
       {{0, 0, 25}, 90, {-45, 0}, "the player turned right: ahead moves to the left edge"},
       {{0, -30, 40}, 0, {0, 90}, "distance is 3D: 50 away sits on the rim"},
-      {{0, 10, 0}, 30, {18 * std::sin(-30 * Mathf::Deg2Rad), 18 * std::cos(-30 * Mathf::Deg2Rad)},
+      {{0, 10, 0},
+       30,
+       {18 * std::sin(-30 * Mathf::Deg2Rad), 18 * std::cos(-30 * Mathf::Deg2Rad)},
        "straight above: angle -yaw at the 3D distance"},
   };
   Start();

@@ -205,7 +205,8 @@ struct Groups : Touch {
   std::string Shown() {
     Frames(2);
     std::string s;
-    for (const Corvid::CanvasElement* e : std::initializer_list<const Corvid::CanvasElement*>{permanent, onFoot, weapon, vehicle})
+    for (const Corvid::CanvasElement* e :
+         std::initializer_list<const Corvid::CanvasElement*>{permanent, onFoot, weapon, vehicle})
       if (e->gameObject()->ActiveSelf()) s += (s.empty() ? "" : " ") + e->gameObject()->Name;
     return s;
   }
