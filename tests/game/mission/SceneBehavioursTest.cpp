@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+
 #include "MissionFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Events.h"
+#include "game/menu/LandingScreen.h"
 #include "game/mission/CutSceneManager.h"
 #include "game/mission/CutSceneSecondCam.h"
+#include "game/mission/GoToMenu.h"
+#include "game/mission/SoundManager.h"
 #include "game/mission/MoveTexture.h"
 #include "game/mission/Movement.h"
 #include "game/mission/VirtualCamera.h"
@@ -83,4 +91,32 @@ TEST_F(SceneBehaviours, CutSceneStepsSwitchShotsAndEndOnTheCutSceneCamera) {
   EXPECT_FALSE(mainRef);
   EXPECT_FALSE(manager->VCArr[2]->gameObject()->ActiveSelf());
   EXPECT_TRUE(last->ActiveSelf());
+}
+
+namespace {
+int menuRequests = 0;
+void CountMenuRequest() { ++menuRequests; }
+}  // namespace
+
+// The landing screen clicks whenever OnPlay runs, which is how the second call shows: by then the
+// screen has left, so only its click is heard.
+TEST_F(SceneBehaviours, GoToMenuOpensTheMenuAtOnceAndCallsPlayAgainFiftyFiveSecondsLater) {
+  menuRequests = 0;
+  Corvid::Events::RequestMenu += Corvid::Handler(&CountMenuRequest);
+  auto* sounds = Inactive<SoundManager>("Sounds");
+  sounds->soundSource = sounds->gameObject()->AddComponent<engine::AudioSource>();
+  sounds->soundSource->SetPlayOnAwake(false);
+  const std::vector<float> samples(800, 0.5f);
+  sounds->clickBtnSound = engine::AudioClip::FromFloat("click", samples, 1, 8000);
+  sounds->gameObject()->SetActive(true);
+  engine->CreateGameObject("Landing", true)->AddComponent<LandingScreen>();
+  engine->CreateGameObject("GoToMenu")->AddComponent<GoToMenu>();
+  EXPECT_TRUE(sounds->soundSource->IsPlaying());
+  Seconds(1.6f);  // the landing screen's own leave animation
+  EXPECT_EQ(menuRequests, 1);
+  Seconds(53);
+  EXPECT_FALSE(sounds->soundSource->IsPlaying());
+  Seconds(0.5f);
+  EXPECT_TRUE(sounds->soundSource->IsPlaying());
+  Corvid::Events::RequestMenu -= Corvid::Handler(&CountMenuRequest);
 }
