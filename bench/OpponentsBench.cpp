@@ -11,6 +11,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyStates/AttackState.h"
+#include "game/opponents/ZombieBehaviour.h"
+#include "game/player/AbstractBullet.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerBullet.h"
@@ -29,7 +32,7 @@ void Box(Engine& engine, GameObject& level, const Vector3& at, const Vector3& si
 }
 
 // A 200 m square with 60 cover blocks, the player in the middle, 50 soldiers (half of them
-// patrolling), 50 zombies and 100 player bullets flying over the field.
+// patrolling), 50 zombies, a player firing away and 100 bullets flying over the field.
 struct Battle {
   Engine engine;
   Warden::PlayerBehaviour* player = nullptr;
@@ -45,6 +48,7 @@ struct Battle {
     camera->SetTag(Warden::MainCamera::Tag);
     camera->AddComponent<Camera>();
     player = engine.Instantiate("_Players/Player0")->GetComponent<Warden::PlayerBehaviour>();
+    player->IsFire = true;  // shooting: heard 30 units around
     Spawn("_Enemies/Rifleman", 50, pos, true);
     Spawn("_Zombies/Zombie", 50, pos, false);
     for (int i = 0; i < 100; ++i) Bullet(pos);
@@ -70,10 +74,12 @@ struct Battle {
   // High over the field, slow, and long-lived: each one tests its path every frame.
   void Bullet(std::uniform_real_distribution<float>& pos) {
     const Prefab* prefab = PrefabRegistry::Find("_Weapons/Bullets/AK47");
+    engine.BeginConstruction();  // the lifetime is read when the bullet awakes
     GameObject* g = engine.Instantiate(*prefab, {pos(rng), 20, pos(rng)}, Mathf::Euler(0, pos(rng) * 2, 0));
     auto* bullet = g->GetComponent<Warden::PlayerBullet>();
     bullet->speed = 5;
     bullet->lifeTime = 1e6f;
+    engine.EndConstruction();
   }
 
   void Frames(int n) {
@@ -95,6 +101,15 @@ void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  // How busy the field was at the end: soldiers shooting, zombies on the move, bullets flying.
+  int shooting = 0, hunting = 0;
+  for (const Warden::EnemyBehaviour* e : battle.engine.FindObjectsOfType<Warden::EnemyBehaviour>())
+    shooting += e->currentState == e->attackState.get() ? 1 : 0;
+  for (const Warden::ZombieBehaviour* z : battle.engine.FindObjectsOfType<Warden::ZombieBehaviour>())
+    hunting += z->currentState == z->chaseState.get() || z->currentState == z->attackState.get() ? 1 : 0;
+  state.counters["soldiers_shooting"] = shooting;
+  state.counters["zombies_hunting"] = hunting;
+  state.counters["bullets"] = static_cast<double>(battle.engine.FindObjectsOfType<Warden::AbstractBullet>().size());
 }
 BENCHMARK(SimulationFrame50Soldiers50Zombies100Bullets)->Unit(benchmark::kMillisecond)->Iterations(600);
 
