@@ -24,9 +24,12 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 const engine::Color kPulseGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr int kMissionsPerTheme = 5;
 
-void SetButtonLook(engine::Button& button, bool open, engine::Color background) {
+void SetButtonLook(engine::Button& button, bool open, const engine::Sprite& background) {
   button.SetInteractable(open);
-  if (auto* image = button.GetComponent<engine::Image>()) image->SetColor(background);
+  if (auto* image = button.GetComponent<engine::Image>()) {
+    image->SetSprite(background);
+    image->SetColor(engine::Color::White());
+  }
 }
 }  // namespace
 

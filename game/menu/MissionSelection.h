@@ -39,8 +39,8 @@ class MissionSelection : public Corvid::CanvasElement {
   engine::Ref<engine::Text> themeNameText;
   engine::Ref<engine::Text> missionDetailText;
   /// Button backgrounds for open and locked missions.
-  engine::Color unlockBtnBG{0.85f, 0.62f, 0.2f, 1};
-  engine::Color lockBtnBG{0.25f, 0.25f, 0.27f, 1};
+  engine::Sprite unlockBtnBG;
+  engine::Sprite lockBtnBG;
   /// The new-gun notice and its two pictures.
   engine::Ref<engine::GameObject> gunUnlockNotifyPanel;
   engine::Ref<engine::Image> GunImgHolder;

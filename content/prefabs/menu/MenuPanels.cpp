@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/PanelAnimations.h"
 #include "content/prefabs/panels/UiKit.h"
 #include "engine/ui/Button.h"
@@ -218,6 +219,8 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
                                         const std::vector<Sprite>& gunPictures) {
   Transform* content = nullptr;
   auto* missions = Panel<Warden::MissionSelection>(e, root, "MissionSelection", &content);
+  missions->unlockBtnBG = MenuPictures::MissionButton(e, true);
+  missions->lockBtnBG = MenuPictures::MissionButton(e, false);
   missions->themeNameText = LabelAt(e, content, " ", 48, {0.5f, 1}, {0, -150}, {900, 60}, kAccent);
   LabelAt(e, content, "SELECT MISSION", 20, {0.5f, 1}, {0, -192}, {900, 30}, kMuted);
   GameObject* grid = Rect(e, "Missions", content, {0.5f, 0.5f}, {-330, -10}, {560, 300});
@@ -231,13 +234,10 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
     for (int m = 0; m < Warden::MenuCatalog::MissionsPerTheme; ++m) {
       const Vector2 at{(m % 3 - 1) * 160.0f, m < 3 ? 70.0f : -80.0f};
       GameObject* b = Rect(e, "Mission" + std::to_string(m), holder->transform(), {0.5f, 0.5f}, {at.x + (m < 3 ? 0 : 80), at.y}, {130, 130});
-      UiKit::Fill(b, missions->lockBtnBG, true);
+      UiKit::Fill(b, Color::White(), true);
       auto* button = b->AddComponent<Button>();
       button->onClick.Subscribe(b, [missions, m] { missions->SelectLevel(m); });
       Label(e, Rect(e, "Text", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})->transform(), std::to_string(m + 1), 54);
-      GameObject* lock = Rect(e, "Locked", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
-      Label(e, lock->transform(), "LOCKED", 18, kMuted);
-      lock->transform()->SetSiblingIndex(0);
       detail.missionBtnsArr.push_back(button);
     }
     detail.themeHolder = holder;

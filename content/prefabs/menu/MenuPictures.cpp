@@ -56,6 +56,22 @@ std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
   return sprites;
 }
 
+Sprite MenuPictures::MissionButton(Engine& e, bool open) {
+  PixelBuffer p(64, 64);
+  const Color face = open ? Color{0.93f, 0.62f, 0.18f} : Color{0.22f, 0.24f, 0.27f};
+  const Color edge = open ? Color{0.7f, 0.42f, 0.08f} : Color{0.14f, 0.15f, 0.17f};
+  FillBox(p, 0, 0, 64, 64, edge);
+  FillBox(p, 4, 4, 60, 60, face);
+  if (!open) {
+    const Color metal{0.55f, 0.58f, 0.62f};
+    FillDisc(p, 32, 26, 10, metal);
+    FillDisc(p, 32, 26, 6, face);
+    FillBox(p, 20, 28, 44, 48, metal);
+    FillBox(p, 30, 34, 34, 42, edge);
+  }
+  return Register(e, open ? "menu/mission-open" : "menu/mission-locked", std::move(p));
+}
+
 std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& catalog) {
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < catalog.weapons.size(); ++i) {

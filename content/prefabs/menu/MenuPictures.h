@@ -14,6 +14,8 @@ class MenuPictures {
   MenuPictures() = delete;
   /// Four avatar portraits.
   static std::vector<engine::Sprite> Avatars(engine::Engine& e);
+  /// A mission button's background: orange when open, dark with a padlock when locked.
+  static engine::Sprite MissionButton(engine::Engine& e, bool open);
   /// One silhouette per catalogued weapon, in catalogue order.
   static std::vector<engine::Sprite> Guns(engine::Engine& e, const Warden::MenuCatalog& catalog);
 };

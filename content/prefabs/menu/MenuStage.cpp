@@ -5,6 +5,7 @@
 
 #include "content/prefabs/weapons/WeaponSpec.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -54,7 +55,10 @@ void BuildSet(Scene& scene, Engine& e) {
   sun->transform()->SetEulerAngles({38, -40, 0});
 
   GameObject* set = e.CreateGameObject("Hangar");
-  Block(e, "Floor", set->transform(), {0, -0.05f, 4}, {40, 0.1f, 30}, {0.24f, 0.24f, 0.23f});
+  // The soldiers on the turntable are real player characters: the floor has to carry them.
+  Block(e, "Floor", set->transform(), {0, -0.05f, 4}, {40, 0.1f, 30}, {0.24f, 0.24f, 0.23f})
+      ->AddComponent<BoxCollider>()
+      ->SetSize({40, 0.1f, 30});
   Block(e, "Pad", set->transform(), {0.9f, 0.02f, 0}, {2.6f, 0.06f, 2.6f}, {0.55f, 0.38f, 0.14f});
   Block(e, "BackWall", set->transform(), {0, 3, 9}, {40, 6, 0.4f}, {0.3f, 0.31f, 0.3f});
   for (int i = 0; i < 7; ++i)
@@ -86,7 +90,7 @@ GameObject* BuildCamera(Engine& e) {
 
 // A gun of blocks in its catalogue colours, pointing along +x.
 GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponSpec& spec) {
-  GameObject* model = Child(e, spec.tag, parent, {0, 1.05f, 0});
+  GameObject* model = Child(e, spec.tag, parent, {0, 1.15f, 0});
   model->SetTag(spec.tag);
   const float length = spec.length * 1.6f;
   Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, spec.body);
@@ -98,7 +102,7 @@ GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponSpec& spe
   }
   if (spec.firstPersonScope || spec.kind == WeaponKind::SniperRifle)
     Block(e, "Scope", model->transform(), {0, 0.13f, 0}, {length * 0.3f, 0.07f, 0.07f}, {0.08f, 0.08f, 0.08f});
-  model->transform()->SetLocalScale(Vector3(1.4f));
+  model->transform()->SetLocalScale(Vector3(2.1f));
   return model;
 }
 

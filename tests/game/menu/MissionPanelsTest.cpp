@@ -79,11 +79,13 @@ TEST(MissionPanelsTest, FrontierThreeOpensButtonsOneToFourAndPulsesTheFourth) {
   EXPECT_EQ(label(3)->GetComponentInChildren<engine::Text>()->GetText(), "4");
   EXPECT_FALSE(label(4)->ActiveSelf());
 
-  auto colour = [&](int m) { return theme.missionBtnsArr[static_cast<size_t>(m)]->GetComponent<engine::Image>()->GetColor(); };
+  auto image = [&](int m) { return theme.missionBtnsArr[static_cast<size_t>(m)]->GetComponent<engine::Image>(); };
+  EXPECT_EQ(image(2)->GetSprite(), panel.unlockBtnBG);
+  EXPECT_EQ(image(4)->GetSprite(), panel.lockBtnBG);
   f.Seconds(1);  // half a pulse: towards grey
-  EXPECT_LT(colour(3).r, 0.8f);
-  EXPECT_FLOAT_EQ(colour(2).r, panel.unlockBtnBG.r);
-  EXPECT_FLOAT_EQ(colour(4).r, panel.lockBtnBG.r);
+  EXPECT_LT(image(3)->GetColor().r, 0.8f);
+  EXPECT_FLOAT_EQ(image(2)->GetColor().r, 1);
+  EXPECT_FLOAT_EQ(image(4)->GetColor().r, 1);
 }
 
 TEST(MissionPanelsTest, FrontierOutsideTheMissionsIsClampedWithAWarning) {
