@@ -17,9 +17,11 @@ class HelicopterRoute {
     float moveTime = 0;
   };
 
-  /// A "_Vehicles/Helicopter" flying `stops` in order (its checkpoints are new scene objects).
-  /// Whatever should ride along is made a child of its "Platform" afterwards.
-  static Warden::Helicopter* Place(engine::Engine& e, const std::vector<Stop>& stops);
+  /// A "_Vehicles/Helicopter" flying `stops` in order, it and its checkpoints under `parent` (a
+  /// level root: the flight starts when that level is first active). Whatever should ride along
+  /// is made a child of its "Platform" afterwards.
+  static Warden::Helicopter* Place(engine::Engine& e, const std::vector<Stop>& stops,
+                                   engine::Transform* parent = nullptr);
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "VehicleScene.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/player/PlayerBehaviour.h"
 
 using namespace engine;
 using Warden::InputController;
@@ -72,6 +73,24 @@ TEST_F(Prefabs, ThePlacedHelicopterCarriesWhatRidesOnItsPlatform) {
   Frames(240);
   EXPECT_NEAR(rider->Position().z, 30, 0.1f);
   EXPECT_TRUE(helicopter->motorSound->IsPlaying());
+}
+
+TEST_F(Prefabs, ThePlayerRidesThePlatformOfAHelicopterPlacedInALevel) {
+  GameObject* level = engine.CreateGameObject("Level");
+  level->SetActive(false);
+  Warden::Helicopter* helicopter =
+      content::HelicopterRoute::Place(engine, {{{0, 20, 0}, 0}, {{0, 20, 30}, 3}}, level->transform());
+  ASSERT_NE(helicopter, nullptr);
+  auto* player = engine.Instantiate("_Players/Player0")->GetComponent<Warden::PlayerBehaviour>();
+  player->transform()->SetParent(helicopter->transform()->Find("Platform"), false);
+  player->transform()->SetLocalPosition({0, 0.2f, 0});
+  Frames(30);
+  EXPECT_EQ(helicopter->nextPointIndex, 0) << "waits for its level";
+  level->SetActive(true);
+  Frames(240);
+  const Vector3 at = player->transform()->Position();
+  EXPECT_NEAR(at.z, 30, 0.5f);
+  EXPECT_NEAR(at.y, 16.1f, 0.3f) << "standing on the deck";
 }
 
 }  // namespace
