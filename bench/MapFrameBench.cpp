@@ -3,8 +3,11 @@
 // simulation frame headless (median and 99th percentile, heap allocations per frame) and the
 // rendered frame at 1280×720 in a hidden window (median on whatever GL is current — llvmpipe
 // under xvfb-run — with the draw calls and triangles of the last frame). Allocations are counted
-// by a replaced global operator new. Timings on a shared machine are noisy; the counts are not.
+// by a replaced global operator new. Timings on a shared machine are noisy; the counts are not,
+// nor are instructions: under valgrind --tool=callgrind --collect-atstart=no only the measured
+// frames are collected.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +36,8 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// The pair is malloc/free underneath; GCC cannot see that through the replacement.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
@@ -91,6 +96,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
 
     std::vector<double> times;
     const long long allocationsBefore = allocations.load();
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       frame();
@@ -98,6 +104,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       state.SetIterationTime(seconds);
       times.push_back(seconds * 1000);
     }
+    CALLGRIND_TOGGLE_COLLECT;
     const double perFrame = double(allocations.load() - allocationsBefore) / double(times.size());
     state.counters["median_ms"] = Percentile(times, 50);
     state.counters["p99_ms"] = Percentile(times, 99);
