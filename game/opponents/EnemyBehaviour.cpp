@@ -75,6 +75,8 @@ void EnemyBehaviour::SetKinematic(bool kinematic) {
 }
 
 void EnemyBehaviour::Update() {
+  // A soldier placed before the player was created takes it on its first frame.
+  if (!player) player = PlayerBehaviour::instance;
   if (currentState) currentState->OnUpdate();
   OpponentMotion::UpdateGravity(_characterController.Get(), GetTime().DeltaTime());
 }

@@ -69,7 +69,7 @@ class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public Au
   /// A strafing attack when AttackMotion is not None.
   std::unique_ptr<EnemyStates::AttackState> attackState;
   std::unique_ptr<EnemyBehaviourState> deathState, playerDiedState;
-  /// The player, taken at creation.
+  /// The player, taken at creation (or on the first frame after, for a soldier made before it).
   engine::Ref<PlayerBehaviour> player;
   /// The spine turns to spineIKLookAt after animation (plain attack only).
   bool updateSpineIK = false;

@@ -24,7 +24,11 @@ void EnemyHealthBar::Awake() {
   UpdateHP();
 }
 
-void EnemyHealthBar::Update() { OpponentHealthBar::FacePlayer(holder.Get(), player.Get()); }
+void EnemyHealthBar::Update() {
+  if (!player)
+    if (PlayerBehaviour* p = PlayerBehaviour::GetInstance()) player = p->gameObject();
+  OpponentHealthBar::FacePlayer(holder.Get(), player.Get());
+}
 
 void EnemyHealthBar::UpdateHP() {
   if (enemy) OpponentHealthBar::ShowHP(fillImage.Get(), enemy->hp);

@@ -18,7 +18,7 @@ class EnemyHealthBar : public Corvid::Base {
   engine::Ref<engine::Image> fillImage;
   /// The soldier on the same object.
   engine::Ref<EnemyBehaviour> enemy;
-  /// The player's object, when a player existed at creation.
+  /// The player's object, taken at creation, or on the first frame a player exists.
   engine::Ref<engine::GameObject> player;
 
   void Awake() override;

@@ -68,6 +68,8 @@ void ZombieBehaviour::OnDestroy() {
 }
 
 void ZombieBehaviour::Update() {
+  // A zombie started before the player was created takes it on its first frame.
+  if (!player) player = PlayerBehaviour::instance;
   if (currentState) currentState->OnUpdate();
   OpponentMotion::UpdateGravity(_characterController.Get(), GetTime().DeltaTime());
 }

@@ -69,7 +69,7 @@ class ZombieBehaviour : public Corvid::Base, public GrenadeHitReceiver, public A
   ZombieBehaviourState* currentState = nullptr;
   std::unique_ptr<ZombieBehaviourState> idleState, patrolState, searchState, chaseState, attackState, deathState,
       playerDiedState;
-  /// The player, taken at start.
+  /// The player, taken at start (or on the first frame after, for a zombie started before it).
   engine::Ref<PlayerBehaviour> player;
   /// Raised after every bullet hit, and once on death.
   engine::Notification<> onHpChanged, onDied;

@@ -17,7 +17,11 @@ void ZombieHealthBar::Awake() {
   UpdateHP();
 }
 
-void ZombieHealthBar::Update() { OpponentHealthBar::FacePlayer(holder.Get(), player.Get()); }
+void ZombieHealthBar::Update() {
+  if (!player)
+    if (PlayerBehaviour* p = PlayerBehaviour::GetInstance()) player = p->gameObject();
+  OpponentHealthBar::FacePlayer(holder.Get(), player.Get());
+}
 
 void ZombieHealthBar::UpdateHP() {
   if (zombie) OpponentHealthBar::ShowHP(fillImage.Get(), zombie->hp);

@@ -16,7 +16,7 @@ class ZombieHealthBar : public engine::Behaviour {
   engine::Ref<engine::Image> fillImage;
   /// The zombie on the same object.
   engine::Ref<ZombieBehaviour> zombie;
-  /// The player's object, when a player existed at creation.
+  /// The player's object, taken at creation, or on the first frame a player exists.
   engine::Ref<engine::GameObject> player;
 
   void Awake() override;
