@@ -208,6 +208,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::SetCurrent(std::unique_ptr<Pre
 std::string PreferenceStore::Where() const { return _file.empty() ? "memory" : _file.string(); }
 
 void PreferenceStore::Report(std::string_view action, std::string_view key) const {
+  // A full or refusing disk fails every write; the player hears of it once, not every frame.
+  if (_failing) return;
+  _failing = true;
   Log::Error(kTag, fmt::format("Cannot {} preference '{}' in {}: {}", action, key, Where(), sqlite3_errmsg(_db)));
 }
 
@@ -251,7 +254,10 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::Upsert(std::string_view key) {
   BindText(_upsert, 1, key);
-  if (sqlite3_step(_upsert) != SQLITE_DONE) Report("save", key);
+  if (sqlite3_step(_upsert) != SQLITE_DONE)
+    Report("save", key);
+  else
+    _failing = false;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {

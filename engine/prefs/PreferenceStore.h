@@ -6,7 +6,8 @@
 // kind replaces the old value and kind. Reading a key as a kind other than the one it holds
 // returns the caller's default and logs a warning; values are never converted between kinds.
 // Failures never throw: they are logged with the key and the file, reads then return the
-// default and writes are dropped.
+// default and writes are dropped. A run of failures is logged once, at its first; a write that
+// works again ends the run.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,6 +68,7 @@ class PreferenceStore {
   bool FindRow(std::string_view key, const char* kind) const;
   /// Runs `_upsert` with the key and kind bound (the value is bound by the caller).
   void Upsert(std::string_view key);
+  /// Logs a failed statement, unless the previous one failed too and no write has worked since.
   void Report(std::string_view action, std::string_view key) const;
   std::string Where() const;
 
@@ -75,6 +77,7 @@ class PreferenceStore {
   sqlite3_stmt* _select = nullptr;
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _delete = nullptr;
+  mutable bool _failing = false;  // the last failure was logged and no write has worked since
 };
 
 }  // namespace engine
