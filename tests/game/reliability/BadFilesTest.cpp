@@ -104,7 +104,7 @@ TEST_F(BadFilesTest, DiskRefusingWritesLosesNothingSavedAndSaysSo) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not keep running: " << status;
   RecordProperty("refused_write_report", report);
 
-  EXPECT_NE(report.rfind("0\n", 0), 0u) << "a refused write must be reported";
+  EXPECT_EQ(report.rfind("1\n", 0), 0u) << "three refused writes are reported once:\n" << report;
   EXPECT_NE(report.find("'totalCoins'"), std::string::npos) << report;
   EXPECT_NE(report.find(file.string()), std::string::npos) << report;
   EXPECT_EQ(report.find("unreadable"), std::string::npos) << report;
