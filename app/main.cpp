@@ -1,4 +1,5 @@
 // warden: parses the flags and runs the game.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
   using namespace warden::app;
+  // Past a file-size limit a write should fail and be reported by whoever wrote, not end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "warden: %s\n", parsed.error.c_str());
