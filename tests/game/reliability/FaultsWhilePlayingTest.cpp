@@ -1,0 +1,77 @@
+// Faults met while a mission runs, on the real executable: the game keeps running, says what is
+// wrong once, and loses nothing saved.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+// Runs warden with `args`; `fileSizeLimit` (bytes) is set in the child before it starts.
+Outcome RunWarden(std::vector<std::string> args, rlim_t fileSizeLimit) {
+  args.insert(args.begin(), WARDEN_BINARY);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], 1);
+    dup2(pipeFds[1], 2);
+    close(pipeFds[0]);
+    const rlimit limit{fileSizeLimit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  Outcome outcome;
+  char chunk[4096];
+  for (ssize_t n; (n = read(pipeFds[0], chunk, sizeof chunk)) > 0;) outcome.output.append(chunk, size_t(n));
+  close(pipeFds[0]);
+  waitpid(child, &outcome.status, 0);
+  return outcome;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(FaultsWhilePlaying, DiskRefusingWritesKeepsTheMissionRunningAndSaysSoOnce) {
+  const fs::path file = fs::temp_directory_path() / ("warden-refused-" + std::to_string(getpid()) + ".sqlite3");
+  fs::remove(file);
+  engine::PreferenceStore::Open(file)->SetInt("totalCoins", 4321);
+
+  // The map start writes the mission choice; every write then meets the limit.
+  const Outcome run = RunWarden({"--headless", "--offline", "--prefs", file.string(), "--scene", "city", "--level",
+                                 "2", "--frames", "120"},
+                                0);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the game did not survive the refused writes:\n" << run.output;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+  EXPECT_EQ(CountOf(run.output, "Cannot save preference"), 1) << run.output;
+  EXPECT_EQ(CountOf(run.output, file.string() + ": "), 1) << run.output;
+
+  auto store = engine::PreferenceStore::Open(file);
+  EXPECT_EQ(store->GetInt("totalCoins"), 4321);
+  EXPECT_FALSE(store->HasKey("CurLevel"));
+  store.reset();
+  fs::remove(file);
+}
+
+}  // namespace
