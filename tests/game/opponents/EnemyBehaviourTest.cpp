@@ -6,6 +6,7 @@
 #include "game/opponents/EnemyStates/SearchState.h"
 #include "game/opponents/EnemyStates/StrafeAttackState.h"
 #include "game/opponents/EnemyWeapon.h"
+#include "game/player/AbstractGrenade.h"
 #include "tests/game/opponents/OpponentScene.h"
 
 using namespace Warden;
@@ -296,6 +297,52 @@ TEST_F(Soldiers, SettingsValidationMendsAndNamesEachField) {
     for (const auto& e : log.Entries()) got.push_back(e.message);
     EXPECT_EQ(got, c.messages);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Soldiers, ARealGrenadeKillsSoldiersAndZombiesInItsBlast) {
+  EnemyBehaviour* enemy = Soldier({2, 0, 2});
+  ZombieBehaviour* zombie = Zombie({-2, 0, 2});
+  EnemyBehaviour* far = Soldier({30, 0, 30});
+  PlacePlayer({0, 0, -60});
+  Frames(2);
+  engine::GameObject* grenade = engine.Instantiate("_Weapons/Grenade");
+  grenade->transform()->SetPosition({0, 0.3f, 2});
+  auto* fuse = grenade->GetComponent<AbstractGrenade>();
+  fuse->delay = 0.2f;
+  fuse->OnReady();
+  fuse->Throw({0, 0, 0});
+  Seconds(0.5f);
+  EXPECT_FALSE(enemy->IsAlive());
+  EXPECT_FALSE(zombie->IsAlive());
+  EXPECT_TRUE(far->IsAlive());
+}
+
+TEST_F(Soldiers, PatrolWalksTheRouteAndWaitsAtEachPoint) {
+  engine::GameObject* a = engine.CreateGameObject("A");
+  a->transform()->SetPosition({0, 0, 8});
+  engine::GameObject* b = engine.CreateGameObject("B");
+  b->transform()->SetPosition({8, 0, 8});
+  engine.BeginConstruction();
+  EnemyBehaviour* enemy = Soldier();
+  enemy->PatrollingSettings.Waypoints = {{a->transform(), 1.0f}, {b->transform(), 0}};
+  engine.EndConstruction();
+  PlacePlayer({0, 0, -150});  // behind, out of view and silent
+  auto* patrol = static_cast<EnemyStates::PatrolState*>(enemy->patrolState.get());
+  const int toA = FramesUntil([&] { return patrol->destinationIndex == 1; }, 600);
+  EXPECT_LT(toA, 600);
+  EXPECT_LT(glm::distance(enemy->transform()->Position(), a->transform()->Position()), 1.25f);
+  EXPECT_TRUE(enemy->Agent()->IsStopped());
+  Seconds(0.8f);
+  EXPECT_TRUE(enemy->Agent()->IsStopped());  // still waiting at A
+  Seconds(0.4f);
+  EXPECT_FALSE(enemy->Agent()->IsStopped());
+  FramesUntil([&] { return patrol->destinationIndex == 0; }, 600);
+  EXPECT_LT(glm::distance(enemy->transform()->Position(), b->transform()->Position()), 1.25f);
+  EXPECT_STREQ(StateName(*enemy), "Patrol");
 }
 
 }  // namespace
