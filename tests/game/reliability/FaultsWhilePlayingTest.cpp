@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ struct Outcome {
   std::string output;
 };
 
-// Runs warden with `args`; `fileSizeLimit` (bytes) is set in the child before it starts.
-Outcome RunWarden(std::vector<std::string> args, rlim_t fileSizeLimit) {
+// Runs warden with `args`; `fileSizeLimit` (bytes) and `environment` ("NAME=value") are set in
+// the child before it starts.
+Outcome RunWarden(std::vector<std::string> args, rlim_t fileSizeLimit = RLIM_INFINITY,
+                  std::string environment = {}) {
   args.insert(args.begin(), WARDEN_BINARY);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -35,6 +38,7 @@ Outcome RunWarden(std::vector<std::string> args, rlim_t fileSizeLimit) {
     close(pipeFds[0]);
     const rlimit limit{fileSizeLimit, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
+    if (!environment.empty()) putenv(environment.data());
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -72,6 +76,19 @@ TEST(FaultsWhilePlaying, DiskRefusingWritesKeepsTheMissionRunningAndSaysSoOnce) 
   EXPECT_FALSE(store->HasKey("CurLevel"));
   store.reset();
   fs::remove(file);
+}
+
+// OpenAL Soft offered no backend at all: the window still plays, silently, and says so once.
+TEST(FaultsWhilePlaying, MissingAudioDeviceIsOneMessageAndTheMissionRuns) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  const fs::path file = fs::temp_directory_path() / ("warden-noaudio-" + std::to_string(getpid()) + ".sqlite3");
+  const Outcome run = RunWarden(
+      {"--offline", "--prefs", file.string(), "--scene", "city", "--level", "1", "--frames", "30"}, RLIM_INFINITY,
+      "ALSOFT_DRIVERS=none");
+  fs::remove(file);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+  EXPECT_EQ(CountOf(run.output, "no audio device could be opened"), 1) << run.output;
 }
 
 }  // namespace
