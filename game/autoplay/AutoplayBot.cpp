@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayBot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -18,6 +19,7 @@
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyDamagableHead.h"
+#include "game/opponents/MedKit.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/opponents/ZombieDamagableHead.h"
 #include "game/player/MainCamera.h"
@@ -160,11 +162,15 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
       run = target->distance > EngageDistance;
     }
   }
-  if (needAmmo)
-    if (const auto ammo = NearestAmmunition(at)) {
-      move = _navigator->Steer(at, *ammo, now, 0.2f);
-      run = true;
-    }
+  // Out of rounds, or hurt with no zombie at its heels: fetch what is missing.
+  std::optional<Vector3> supply;
+  if (needAmmo) supply = Nearest<AmmoPack>(at);
+  const bool zombieClose = target && target->zombie && target->distance < ZombieKeepAway;
+  if (!supply && player.hp < MedKitHealth && !zombieClose) supply = Nearest<MedKit>(at);
+  if (supply) {
+    move = _navigator->Steer(at, *supply, now, 0.2f);
+    run = !fire;
+  }
   if (lookAlongMove && glm::length(move) > 0) LookAt(move);
   move = Unstick(player, move);
   Walk(player, move, run && !fire);
@@ -212,25 +218,26 @@ bool AutoplayBot::CrosshairOnOpponent(const PlayerBehaviour& player) const {
 }
 
 bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
-  const double now = MissionTime();
-  const bool canPress = now - _lastReload > PressInterval && !player.IsReloading && !player.IsSwapingWeapon;
-  const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
-  if (weapon && weapon->BulletsInMag > 0) return false;
   const DesktopInput* scheme = _scheme.Get();
   if (!scheme) return false;
-  if (weapon && weapon->BulletsAmount > 0) {
+  const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
+  if (weapon && !player.IsUnarmedMode && weapon->BulletsInMag > 0) return false;
+  const double now = MissionTime();
+  const bool canPress = now - _lastReload > PressInterval && !player.IsReloading && !player.IsSwapingWeapon;
+  if (weapon && !player.IsUnarmedMode && weapon->BulletsAmount > 0) {
     if (canPress) {
       _input->Tap(scheme->reloadKeyCode);
       _lastReload = now;
     }
     return false;
   }
-  // Nothing left in the hands: another carried weapon with ammunition will do.
+  // Nothing left in the hands: another carried weapon with rounds will do (slots past the digit
+  // keys are out of reach).
   const auto& slots = player.weaponSettings.AllWeapons;
-  const int keys = static_cast<int>(scheme->swapWeaponKeyCodes.size());
-  for (int i = 0; i < static_cast<int>(slots.size()) && i + 1 < keys; ++i) {
+  const int reachable = std::min(static_cast<int>(slots.size()), static_cast<int>(scheme->swapWeaponKeyCodes.size()) - 1);
+  for (int i = 0; i < reachable; ++i) {
     const PlayerWeapon* slot = slots[i].Get();
-    if (!slot || i == player.CurrentWeaponIndex || slot->BulletsInMag + slot->BulletsAmount <= 0) continue;
+    if (!slot || slot == weapon || slot->BulletsInMag + slot->BulletsAmount <= 0) continue;
     if (canPress) {
       _input->Tap(scheme->swapWeaponKeyCodes[i + 1]);
       _lastReload = now;
@@ -240,11 +247,12 @@ bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
   return true;
 }
 
-std::optional<Vector3> AutoplayBot::NearestAmmunition(const Vector3& from) const {
+template <class Pickup>
+std::optional<Vector3> AutoplayBot::Nearest(const Vector3& from) const {
   std::optional<Vector3> best;
   float bestDistance = std::numeric_limits<float>::max();
-  for (const AmmoPack* pack : GetEngine().FindObjectsOfType<AmmoPack>()) {
-    const Vector3 p = pack->transform()->Position();
+  for (const Pickup* pickup : GetEngine().FindObjectsOfType<Pickup>()) {
+    const Vector3 p = pickup->transform()->Position();
     if (const float d = FlatDistance(from, p); d < bestDistance) {
       bestDistance = d;
       best = p;

@@ -27,6 +27,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float FireDistance = 45;
   /// A zombie closer than this is backed away from while shooting, metres.
   static constexpr float ZombieKeepAway = 5;
+  /// Below this health the bot fetches a med kit when one lies in the level.
+  static constexpr float MedKitHealth = 50;
   /// Height above an opponent's feet the bot aims at when it has no head hit box, metres.
   static constexpr float ChestHeight = 1.3f;
   /// Seconds the mission may take before the bot gives up, for level 1..5.
@@ -70,9 +72,12 @@ class AutoplayBot : public engine::Behaviour {
   std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
   bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
-  /// Reloads, or changes to a weapon with ammunition; true when the bot must go and find some.
+  /// Reloads an empty magazine, or changes to a carried weapon with rounds; true when no weapon
+  /// has any left.
   bool NeedsAmmunition(const PlayerBehaviour& player);
-  std::optional<engine::Vector3> NearestAmmunition(const engine::Vector3& from) const;
+  /// Where the nearest active pickup of this kind lies.
+  template <class Pickup>
+  std::optional<engine::Vector3> Nearest(const engine::Vector3& from) const;
   void LookAt(const engine::Vector3& direction);
   void Walk(const PlayerBehaviour& player, const engine::Vector3& direction, bool run);
   engine::Vector3 Unstick(const PlayerBehaviour& player, const engine::Vector3& direction);
