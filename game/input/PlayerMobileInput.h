@@ -31,11 +31,15 @@ class PlayerMobileInput : public MissionPanel {
   /// Shows unless the player drives.
   void OnGameResumed();
 
-  /// Button handlers.
+  /// Raises JumpRequested.
   void OnJumpClick();
+  /// Raises CrouchRequested.
   void OnCrouchClick();
+  /// The grenade button pressed: raises GrenadeStartThrowRequest.
   void OnGrenadeThrowDown();
+  /// The grenade button released: raises GrenadeFinishThrowRequest.
   void OnGrenadeThrowUp();
+  /// Raises WeaponChooseStartRequest.
   void OnWeaponChooseRequest();
   /// The run button held: full forward and run.
   void OnRunStart();

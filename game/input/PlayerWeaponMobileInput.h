@@ -24,9 +24,11 @@ class PlayerWeaponMobileInput : public MissionPanel {
   /// The player dropped a weapon: hides.
   void OnPlayerDropWeapon(PlayerWeapon* weapon);
 
-  /// Button handlers.
+  /// Raises FireRequested (every frame the fire button is held).
   void OnFireStay();
+  /// Raises ReloadRequested.
   void OnReloadClick();
+  /// Raises AimActivateRequested.
   void OnAimActivateClick();
   /// Click sound, then flips, shows and saves the automatic-fire switch.
   void OnAutoshootValueChanged();
