@@ -14,8 +14,9 @@ namespace engine {
 
 namespace {
 
-// Contacts this close count as touching; Bullet keeps points a little apart as well.
-constexpr float kTouchDistance = 0.001f;
+// Contacts this close count as touching. Character controllers stop a few millimetres short of
+// what they walk into (their contact offset), so a moving controller must still read as touching.
+constexpr float kTouchDistance = 0.01f;
 
 std::pair<int, int> MakeKey(const Collider* a, const Collider* b) {
   const int x = a->GetInstanceID(), y = b->GetInstanceID();

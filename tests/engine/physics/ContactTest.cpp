@@ -137,3 +137,18 @@ TEST_F(ContactTest, ObjectsSwitchedOffInsideAHookAreLeftAlone) {
   engine.Destroy(ball->gameObject());
   Steps(3);
 }
+
+TEST_F(ContactTest, AControllerWalkingIntoABodyTouchesIt) {
+  Floor();
+  GameObject* car = Box("Car", {0, 1, 3}, {2, 2, 2});
+  car->AddComponent<Rigidbody>()->SetMass(1000);
+  auto* carLog = car->AddComponent<ContactRecorder>();
+  CharacterController* walker = Walker({0, 1.1f, 0});
+  auto* walkerLog = walker->gameObject()->AddComponent<ContactRecorder>();
+  for (int i = 0; i < 60; ++i) {  // keeps walking into the car's side, as a chasing zombie would
+    walker->Move({0, -0.05f, 0.05f});
+    Steps(1);
+  }
+  EXPECT_EQ(std::count(carLog->events.begin(), carLog->events.end(), "collision:Walker"), 1);
+  EXPECT_EQ(walkerLog->events, (std::vector<std::string>{"collision:Car"}));
+}
