@@ -5,6 +5,9 @@
 
 #include "content/prefabs/hud/HoldButton.h"
 #include "content/prefabs/panels/UiKit.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 #include "game/input/PermanentMobileInput.h"
 #include "game/input/PlayerMobileInput.h"
 #include "game/input/PlayerWeaponMobileInput.h"
@@ -42,11 +45,27 @@ GameObject* Tap(Engine& e, Transform* parent, const std::string& caption, Vector
   return K::Button(e, parent, caption, anchor, at, size, std::move(click), kKey);
 }
 
+// A white disc with a soft rim, tinted by the images that show it (the stick and its knob).
+Sprite Disc(Engine& e) {
+  constexpr int n = 64;
+  PixelBuffer pixels(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float d = glm::length(Vector2(x + 0.5f, y + 0.5f) - Vector2(n / 2.0f)) / (n / 2.0f);
+      pixels.Set(x, y, {1, 1, 1, Mathf::Clamp01((1 - d) * 24)});
+    }
+  e.GetService<TextureLibrary>().Register("HUD/Disc", Texture::FromPixels(std::move(pixels)));
+  return {"HUD/Disc", {0, 0, n, n}};
+}
+
 Warden::VirtualJoystick* Stick(Engine& e, Transform* parent) {
+  const Sprite disc = Disc(e);
   GameObject* back = K::Rect(e, "Joystick", parent, kBottomLeft, {200, 180}, {240, 240});
   Image* background = K::Fill(back, kPad, true);
+  background->SetSprite(disc);
   GameObject* knob = K::Rect(e, "Knob", back->transform(), kCentre, {0, 0}, {96, 96});
   Image* knobImage = K::Fill(knob, {0.85f, 0.88f, 0.8f, 0.75f});
+  knobImage->SetSprite(disc);
   auto* stick = back->AddComponent<Warden::VirtualJoystick>();
   stick->_imgBackground = background;
   stick->_imgJoystick = knobImage;
