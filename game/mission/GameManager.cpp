@@ -67,13 +67,8 @@ std::string PlayerTemplate(int index) {
 }
 
 // The ad service plays the video and calls back OnAmmoRefilled (3) or DoubleRewardCallBack (2).
-template <class Ads = AdsController>
 void ShowRewarded(int kind) {
-  if constexpr (requires(Ads& a) { a.ShowRewardedAd(kind); }) {
-    if (Ads* ads = Ads::Instance.Get()) ads->ShowRewardedAd(kind);
-  } else {
-    engine::Log::Warning("GameManager", fmt::format("no ad service to show a rewarded video of kind {}", kind));
-  }
+  if (AdsController* ads = AdsController::Instance.Get()) ads->ShowRewardedAd(kind);
 }
 
 engine::ImageEffects* Effects(engine::Engine& e) { return e.FindObjectOfType<engine::ImageEffects>(true); }
