@@ -34,3 +34,30 @@ TEST_F(Levels, ASoldierMadeBeforeThePlayerStillFindsIt) {
 }
 
 }  // namespace
+
+#include "content/prefabs/opponents/OpponentPlacement.h"
+#include "engine/core/LogCapture.h"
+
+namespace {
+
+TEST_F(Levels, PlacedOpponentsStartOnTheirRouteAndUnknownTemplatesAreNamed) {
+  BuildNavMesh();
+  PlacePlayer({0, 0, -150});
+  const std::vector<content::OpponentPlacement::Stop> route = {{{0, 0, 10}, 1}, {{10, 0, 10}, 0}};
+  EnemyBehaviour* enemy =
+      content::OpponentPlacement::Soldier(engine, "_Enemies/Strafer", level->transform(), {0, 0, 2}, 90, route);
+  ZombieBehaviour* zombie = content::OpponentPlacement::Zombie(engine, level->transform(), {5, 0, 2}, 0, route);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_NE(zombie, nullptr);
+  EXPECT_NEAR(enemy->transform()->EulerAngles().y, 90, 0.01f);
+  EXPECT_EQ(enemy->transform()->Parent(), level->transform());
+  Frames(1);
+  EXPECT_EQ(enemy->currentState, enemy->patrolState.get());
+  EXPECT_EQ(zombie->currentState, zombie->patrolState.get());
+  engine::LogCapture log;
+  EXPECT_EQ(content::OpponentPlacement::Soldier(engine, "_Enemies/Nobody", level->transform(), {0, 0, 0}, 0, {}),
+            nullptr);
+  EXPECT_TRUE(log.Contains("_Enemies/Nobody"));
+}
+
+}  // namespace
