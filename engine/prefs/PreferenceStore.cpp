@@ -121,6 +121,9 @@ PreferenceStore::Connection PreferenceStore::Connect(const std::filesystem::path
       code = SQLITE_OK;
   }
   sqlite3_finalize(check);
+  // A plain error on this first read is a header SQLite refuses (an unknown schema format, say):
+  // as unusable as a file that is no database at all.
+  if ((code & 0xff) == SQLITE_ERROR) code = SQLITE_NOTADB;
   if (code != SQLITE_OK) return fail(code);
 
   if ((code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
