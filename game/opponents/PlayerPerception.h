@@ -18,10 +18,10 @@ class PlayerPerception {
  public:
   bool cachedIsPlayerRaycasted = false;  ///< line of sight of frame cachedRaycastFrame
   int cachedRaycastFrame = -1;
-  engine::RaycastHit playerRaycastHit;   ///< what the last line hit (Collider may be stale)
-  engine::Vector3 playerPos{0};          ///< target point of the last line
-  engine::Vector3 visionPos{0};          ///< eye point of the last line
-  bool cachedIsPlayerInFOV = false;      ///< view cone of frame cachedFOVFrame
+  engine::RaycastHit playerRaycastHit;  ///< what the last line hit (Collider may be stale)
+  engine::Vector3 playerPos{0};         ///< target point of the last line
+  engine::Vector3 visionPos{0};         ///< eye point of the last line
+  bool cachedIsPlayerInFOV = false;     ///< view cone of frame cachedFOVFrame
   int cachedFOVFrame = -1;
 
   /// Whether a line from `eye` to the player's chest (position + 1 up) on `layers` first hits the

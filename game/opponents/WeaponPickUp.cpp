@@ -39,7 +39,8 @@ void WeaponPickUp::OnTriggerEnter(engine::Collider& other) {
   if (engine::Transform* marker = transform()->Find(MarkerChildName)) marker->gameObject()->SetActive(false);
   PickupSupport::RemoveRadarMarker(*gameObject());
   PickUpWeapon(player);
-  if (const PlayerWeapon* weapon = _playerWeapon.Get()) PickupSupport::SelectInChooser(*gameObject(), weapon->gunIndexNo);
+  if (const PlayerWeapon* weapon = _playerWeapon.Get())
+    PickupSupport::SelectInChooser(*gameObject(), weapon->gunIndexNo);
 }
 
 void WeaponPickUp::PickUpWeapon(PlayerBehaviour* player) {

@@ -52,7 +52,8 @@ void ZombieBehaviour::Start() {
   player = PlayerBehaviour::instance;
   if (engine::Animator* animator = _animator.Get()) {
     animator->ApplyRootMotion = false;
-    animator->RegisterHook(std::string(AttackHook), [this] { OnAttack(); }, this);
+    animator->RegisterHook(
+        std::string(AttackHook), [this] { OnAttack(); }, this);
   }
   if (_navMeshAgent) _navMeshAgent->AutoBraking = false;
   currentState = waypoints.empty() ? idleState.get() : patrolState.get();
@@ -97,8 +98,7 @@ void ZombieBehaviour::ResumeNavMeshAgent() {
 }
 
 void ZombieBehaviour::LookAtSteeringTarget() {
-  OpponentMotion::LookAtLerp(*transform(), Agent()->SteeringTarget(), OpponentMotion::LookRate,
-                             GetTime().DeltaTime());
+  OpponentMotion::LookAtLerp(*transform(), Agent()->SteeringTarget(), OpponentMotion::LookRate, GetTime().DeltaTime());
 }
 
 engine::Vector3 ZombieBehaviour::PlayerPosition() const {

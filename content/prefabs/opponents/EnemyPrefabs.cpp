@@ -59,8 +59,8 @@ void BuildBullet(GameObject& root) {
   bullet->speed = 80;
   bullet->lifeTime = 2;
   // Soldiers never hit themselves or each other: their capsules and hit boxes are skipped.
-  bullet->hitLayers = engine::LayerMask(
-      ~engine::LayerMask::GetMask({Warden::Layers::EnemyDamagable, "Ignore Raycast", "UI"}).value);
+  bullet->hitLayers =
+      engine::LayerMask(~engine::LayerMask::GetMask({Warden::Layers::EnemyDamagable, "Ignore Raycast", "UI"}).value);
 }
 
 Warden::EnemyWeapon* AddWeapon(GameObject& root) {
@@ -110,9 +110,14 @@ GameObject* HiddenLoot(GameObject& root, const std::string& path) {
 
 void AddLoot(GameObject& root, Loot loot) {
   switch (loot) {
-    case Loot::None: break;
-    case Loot::MedKit: root.AddComponent<Warden::EnemyMedkitPickUp>()->Items = HiddenLoot(root, "_Pickups/MedKit"); break;
-    case Loot::Ammo: root.AddComponent<Warden::EnemyAmmoPickUp>()->Items = HiddenLoot(root, "_Pickups/AmmoPack"); break;
+    case Loot::None:
+      break;
+    case Loot::MedKit:
+      root.AddComponent<Warden::EnemyMedkitPickUp>()->Items = HiddenLoot(root, "_Pickups/MedKit");
+      break;
+    case Loot::Ammo:
+      root.AddComponent<Warden::EnemyAmmoPickUp>()->Items = HiddenLoot(root, "_Pickups/AmmoPack");
+      break;
     case Loot::Weapon:
       root.AddComponent<Warden::EnemyWeaponPickUp>()->Item = HiddenLoot(root, "_Pickups/Weapons/M4A1");
       break;
@@ -128,8 +133,8 @@ void BuildSoldier(GameObject& root, const SoldierKind& kind) {
 
   auto* enemy = root.AddComponent<Warden::EnemyBehaviour>();
   enemy->VisionSettings.VisionPosition = OpponentBody::AddEye(root);
-  enemy->VisionSettings.VisionLayers = engine::LayerMask(
-      engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
+  enemy->VisionSettings.VisionLayers =
+      engine::LayerMask(engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
   enemy->WeaponSettings.Weapon = AddWeapon(root);
   enemy->SettingsIK.Spine = root.transform()->Find("Hips/Spine");
   enemy->AI_Behaviour.AttackMotion = kind.motion;
@@ -143,17 +148,47 @@ void BuildSoldier(GameObject& root, const SoldierKind& kind) {
   AddLoot(root, kind.loot);
 }
 
-const SoldierKind Rifleman{{{0.42f, 0.4f, 0.3f}, {0.3f, 0.28f, 0.22f}, {0.25f, 0.24f, 0.2f}, {0.8f, 0.62f, 0.48f},
-                            {0.3f, 0.3f, 0.25f}, false, false, false}};
-const SoldierKind Strafer{{{0.2f, 0.22f, 0.26f}, {0.15f, 0.16f, 0.2f}, {0.1f, 0.1f, 0.12f}, {0.65f, 0.48f, 0.36f},
-                           {0.1f, 0.1f, 0.1f}, false, false, true},
-                          Warden::AttackMotion::Strafe, false, Loot::Ammo};
-const SoldierKind Ragdoll{{{0.5f, 0.3f, 0.25f}, {0.3f, 0.22f, 0.18f}, {0.35f, 0.2f, 0.16f}, {0.85f, 0.68f, 0.52f},
-                           {0.4f, 0.1f, 0.1f}, true, true, false},
-                          Warden::AttackMotion::None, true, Loot::MedKit};
-const SoldierKind Gunner{{{0.35f, 0.38f, 0.4f}, {0.25f, 0.27f, 0.3f}, {0.3f, 0.32f, 0.22f}, {0.7f, 0.55f, 0.42f},
-                          {0.35f, 0.38f, 0.3f}, false, true, false},
-                         Warden::AttackMotion::None, false, Loot::Weapon};
+const SoldierKind Rifleman{{{0.42f, 0.4f, 0.3f},
+                            {0.3f, 0.28f, 0.22f},
+                            {0.25f, 0.24f, 0.2f},
+                            {0.8f, 0.62f, 0.48f},
+                            {0.3f, 0.3f, 0.25f},
+                            false,
+                            false,
+                            false}};
+const SoldierKind Strafer{{{0.2f, 0.22f, 0.26f},
+                           {0.15f, 0.16f, 0.2f},
+                           {0.1f, 0.1f, 0.12f},
+                           {0.65f, 0.48f, 0.36f},
+                           {0.1f, 0.1f, 0.1f},
+                           false,
+                           false,
+                           true},
+                          Warden::AttackMotion::Strafe,
+                          false,
+                          Loot::Ammo};
+const SoldierKind Ragdoll{{{0.5f, 0.3f, 0.25f},
+                           {0.3f, 0.22f, 0.18f},
+                           {0.35f, 0.2f, 0.16f},
+                           {0.85f, 0.68f, 0.52f},
+                           {0.4f, 0.1f, 0.1f},
+                           true,
+                           true,
+                           false},
+                          Warden::AttackMotion::None,
+                          true,
+                          Loot::MedKit};
+const SoldierKind Gunner{{{0.35f, 0.38f, 0.4f},
+                          {0.25f, 0.27f, 0.3f},
+                          {0.3f, 0.32f, 0.22f},
+                          {0.7f, 0.55f, 0.42f},
+                          {0.35f, 0.38f, 0.3f},
+                          false,
+                          true,
+                          false},
+                         Warden::AttackMotion::None,
+                         false,
+                         Loot::Weapon};
 
 const PrefabRegistration bullet{BulletPath, BuildBullet};
 const PrefabRegistration rifleman{"_Enemies/Rifleman", [](GameObject& g) { BuildSoldier(g, Rifleman); }};

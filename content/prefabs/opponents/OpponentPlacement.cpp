@@ -38,8 +38,8 @@ std::vector<engine::Transform*> OpponentPlacement::Markers(engine::Engine& engin
 }
 
 Warden::EnemyBehaviour* OpponentPlacement::Soldier(engine::Engine& engine, std::string_view path,
-                                                   engine::Transform* level, const engine::Vector3& position,
-                                                   float yaw, const std::vector<Stop>& route) {
+                                                   engine::Transform* level, const engine::Vector3& position, float yaw,
+                                                   const std::vector<Stop>& route) {
   const std::vector<engine::Transform*> markers = Markers(engine, level, route);
   return Place<Warden::EnemyBehaviour>(engine, path, level, position, yaw, [&](Warden::EnemyBehaviour& enemy) {
     for (size_t i = 0; i < route.size(); ++i) enemy.PatrollingSettings.Waypoints.push_back({markers[i], route[i].wait});

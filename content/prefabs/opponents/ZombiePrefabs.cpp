@@ -29,8 +29,8 @@ void BuildZombie(GameObject& root) {
 
   auto* zombie = root.AddComponent<Warden::ZombieBehaviour>();
   zombie->visionPosition = OpponentBody::AddEye(root);
-  zombie->visionLayers = engine::LayerMask(
-      engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
+  zombie->visionLayers =
+      engine::LayerMask(engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
   zombie->bloodEffect = OpponentBody::AddBlood(root);
 
   HealthBarCanvas::Parts bar = HealthBarCanvas::Build(root, 2.1f);

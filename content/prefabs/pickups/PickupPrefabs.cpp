@@ -89,7 +89,8 @@ const PrefabRegistration ammoPack{"_Pickups/AmmoPack", BuildAmmoPack};
 struct WeaponPickUpRegistrations {
   WeaponPickUpRegistrations() {
     for (const WeaponSpec& w : WeaponCatalog::All())
-      engine::PrefabRegistry::Register("_Pickups/Weapons/" + w.tag, [&w](GameObject& root) { BuildWeaponPickUp(root, w); });
+      engine::PrefabRegistry::Register("_Pickups/Weapons/" + w.tag,
+                                       [&w](GameObject& root) { BuildWeaponPickUp(root, w); });
   }
 };
 const WeaponPickUpRegistrations weaponPickUps;

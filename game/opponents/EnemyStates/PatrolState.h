@@ -1,7 +1,8 @@
 #pragma once
 // Walks the waypoints in order, waiting at each, until the player is noticed.
-#include "game/opponents/EnemyBehaviourState.h"
 #include <string_view>
+
+#include "game/opponents/EnemyBehaviourState.h"
 
 namespace Warden::EnemyStates {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Walks to where the player was heard until it is found or the spot is reached.
-#include "game/opponents/EnemyBehaviourState.h"
 #include "engine/core/Math.h"
+#include "game/opponents/EnemyBehaviourState.h"
 
 namespace Warden::EnemyStates {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs to where the player was heard until it is found or the spot is reached.
-#include "game/opponents/ZombieBehaviourState.h"
 #include "engine/core/Math.h"
+#include "game/opponents/ZombieBehaviourState.h"
 
 namespace Warden::ZombieStates {
 

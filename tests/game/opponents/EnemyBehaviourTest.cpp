@@ -35,8 +35,8 @@ TEST_F(Soldiers, AttackRadiiFormAHysteresisBand) {
     bool attacking;
     const char* expected;
   };
-  const Case cases[] = {{30, false, "Attack"}, {37, false, "Idle"}, {37, true, "Attack"},
-                        {40.3f, true, "Chase"}, {45, false, "Chase"}};
+  const Case cases[] = {
+      {30, false, "Attack"}, {37, false, "Idle"}, {37, true, "Attack"}, {40.3f, true, "Chase"}, {45, false, "Chase"}};
   for (const Case& c : cases) {
     EnemyBehaviour* enemy = Soldier({0, 0, 0});
     PlacePlayer({0, 0, c.distance});
@@ -276,9 +276,23 @@ TEST_F(Soldiers, SettingsValidationMendsAndNamesEachField) {
       {0.5f, 35, 40, 150, 0.14f, 35, 40, 150, {shot}},
       {0.1f, -3, 40, 150, 0.1f, 0, 40, 150, {"InnerAttackRadius must be more than 0."}},
       {0.1f, 50, 40, 150, 0.1f, 40, 40.1f, 150, {"InnerAttackRadius must be less than OuterAttackRadius."}},
-      {0.1f, 35, 40, 38, 0.1f, 35, 40, 40.1f,
+      {0.1f,
+       35,
+       40,
+       38,
+       0.1f,
+       35,
+       40,
+       40.1f,
        {"MaxPlayerDetectionRadius must be more than InnerAttackRadius and OuterAttackRadius."}},
-      {0.1f, 0, -1, 150, 0.1f, 0, 0.1f, 150,
+      {0.1f,
+       0,
+       -1,
+       150,
+       0.1f,
+       0,
+       0.1f,
+       150,
        {"OuterAttackRadius must be more than 0.", "InnerAttackRadius must be less than OuterAttackRadius."}},
   };
   EnemyBehaviour* enemy = Soldier();

@@ -27,8 +27,7 @@ namespace Warden::test {
 /// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
 struct NoSubscribersLeft {
   ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All())
-      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
+    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
   }
 };
 
@@ -77,7 +76,9 @@ struct OpponentScene : ::testing::Test {
   EnemyBehaviour* Soldier(const engine::Vector3& at = {0, 0, 0}, const char* kind = "_Enemies/Rifleman") {
     return Spawn<EnemyBehaviour>(kind, at);
   }
-  ZombieBehaviour* Zombie(const engine::Vector3& at = {0, 0, 0}) { return Spawn<ZombieBehaviour>("_Zombies/Zombie", at); }
+  ZombieBehaviour* Zombie(const engine::Vector3& at = {0, 0, 0}) {
+    return Spawn<ZombieBehaviour>("_Zombies/Zombie", at);
+  }
 
   void PlacePlayer(const engine::Vector3& at) { player->transform()->SetPosition(at); }
 

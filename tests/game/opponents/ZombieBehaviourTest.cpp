@@ -33,8 +33,11 @@ TEST_F(Zombies, StrikeAndChaseRadiiAreOneAndTwo) {
     bool attacking;
     const char* expected;
   };
-  const Case cases[] = {{0.9f, false, "Attack"}, {1.5f, false, "Idle"}, {1.5f, true, "Attack"},
-                        {2.5f, false, "Chase"},  {2.5f, true, "Chase"}};
+  const Case cases[] = {{0.9f, false, "Attack"},
+                        {1.5f, false, "Idle"},
+                        {1.5f, true, "Attack"},
+                        {2.5f, false, "Chase"},
+                        {2.5f, true, "Chase"}};
   for (const Case& c : cases) {
     ZombieBehaviour* zombie = Zombie();
     PlacePlayer({0, 0, c.distance});
