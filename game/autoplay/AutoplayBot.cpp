@@ -152,7 +152,7 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
     if (target->visible) {
       lookAlongMove = false;
       LookAt(target->aimPoint - camera->transform()->Position());
-      fire = !needAmmo && target->distance <= FireDistance && CrosshairOnOpponent(player);
+      fire = !needAmmo && target->distance <= FireDistance && GunInHands(player) && CrosshairOnOpponent(player);
       if (target->zombie && target->distance < ZombieKeepAway)
         move = glm::normalize(Flat(at - feet) + Vector3(0.001f, 0, 0));
       else if (target->distance > EngageDistance)
@@ -207,6 +207,12 @@ bool AutoplayBot::CanSee(const PlayerBehaviour& player, const Vector3& point, co
   auto& world = player.gameObject()->GetScene()->GetService<engine::PhysicsWorld>();
   const auto hit = world.Raycast(from, toward / distance, distance + 0.5f, player.weaponSettings.shootingLayers);
   return !hit || IsUnder(hit->Collider->transform(), target);
+}
+
+// A person sees no gun while it is being changed; pressing fire then does nothing useful.
+bool AutoplayBot::GunInHands(const PlayerBehaviour& player) {
+  const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
+  return weapon && weapon->gameObject()->ActiveInHierarchy() && !player.IsSwapingWeapon && !player.IsUnarmedMode;
 }
 
 bool AutoplayBot::CrosshairOnOpponent(const PlayerBehaviour& player) const {

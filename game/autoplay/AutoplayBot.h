@@ -72,6 +72,7 @@ class AutoplayBot : public engine::Behaviour {
   std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
   bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
+  static bool GunInHands(const PlayerBehaviour& player);
   /// Reloads an empty magazine, or changes to a carried weapon with rounds; true when no weapon
   /// has any left.
   bool NeedsAmmunition(const PlayerBehaviour& player);

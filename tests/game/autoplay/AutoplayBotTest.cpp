@@ -43,6 +43,7 @@ struct AutoplayMission : ::testing::Test {
     PreferenceStore::Current().SetInt("CurLevel", 0);
     engine->Scenes().LoadScene(1);
     engine->Frame(1 / 60.0f);
+    Corvid::Events::SceneLoaded.Call();  // as the application manager does: the HUD shows
     engine::GameObject* holder = engine->CreateGameObject("Autoplay");
     engine->DontDestroyOnLoad(holder);
     bot = holder->AddComponent<AutoplayBot>();
