@@ -22,5 +22,4 @@ engine::Routine CoinCounter::Count(const engine::Time& time, int start, int targ
   }
 }
 
-}  // namespace Warden#include "engine/core/Time.h"
-
+}  // namespace Warden

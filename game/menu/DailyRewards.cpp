@@ -1,9 +1,10 @@
 #include "game/menu/DailyRewards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fmt/format.h>
 
 #include "engine/prefs/PreferenceStore.h"
 

@@ -23,8 +23,8 @@ void LandingScreen::Unsubscribe() {
 }
 
 void LandingScreen::OnStartShowing() {
-  // A phone on the title screen must not dim: the desktop drivers never blank the screen, so
-  // there is nothing further to switch here.
+  // The screen must never dim here; SDL keeps the screen saver off while the game runs, so
+  // there is no call to make.
   if (engine::PreferenceStore::Current().HasKey("nickname"))
     RouteReturningPlayer();
   else

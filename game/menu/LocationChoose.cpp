@@ -1,7 +1,7 @@
 #include "game/menu/LocationChoose.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/Events.h"

@@ -22,9 +22,11 @@ void Menu::OnStartShowing() {
   SaveLoad::SetIsAutoShoot(true);
   SoundManager::PlayClip(Clip::LandingScreenMusic);
   MenuObjects::SetActive(menuHolder, true);
-  DelayAction(0.4f, [this] { MenuObjects::Play(animator, "MenuCompoIn"); }, true);
   DelayAction(
-      3, [] {
+      0.4f, [this] { MenuObjects::Play(animator, "MenuCompoIn"); }, true);
+  DelayAction(
+      3,
+      [] {
         if (!engine::PreferenceStore::Current().HasKey("nickname")) Events::RequestMenuProfile.Call();
       },
       true);
@@ -60,7 +62,8 @@ void Menu::LeaveForShop(Corvid::Event<>& next) {
   MenuObjects::Play(animator, "MenuCompoOut");
   SoundManager::PlayClip(Clip::ClickBtnSound);
   SoundManager::PlayClip(Clip::GunSelectionBGMusic);
-  DelayAction(1, [this, &next] { Leave(next); }, true);
+  DelayAction(
+      1, [this, &next] { Leave(next); }, true);
 }
 
 void Menu::OnGuns() { LeaveForShop(Events::RequestMenuWeapon); }

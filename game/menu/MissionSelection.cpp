@@ -1,11 +1,12 @@
 #include "game/menu/MissionSelection.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/core/Time.h"
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Utf8.h"
 #include "game/core/Events.h"
@@ -50,7 +51,8 @@ void MissionSelection::OnStartShowing() {
   themeNo = StoredIndex::Read("CurTheme", static_cast<int>(missionsDetailArr.size()));
   SetUpMissions();
   SelectLevelMenu(activeMissions);
-  DelayAction(2, [this] { CheckNewGun(); }, true);
+  DelayAction(
+      2, [this] { CheckNewGun(); }, true);
 }
 
 void MissionSelection::SetUpMissions() {
@@ -59,7 +61,8 @@ void MissionSelection::SetUpMissions() {
   if (!theme) return;
   MenuObjects::SetActive(theme->themeHolder, true);
   const std::string frontierKey = fmt::format("Theme{}FLevel", themeNo);
-  activeMissions = StoredIndex::Read(frontierKey, std::min<int>(kMissionsPerTheme, static_cast<int>(theme->missionBtnsArr.size())));
+  activeMissions =
+      StoredIndex::Read(frontierKey, std::min<int>(kMissionsPerTheme, static_cast<int>(theme->missionBtnsArr.size())));
   for (size_t i = 0; i < theme->missionBtnsArr.size(); ++i) {
     engine::Button* button = theme->missionBtnsArr[i].Get();
     if (!button) continue;
@@ -77,8 +80,10 @@ void MissionSelection::SetUpMissions() {
 
 void MissionSelection::SelectLevelMenu(int levelNo) {
   userLevelNo = levelNo;
-  if (missionsDetail* theme = Theme(); theme && levelNo >= 0 && levelNo < static_cast<int>(theme->missionTargetArr.size()))
-    _briefing = StartRoutine(TypeText(missionDetailText, theme->missionTargetArr[static_cast<size_t>(levelNo)], 0.1f, 0.005f));
+  if (missionsDetail* theme = Theme();
+      theme && levelNo >= 0 && levelNo < static_cast<int>(theme->missionTargetArr.size()))
+    _briefing =
+        StartRoutine(TypeText(missionDetailText, theme->missionTargetArr[static_cast<size_t>(levelNo)], 0.1f, 0.005f));
   MenuObjects::SetActive(playBtn, true);
 }
 
@@ -88,7 +93,8 @@ void MissionSelection::SelectLevel(int levelNo) {
   SelectLevelMenu(levelNo);
 }
 
-engine::Routine MissionSelection::TypeText(engine::Ref<engine::Text> text, std::string typed, float delay, float pause) {
+engine::Routine MissionSelection::TypeText(engine::Ref<engine::Text> text, std::string typed, float delay,
+                                           float pause) {
   if (!text) co_return;
   text->SetText(" ");
   co_await engine::RealSeconds{delay};

@@ -27,7 +27,7 @@ std::string PlayerChoose::StatusKey(int n) const { return StatusKeys::PlayerStat
 
 engine::Ref<engine::GameObject> PlayerChoose::LockMarker(int n) const {
   return n >= 0 && n < static_cast<int>(playersLockImgs.size()) ? playersLockImgs[static_cast<size_t>(n)]
-                                                                 : engine::Ref<engine::GameObject>();
+                                                                : engine::Ref<engine::GameObject>();
 }
 
 void PlayerChoose::HoldStill() {
@@ -40,8 +40,10 @@ void PlayerChoose::OnStartShowing() {
   if (playerUnlockEffect) playerUnlockEffect->Stop();
   playerIndex = StoredIndex::Read(SaveLoad::PlayerTagKey, ItemCount());
   MenuObjects::SetActive(playerSelHolder, true);
-  DelayAction(0.2f, [this] { HoldStill(); }, true);
-  DelayAction(0.5f, [this] { MenuObjects::Play(animator, "PlayerSelcCompoIn"); }, true);
+  DelayAction(
+      0.2f, [this] { HoldStill(); }, true);
+  DelayAction(
+      0.5f, [this] { MenuObjects::Play(animator, "PlayerSelcCompoIn"); }, true);
   RefreshAll("first time locked");
   UpdateDisplay();
   ShowState(playerIndex);

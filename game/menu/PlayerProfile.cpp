@@ -47,7 +47,8 @@ void PlayerProfile::OnGoAhead() {
   }
   SoundManager::PlayClip(Clip::StartBtnSound);
   MenuObjects::Play(panelAnimator, "ProfilePanelAnimOut");
-  DelayAction(0.15f, [] { SoundManager::PlayClip(Clip::PanelMoveSound); }, true);
+  DelayAction(
+      0.15f, [] { SoundManager::PlayClip(Clip::PanelMoveSound); }, true);
   DelayAction(
       0.7f,
       [this] {

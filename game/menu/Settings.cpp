@@ -39,8 +39,10 @@ void Settings::OnTouchpadAimingSensitivityChanged() {
 void Settings::OnBack() {
   SoundManager::PlayClip(Clip::CloseBtnSound);
   MenuObjects::Play(animator, "SettingPanelAnimOut");
-  DelayAction(0.15f, [] { SoundManager::PlayClip(Clip::PanelMoveSound); }, true);
-  DelayAction(0.7f, [this] { Hide(); }, true);
+  DelayAction(
+      0.15f, [] { SoundManager::PlayClip(Clip::PanelMoveSound); }, true);
+  DelayAction(
+      0.7f, [this] { Hide(); }, true);
 }
 
 }  // namespace Warden

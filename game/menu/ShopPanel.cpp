@@ -65,7 +65,12 @@ void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>&
     particles->gameObject()->SetActive(true);
     particles->Stop();
     particles->Play();
-    DelayAction(effectSeconds, [effect] { if (effect) effect->gameObject()->SetActive(false); }, true);
+    DelayAction(
+        effectSeconds,
+        [effect] {
+          if (effect) effect->gameObject()->SetActive(false);
+        },
+        true);
   }
   SoundManager::PlayClip(Clip::StartBtnSound);
   engine::Log::Info("Play unlock effect here");
@@ -79,8 +84,8 @@ void ShopPanel::SetTurntableSpeed(float speed) {
   if (rotator) rotator->speedRot = speed;
 }
 
-void ShopPanel::Leave(std::string_view outState, SoundManager::ClipName sound, const engine::Ref<engine::GameObject>& stage,
-                      std::function<void()> store) {
+void ShopPanel::Leave(std::string_view outState, SoundManager::ClipName sound,
+                      const engine::Ref<engine::GameObject>& stage, std::function<void()> store) {
   MenuObjects::Play(animator, outState);
   SoundManager::PlayClip(sound);
   SoundManager::PlayClip(Clip::LandingScreenMusic);

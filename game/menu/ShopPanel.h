@@ -1,9 +1,9 @@
 #pragma once
 // What the weapon shop and the character panel share: bought state kept under a status key per
 // item, the owned/locked controls, purchases against "totalCoins", and the turntable.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

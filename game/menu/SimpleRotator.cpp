@@ -10,7 +10,8 @@ bool SimpleRotator::TurnByFirstTouch(engine::Transform& target, const engine::In
   if (input.TouchCount() == 0) return false;
   last = input.GetTouch(0);
   if (last.Phase == engine::TouchPhase::Moved) {
-    const engine::Quaternion turn = engine::Mathf::AngleAxis(-last.DeltaPosition.x * multiplier, engine::Vector3(0, 1, 0));
+    const engine::Quaternion turn =
+        engine::Mathf::AngleAxis(-last.DeltaPosition.x * multiplier, engine::Vector3(0, 1, 0));
     target.SetRotation(turn * target.Rotation());
   } else if (last.Phase == engine::TouchPhase::Ended) {
     engine::Log::Info("Touch Phase Ended.");

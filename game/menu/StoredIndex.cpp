@@ -1,7 +1,8 @@
 #include "game/menu/StoredIndex.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -16,7 +17,8 @@ int StoredIndex::Clamp(std::string_view key, int value, int count) {
   if (count <= 0) return 0;
   if (value >= 0 && value < count) return value;
   const int clamped = std::clamp(value, 0, count - 1);
-  engine::Log::Warning("Menu", fmt::format("stored \"{}\" = {} is outside 0..{}; using {}", key, value, count - 1, clamped));
+  engine::Log::Warning("Menu",
+                       fmt::format("stored \"{}\" = {} is outside 0..{}; using {}", key, value, count - 1, clamped));
   return clamped;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsController.h"
 #include "game/core/Events.h"
@@ -23,7 +23,7 @@ int TotalCoins() { return engine::PreferenceStore::Current().GetInt("totalCoins"
 // The gateway grows its video call while this bar is written; until then the request is logged.
 template <class Ads = AdsController>
 void ShowFreeCoinsVideo() {
-  if constexpr (requires(Ads& a) { a.ShowRewardedAd(1); }) {
+  if constexpr (requires(Ads & a) { a.ShowRewardedAd(1); }) {
     if (Ads* ads = Ads::Instance.Get()) ads->ShowRewardedAd(1);
   } else {
     engine::Log::Warning("TopBar", "no ad service to show the free-coins video");
@@ -34,7 +34,12 @@ void ShowFreeCoinsVideo() {
 void TopBarManager::Awake() { UpdateUserProfile(); }
 
 void TopBarManager::Start() {
-  DelayAction(0.5f, [this] { if (animator) animator->SetEnabled(true); }, true);
+  DelayAction(
+      0.5f,
+      [this] {
+        if (animator) animator->SetEnabled(true);
+      },
+      true);
   StartRoutine(CoinCounter::Count(GetTime(), 0, TotalCoins(), 1.5f, 0.7f, totalCoinsText));
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
 #include "game/menu/MenuObjects.h"
@@ -28,7 +28,7 @@ std::string WeaponChoose::StatusKey(int n) const { return StatusKeys::WeaponStat
 
 engine::Ref<engine::GameObject> WeaponChoose::LockMarker(int n) const {
   return n >= 0 && n < static_cast<int>(WeaponStatsArr.size()) ? WeaponStatsArr[static_cast<size_t>(n)].WeaponLockImg
-                                                                : engine::Ref<engine::GameObject>();
+                                                               : engine::Ref<engine::GameObject>();
 }
 
 void WeaponChoose::OnStartShowing() {
@@ -36,9 +36,11 @@ void WeaponChoose::OnStartShowing() {
   if (gunUnlockEffect) gunUnlockEffect->Stop();
   weaponIndex = StoredIndex::Read("SelectedGun", ItemCount());
   MenuObjects::SetActive(weaponSelHolder, true);
-  DelayAction(0.2f, [this] { SetTurntableSpeed(1); }, true);
+  DelayAction(
+      0.2f, [this] { SetTurntableSpeed(1); }, true);
   UpdateWeaponDisplay();
-  DelayAction(0.5f, [this] { MenuObjects::Play(animator, "WeaponSelAnimIn"); }, true);
+  DelayAction(
+      0.5f, [this] { MenuObjects::Play(animator, "WeaponSelAnimIn"); }, true);
   RefreshAll({});
   UpdateWeaponDisplay();
   ShowState(weaponIndex);
@@ -57,7 +59,8 @@ void WeaponChoose::UpdateWeaponDisplay() {
 }
 
 void WeaponChoose::StartBar(const engine::Ref<engine::Image>& bar, float value, float delay) {
-  DelayAction(delay, [this, bar, value] { StartRoutine(AnimateBar(bar, value)); }, true);
+  DelayAction(
+      delay, [this, bar, value] { StartRoutine(AnimateBar(bar, value)); }, true);
 }
 
 engine::Routine WeaponChoose::AnimateBar(engine::Ref<engine::Image> bar, float value) {

@@ -45,7 +45,8 @@ const Color kMuted{0.72f, 0.76f, 0.8f, 1};
 const Color kDark{0.16f, 0.19f, 0.22f, 0.95f};
 const Color kCoin{1, 0.8f, 0.2f, 1};
 
-GameObject* Rect(Engine& e, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* Rect(Engine& e, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                 Vector2 size) {
   return UiKit::Rect(e, name, parent, anchor, position, size);
 }
 
@@ -106,9 +107,10 @@ Warden::LandingScreen* BuildLanding(Engine& e, Transform* root, const MenuStage&
   Button* play = MakeButton(e, content, "PLAY", {0.5f, 0}, {0, 150}, {320, 96}, kAccent, {}, 44);
   play->onClick.Subscribe(play, [landing] { landing->OnPlay(); });
   LabelAt(e, content, "Deploying automatically in a moment...", 20, {0.5f, 0}, {0, 70}, {900, 30}, kMuted);
-  landing->animator = Animate(*landing->gameObject(),
-                              {{"LandingOutAnim", Kind::SlideOut, content->gameObject()->rectTransform(), {0, -900}, 1.6f, 0.6f}},
-                              "Idle", false);
+  landing->animator =
+      Animate(*landing->gameObject(),
+              {{"LandingOutAnim", Kind::SlideOut, content->gameObject()->rectTransform(), {0, -900}, 1.6f, 0.6f}},
+              "Idle", false);
   landing->cutsceneHolder = stage.cutsceneHolder;
   landing->topBarHolder = topBar;
   return landing;
@@ -136,17 +138,17 @@ Warden::TopBarManager* BuildTopBar(Engine& e, Transform* root, std::vector<Sprit
   UiKit::Fill(coins, kDark);
   UiKit::Fill(Rect(e, "CoinIcon", coins->transform(), {0, 0.5f}, {32, 0}, {36, 36}), kCoin);
   LabelAt(e, coins->transform(), "<b>$</b>", 24, {0, 0.5f}, {32, 0}, {36, 36}, {0.45f, 0.3f, 0.05f, 1});
-  top->totalCoinsText = LabelAt(e, coins->transform(), "0", 32, {0, 0.5f}, {150, 0}, {160, 50}, kCoin,
-                                TextAlignment::MiddleRight);
+  top->totalCoinsText =
+      LabelAt(e, coins->transform(), "0", 32, {0, 0.5f}, {150, 0}, {160, 50}, kCoin, TextAlignment::MiddleRight);
 
-  Button* watch = MakeButton(e, strip->transform(), "FREE", {1, 0.5f}, {-400, 0}, {170, 60}, kGreen,
-                             [top] { top->WatchAdCoins(); }, 22);
+  Button* watch = MakeButton(
+      e, strip->transform(), "FREE", {1, 0.5f}, {-400, 0}, {170, 60}, kGreen, [top] { top->WatchAdCoins(); }, 22);
   watch->transform()->Children().front()->gameObject()->rectTransform()->SetAnchorMax({0.55f, 1});
   top->coinsAmountTopBarText = LabelAt(e, watch->transform(), "+200", 22, {1, 0.5f}, {-40, 0}, {80, 50}, kCoin);
   top->watchAdTopBtn = watch->gameObject();
 
-  top->animator = Animate(*bar, {{"TopBarIn", Kind::SlideIn, strip->rectTransform(), {0, 140}, 0.6f, 0.5f}},
-                          "TopBarIn", false);
+  top->animator =
+      Animate(*bar, {{"TopBarIn", Kind::SlideIn, strip->rectTransform(), {0, 140}, 0.6f, 0.5f}}, "TopBarIn", false);
   top->animator->SetEnabled(false);
   strip->rectTransform()->SetAnchoredPosition({0, 140});  // up out of sight until the bar starts
   return top;
@@ -161,18 +163,20 @@ Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::
   UiKit::Fill(column, kPanel);
   LabelAt(e, column->transform(), "<b>WARDEN</b>", 56, {0.5f, 1}, {0, -50}, {360, 70}, {0.97f, 0.94f, 0.86f, 1});
   LabelAt(e, column->transform(), "MAIN MENU", 18, {0.5f, 1}, {0, -92}, {360, 24}, kAccent);
-  MakeButton(e, column->transform(), "PLAY", {0.5f, 1}, {0, -160}, {320, 80}, kAccent, [menu] { menu->OnPlay(); }, 40);
-  const std::array<std::pair<const char*, void (Warden::Menu::*)()>, 4> items{{{"WEAPONS", &Warden::Menu::OnGuns},
-                                                                             {"SOLDIERS", &Warden::Menu::OnPlayers},
-                                                                             {"PROFILE", &Warden::Menu::OnProfile},
-                                                                             {"SETTINGS", &Warden::Menu::OnSettings}}};
+  MakeButton(
+      e, column->transform(), "PLAY", {0.5f, 1}, {0, -160}, {320, 80}, kAccent, [menu] { menu->OnPlay(); }, 40);
+  const std::array<std::pair<const char*, void (Warden::Menu::*)()>, 4> items{
+      {{"WEAPONS", &Warden::Menu::OnGuns},
+       {"SOLDIERS", &Warden::Menu::OnPlayers},
+       {"PROFILE", &Warden::Menu::OnProfile},
+       {"SETTINGS", &Warden::Menu::OnSettings}}};
   for (size_t i = 0; i < items.size(); ++i) {
     auto method = items[i].second;
     MakeButton(e, column->transform(), items[i].first, {0.5f, 1}, {0, -250 - 66.0f * i}, {320, 56}, kDark,
                [menu, method] { (menu->*method)(); });
   }
-  MakeButton(e, column->transform(), "DAILY REWARD", {0.5f, 1}, {0, -250 - 66.0f * 4}, {320, 56}, {0.35f, 0.28f, 0.1f, 0.95f},
-             [] { Corvid::Events::RequestDailyReward.Call(); });
+  MakeButton(e, column->transform(), "DAILY REWARD", {0.5f, 1}, {0, -250 - 66.0f * 4}, {320, 56},
+             {0.35f, 0.28f, 0.1f, 0.95f}, [] { Corvid::Events::RequestDailyReward.Call(); });
   LabelAt(e, content, "Esc quits", 18, {1, 0}, {-90, 30}, {160, 30}, kMuted);
   menu->animator = Animate(*menu->gameObject(),
                            {{"MenuCompoIn", Kind::SlideIn, column->rectTransform(), {-700, 0}, 0.6f, 0.5f},
@@ -185,7 +189,8 @@ Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::
 
 // ---- maps, missions, loading
 
-const std::array<Color, 4> kThemeColors{{{0.36f, 0.42f, 0.52f, 1}, {0.78f, 0.62f, 0.36f, 1}, {0.2f, 0.45f, 0.5f, 1}, {0.8f, 0.86f, 0.92f, 1}}};
+const std::array<Color, 4> kThemeColors{
+    {{0.36f, 0.42f, 0.52f, 1}, {0.78f, 0.62f, 0.36f, 1}, {0.2f, 0.45f, 0.5f, 1}, {0.8f, 0.86f, 0.92f, 1}}};
 
 Warden::LocationChoose* BuildLocations(Engine& e, Transform* root, const Warden::MenuCatalog& catalog) {
   Transform* content = nullptr;
@@ -209,9 +214,10 @@ Warden::LocationChoose* BuildLocations(Engine& e, Transform* root, const Warden:
     maps->lockImg.push_back(lock);
   }
   MakeButton(e, content, "BACK", {0, 0}, {120, 60}, {180, 64}, kDark, [maps] { maps->OnBack(); });
-  maps->animator = Animate(*maps->gameObject(),
-                           {{"MapsSelAnimOut", Kind::SlideOut, content->gameObject()->rectTransform(), {0, -900}, 1.6f, 0.6f}},
-                           "Idle", false);
+  maps->animator =
+      Animate(*maps->gameObject(),
+              {{"MapsSelAnimOut", Kind::SlideOut, content->gameObject()->rectTransform(), {0, -900}, 1.6f, 0.6f}},
+              "Idle", false);
   return maps;
 }
 
@@ -233,11 +239,13 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
     GameObject* holder = UiKit::Stretch(e, "Theme" + std::to_string(t), grid->transform());
     for (int m = 0; m < Warden::MenuCatalog::MissionsPerTheme; ++m) {
       const Vector2 at{(m % 3 - 1) * 160.0f, m < 3 ? 70.0f : -80.0f};
-      GameObject* b = Rect(e, "Mission" + std::to_string(m), holder->transform(), {0.5f, 0.5f}, {at.x + (m < 3 ? 0 : 80), at.y}, {130, 130});
+      GameObject* b = Rect(e, "Mission" + std::to_string(m), holder->transform(), {0.5f, 0.5f},
+                           {at.x + (m < 3 ? 0 : 80), at.y}, {130, 130});
       UiKit::Fill(b, Color::White(), true);
       auto* button = b->AddComponent<Button>();
       button->onClick.Subscribe(b, [missions, m] { missions->SelectLevel(m); });
-      Label(e, Rect(e, "Text", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})->transform(), std::to_string(m + 1), 54);
+      Label(e, Rect(e, "Text", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})->transform(), std::to_string(m + 1),
+            54);
       detail.missionBtnsArr.push_back(button);
     }
     detail.themeHolder = holder;
@@ -245,10 +253,12 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   }
   GameObject* brief = Rect(e, "Briefing", content, {0.5f, 0.5f}, {300, 20}, {600, 240});
   UiKit::Fill(brief, kPanel);
-  LabelAt(e, brief->transform(), "<b>BRIEFING</b>", 22, {0.5f, 1}, {0, -24}, {560, 30}, kAccent, TextAlignment::MiddleLeft);
+  LabelAt(e, brief->transform(), "<b>BRIEFING</b>", 22, {0.5f, 1}, {0, -24}, {560, 30}, kAccent,
+          TextAlignment::MiddleLeft);
   GameObject* briefText = Rect(e, "BriefingText", brief->transform(), {0.5f, 0.5f}, {0, -20}, {560, 170});
   missions->missionDetailText = Label(e, briefText->transform(), " ", 24, Color::White(), TextAlignment::UpperLeft);
-  Button* play = MakeButton(e, content, "PLAY", {0.5f, 0.5f}, {450, -200}, {300, 84}, kAccent, [missions] { missions->OnPlay(); }, 40);
+  Button* play = MakeButton(
+      e, content, "PLAY", {0.5f, 0.5f}, {450, -200}, {300, 84}, kAccent, [missions] { missions->OnPlay(); }, 40);
   missions->playBtn = play->gameObject();
   MakeButton(e, content, "BACK", {0, 0}, {120, 60}, {180, 64}, kDark, [missions] { missions->OnBack(); });
 
@@ -261,9 +271,12 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   GameObject* picture = Rect(e, "Gun", notice->transform(), {0.5f, 0.5f}, {0, 10}, {300, 150});
   missions->GunImgHolder = UiKit::Fill(picture, Color::White());
   missions->GunImgHolder->PreserveAspect = true;
-  MakeButton(e, notice->transform(), "GET IT", {0.5f, 0}, {-90, 55}, {220, 66}, kAccent, [missions] { missions->UnlockNewGun(); });
+  MakeButton(e, notice->transform(), "GET IT", {0.5f, 0}, {-90, 55}, {220, 66}, kAccent,
+             [missions] { missions->UnlockNewGun(); });
   MakeButton(e, notice->transform(), "LATER", {0.5f, 0}, {140, 55}, {180, 66}, kDark,
-             [notice = Ref<GameObject>(notice)] { if (notice) notice->SetActive(false); });
+             [notice = Ref<GameObject>(notice)] {
+               if (notice) notice->SetActive(false);
+             });
   notice->SetActive(false);
   missions->gunUnlockNotifyPanel = notice;
   missions->GunsImgsArr = gunPictures;
@@ -301,10 +314,12 @@ ShopFrame BuildShopFrame(Engine& e, Warden::ShopPanel& shop, Transform* content,
   GameObject* info = Rect(e, "Info", content, {0, 0.5f}, {260, 40}, {460, infoHeight});
   UiKit::Fill(info, kPanel);
   LabelAt(e, info->transform(), title, 18, {0.5f, 1}, {0, -24}, {420, 26}, kAccent, TextAlignment::MiddleLeft);
-  *nameText = LabelAt(e, info->transform(), "", 44, {0.5f, 1}, {0, -66}, {420, 54}, Color::White(), TextAlignment::MiddleLeft);
+  *nameText =
+      LabelAt(e, info->transform(), "", 44, {0.5f, 1}, {0, -66}, {420, 54}, Color::White(), TextAlignment::MiddleLeft);
   GameObject* price = Rect(e, "Price", info->transform(), {0.5f, 1}, {0, -116}, {420, 40});
   UiKit::Fill(Rect(e, "CoinIcon", price->transform(), {0, 0.5f}, {16, 0}, {30, 30}), kCoin);
-  *priceText = LabelAt(e, price->transform(), "0", 30, {0, 0.5f}, {150, 0}, {220, 40}, kCoin, TextAlignment::MiddleLeft);
+  *priceText =
+      LabelAt(e, price->transform(), "0", 30, {0, 0.5f}, {150, 0}, {220, 40}, kCoin, TextAlignment::MiddleLeft);
   GameObject* locked = Rect(e, "Locked", info->transform(), {1, 1}, {-70, -116}, {110, 34});
   UiKit::Fill(locked, kRed);
   Label(e, locked->transform(), "<b>LOCKED</b>", 18);
@@ -314,7 +329,8 @@ ShopFrame BuildShopFrame(Engine& e, Warden::ShopPanel& shop, Transform* content,
   shop.lockedText = locked;
   shop.unlockedText = owned;
   shop.unlockBtn = MakeButton(e, info->transform(), "BUY", {0.5f, 0}, {0, 50}, {400, 70}, kAccent, std::move(buy), 34);
-  shop.equipBtn = MakeButton(e, info->transform(), "EQUIP", {0.5f, 0}, {0, 50}, {400, 70}, kGreen, std::move(equip), 34)->gameObject();
+  shop.equipBtn = MakeButton(e, info->transform(), "EQUIP", {0.5f, 0}, {0, 50}, {400, 70}, kGreen, std::move(equip), 34)
+                      ->gameObject();
   MakeButton(e, content, "BACK", {0, 0}, {120, 60}, {180, 64}, kDark, std::move(back));
   return {content, info->transform(), price};
 }
@@ -330,7 +346,8 @@ std::vector<Ref<GameObject>> BuildItemList(Engine& e, Transform* content, const 
     const int inRow = std::min<int>(perRow, static_cast<int>(names.size()) - row * perRow);
     const Vector2 at{100 + (column - (inRow - 1) / 2.0f) * 158, 150 - row * 58.0f};
     const int index = static_cast<int>(i);
-    Button* b = MakeButton(e, content, names[i], {0.5f, 0}, at, {150, 50}, kDark, [choose, index] { choose(index); }, 20);
+    Button* b = MakeButton(
+        e, content, names[i], {0.5f, 0}, at, {150, 50}, kDark, [choose, index] { choose(index); }, 20);
     GameObject* lock = Rect(e, "Lock", b->transform(), {1, 1}, {-10, -10}, {16, 16});
     UiKit::Fill(lock, kRed);
     locks.push_back(lock);
@@ -344,8 +361,9 @@ Warden::UI::Menu::WeaponChoose* BuildWeaponShop(Engine& e, Transform* root, cons
   auto* shop = Panel<Warden::UI::Menu::WeaponChoose>(e, root, "WeaponChoose", &content);
   Text* name = nullptr;
   Text* price = nullptr;
-  ShopFrame frame = BuildShopFrame(e, *shop, content, "WEAPON SHOP", 400, &name, &price, [shop] { shop->OnUnlock(); },
-                                   [shop] { shop->OnEquip(); }, [shop] { shop->OnBack(); });
+  ShopFrame frame = BuildShopFrame(
+      e, *shop, content, "WEAPON SHOP", 400, &name, &price, [shop] { shop->OnUnlock(); }, [shop] { shop->OnEquip(); },
+      [shop] { shop->OnBack(); });
   shop->nameText = name;
   shop->priceText = price;
   shop->damageBar = Bar(e, frame.info, "DAMAGE", 10);
@@ -383,8 +401,9 @@ Warden::PlayerChoose* BuildPlayerShop(Engine& e, Transform* root, const MenuStag
   auto* shop = Panel<Warden::PlayerChoose>(e, root, "PlayerChoose", &content);
   Text* name = nullptr;
   Text* price = nullptr;
-  ShopFrame frame = BuildShopFrame(e, *shop, content, "SOLDIERS", 300, &name, &price, [shop] { shop->OnUnlock(); },
-                                   [shop] { shop->OnEquip(); }, [shop] { shop->OnBack(); });
+  ShopFrame frame = BuildShopFrame(
+      e, *shop, content, "SOLDIERS", 300, &name, &price, [shop] { shop->OnUnlock(); }, [shop] { shop->OnEquip(); },
+      [shop] { shop->OnBack(); });
   shop->nameText = name;
   shop->priceText = price;
   std::vector<std::string> names;
@@ -425,11 +444,13 @@ InputField* Field(Engine& e, Transform* parent, const std::string& placeholder, 
   auto* field = g->AddComponent<InputField>();
   GameObject* textArea = Rect(e, "TextArea", g->transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y});
   field->TextComponent = Label(e, textArea->transform(), "", 28, Color::White(), TextAlignment::MiddleLeft);
-  field->Placeholder = Label(e, textArea->transform(), placeholder, 24, {0.55f, 0.58f, 0.6f, 1}, TextAlignment::MiddleLeft);
+  field->Placeholder =
+      Label(e, textArea->transform(), placeholder, 24, {0.55f, 0.58f, 0.6f, 1}, TextAlignment::MiddleLeft);
   return field;
 }
 
-const std::array<Color, 4> kAvatarColors{{{0.85f, 0.45f, 0.2f, 1}, {0.25f, 0.55f, 0.8f, 1}, {0.35f, 0.65f, 0.35f, 1}, {0.7f, 0.3f, 0.6f, 1}}};
+const std::array<Color, 4> kAvatarColors{
+    {{0.85f, 0.45f, 0.2f, 1}, {0.25f, 0.55f, 0.8f, 1}, {0.35f, 0.65f, 0.35f, 1}, {0.7f, 0.3f, 0.6f, 1}}};
 
 Warden::PlayerProfile* BuildProfile(Engine& e, Transform* root, const Warden::MenuCatalog& catalog,
                                     const std::vector<Sprite>& avatars, Warden::TopBarManager* topBar) {
@@ -449,7 +470,8 @@ Warden::PlayerProfile* BuildProfile(Engine& e, Transform* root, const Warden::Me
   LabelAt(e, b, "AVATAR", 20, {0.5f, 1}, {-200, -275}, {200, 30}, kMuted, TextAlignment::MiddleLeft);
   for (int i = 0; i < static_cast<int>(kAvatarColors.size()); ++i) {
     GameObject* a = Rect(e, "Avatar" + std::to_string(i), b, {0.5f, 1}, {(i - 1.5f) * 110, -340}, {90, 90});
-    auto* image = UiKit::Fill(a, i < static_cast<int>(avatars.size()) ? Color::White() : kAvatarColors[static_cast<size_t>(i)], true);
+    auto* image = UiKit::Fill(
+        a, i < static_cast<int>(avatars.size()) ? Color::White() : kAvatarColors[static_cast<size_t>(i)], true);
     if (i < static_cast<int>(avatars.size())) image->SetSprite(avatars[static_cast<size_t>(i)]);
     a->AddComponent<Button>()->onClick.Subscribe(a, [profile, i] { profile->OnChnageAvatar(i); });
     GameObject* check = Rect(e, "Check", a->transform(), {0.5f, 0}, {0, -8}, {90, 8});
@@ -457,18 +479,21 @@ Warden::PlayerProfile* BuildProfile(Engine& e, Transform* root, const Warden::Me
     check->SetActive(false);
     profile->avatarCheckArr.push_back(check);
   }
-  MakeButton(e, b, "GO AHEAD", {0.5f, 0}, {110, 50}, {300, 66}, kAccent, [profile] { profile->OnGoAhead(); }, 30);
-  Button* policy = MakeButton(e, b, "Privacy Policy", {0.5f, 0}, {-190, 50}, {220, 50}, {0, 0, 0, 0},
-                              [profile] { profile->ReadPrivacyPolicy(); }, 20);
+  MakeButton(
+      e, b, "GO AHEAD", {0.5f, 0}, {110, 50}, {300, 66}, kAccent, [profile] { profile->OnGoAhead(); }, 30);
+  Button* policy = MakeButton(
+      e, b, "Privacy Policy", {0.5f, 0}, {-190, 50}, {220, 50}, {0, 0, 0, 0},
+      [profile] { profile->ReadPrivacyPolicy(); }, 20);
   (void)policy;
   profile->privacyPolicySite = catalog.privacyPolicySite;
   profile->topBar = topBar;
-  profile->nicknameAnim = Animate(*profile->nicknameIF->gameObject(),
-                                  {{"EmptyNicknameAmin", Kind::Shake, profile->nicknameIF->gameObject()->rectTransform(), {0, 0}, 0.5f, 0.5f}},
-                                  "Idle", false);
-  profile->panelAnimator = Animate(*profile->gameObject(),
-                                   {{"ProfilePanelAnimOut", Kind::SlideOut, box->rectTransform(), {0, -900}, 0.8f, 0.45f}},
-                                   "Idle", false);
+  profile->nicknameAnim = Animate(
+      *profile->nicknameIF->gameObject(),
+      {{"EmptyNicknameAmin", Kind::Shake, profile->nicknameIF->gameObject()->rectTransform(), {0, 0}, 0.5f, 0.5f}},
+      "Idle", false);
+  profile->panelAnimator =
+      Animate(*profile->gameObject(),
+              {{"ProfilePanelAnimOut", Kind::SlideOut, box->rectTransform(), {0, -900}, 0.8f, 0.45f}}, "Idle", false);
   return profile;
 }
 
@@ -497,9 +522,9 @@ Warden::Settings* BuildSettings(Engine& e, Transform* root) {
   settings->touchpadSensitivitySlider = look;
   settings->touchpadAimingSensitivitySlider = aim;
   MakeButton(e, b, "CLOSE", {0.5f, 0}, {0, 50}, {260, 64}, kDark, [settings] { settings->OnBack(); });
-  settings->animator = Animate(*settings->gameObject(),
-                               {{"SettingPanelAnimOut", Kind::SlideOut, box->rectTransform(), {0, -900}, 0.8f, 0.45f}},
-                               "Idle", false);
+  settings->animator =
+      Animate(*settings->gameObject(),
+              {{"SettingPanelAnimOut", Kind::SlideOut, box->rectTransform(), {0, -900}, 0.8f, 0.45f}}, "Idle", false);
   return settings;
 }
 
@@ -511,7 +536,8 @@ void BuildDailyReward(Engine& e, Transform* root, Warden::DailyRewards& rewards)
   LabelAt(e, box->transform(), "Come back every day: miss one and the ladder starts again.", 20, {0.5f, 1}, {0, -85},
           {900, 30}, kMuted);
   for (int i = 0; i < 7; ++i) {
-    GameObject* day = Rect(e, "Day" + std::to_string(i + 1), box->transform(), {0.5f, 0.5f}, {(i - 3) * 132.0f, 10}, {120, 150});
+    GameObject* day =
+        Rect(e, "Day" + std::to_string(i + 1), box->transform(), {0.5f, 0.5f}, {(i - 3) * 132.0f, 10}, {120, 150});
     UiKit::Fill(day, i == 6 ? Color{0.4f, 0.3f, 0.1f, 1} : kCard);
     rewards.dayLabels.push_back(Label(e, day->transform(), "", 22));
   }

@@ -2,9 +2,9 @@
 // The menu scene's canvas: landing screen, top bar, main menu, map and mission panels, loading
 // screen, weapon shop, character panel, profile, settings and the daily reward, wired to the
 // stage's models and the catalog, with the canvas manager that lets them subscribe.
-#include "content/prefabs/menu/MenuStage.h"
 #include <vector>
 
+#include "content/prefabs/menu/MenuStage.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/DailyRewards.h"

@@ -39,9 +39,12 @@ Sprite Register(Engine& e, const std::string& name, PixelBuffer pixels) {
 }  // namespace
 
 std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
-  const std::array<Color, 4> backs{{{0.85f, 0.45f, 0.2f}, {0.25f, 0.55f, 0.8f}, {0.35f, 0.65f, 0.35f}, {0.7f, 0.3f, 0.6f}}};
-  const std::array<Color, 4> skins{{{0.9f, 0.72f, 0.56f}, {0.62f, 0.45f, 0.32f}, {0.8f, 0.62f, 0.48f}, {0.45f, 0.32f, 0.24f}}};
-  const std::array<Color, 4> helmets{{{0.28f, 0.33f, 0.2f}, {0.15f, 0.15f, 0.18f}, {0.6f, 0.08f, 0.08f}, {0.62f, 0.54f, 0.38f}}};
+  const std::array<Color, 4> backs{
+      {{0.85f, 0.45f, 0.2f}, {0.25f, 0.55f, 0.8f}, {0.35f, 0.65f, 0.35f}, {0.7f, 0.3f, 0.6f}}};
+  const std::array<Color, 4> skins{
+      {{0.9f, 0.72f, 0.56f}, {0.62f, 0.45f, 0.32f}, {0.8f, 0.62f, 0.48f}, {0.45f, 0.32f, 0.24f}}};
+  const std::array<Color, 4> helmets{
+      {{0.28f, 0.33f, 0.2f}, {0.15f, 0.15f, 0.18f}, {0.6f, 0.08f, 0.08f}, {0.62f, 0.54f, 0.38f}}};
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < backs.size(); ++i) {
     PixelBuffer p(64, 64);
@@ -83,12 +86,12 @@ std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& cat
     const bool pistol = spec.kind == WeaponKind::Pistol;
     const int length = pistol ? 90 : static_cast<int>(110 + spec.length * 60);
     const int x0 = 100 - length / 2;
-    FillBox(p, x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);  // receiver
-    FillBox(p, x0 + length * 3 / 4, 42, x0 + length, 48, dark);                    // barrel
+    FillBox(p, x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);                    // receiver
+    FillBox(p, x0 + length * 3 / 4, 42, x0 + length, 48, dark);                                       // barrel
     FillBox(p, x0 + (pistol ? 10 : length / 3), 54, x0 + (pistol ? 26 : length / 3 + 14), 80, body);  // grip
     if (!pistol) {
-      FillBox(p, x0, 40, x0 + length / 4, 58, dark);                                // stock
-      FillBox(p, x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);              // magazine
+      FillBox(p, x0, 40, x0 + length / 4, 58, dark);                    // stock
+      FillBox(p, x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);  // magazine
     }
     if (spec.kind == WeaponKind::SniperRifle) FillBox(p, x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
     sprites.push_back(Register(e, "menu/gun" + std::to_string(i), std::move(p)));

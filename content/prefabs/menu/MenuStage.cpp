@@ -94,11 +94,13 @@ GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponSpec& spe
   model->SetTag(spec.tag);
   const float length = spec.length * 1.6f;
   Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, spec.body);
-  Block(e, "Barrel", model->transform(), {length * 0.42f, 0.03f, 0}, {length * 0.38f, 0.05f, 0.05f}, Shade(spec.body, 0.8f));
+  Block(e, "Barrel", model->transform(), {length * 0.42f, 0.03f, 0}, {length * 0.38f, 0.05f, 0.05f},
+        Shade(spec.body, 0.8f));
   Block(e, "Grip", model->transform(), {-length * 0.12f, -0.15f, 0}, {0.08f, 0.2f, 0.07f}, spec.trim);
   if (spec.kind != WeaponKind::Pistol) {
     Block(e, "Stock", model->transform(), {-length * 0.42f, -0.02f, 0}, {length * 0.28f, 0.14f, 0.07f}, spec.trim);
-    Block(e, "Magazine", model->transform(), {length * 0.08f, -0.17f, 0}, {0.08f, 0.22f, 0.06f}, Shade(spec.body, 0.7f));
+    Block(e, "Magazine", model->transform(), {length * 0.08f, -0.17f, 0}, {0.08f, 0.22f, 0.06f},
+          Shade(spec.body, 0.7f));
   }
   if (spec.firstPersonScope || spec.kind == WeaponKind::SniperRifle)
     Block(e, "Scope", model->transform(), {0, 0.13f, 0}, {length * 0.3f, 0.07f, 0.07f}, {0.08f, 0.08f, 0.08f});
@@ -158,8 +160,10 @@ GameObject* BuildIntro(Engine& e) {
   auto* animator = holder->AddComponent<Animator>();
   animator->UnscaledTime = true;
   animator->SetController(timeline);
-  animator->RegisterHook("Turn2ndVCam", [director] { director->Turn2ndVCam(); }, director);
-  animator->RegisterHook("Turn3ndVCam", [director] { director->Turn3ndVCam(); }, director);
+  animator->RegisterHook(
+      "Turn2ndVCam", [director] { director->Turn2ndVCam(); }, director);
+  animator->RegisterHook(
+      "Turn3ndVCam", [director] { director->Turn3ndVCam(); }, director);
   holder->SetActive(false);
   return holder;
 }

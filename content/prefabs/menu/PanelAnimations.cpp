@@ -34,9 +34,7 @@ std::shared_ptr<AnimatorController> PanelAnimations::Build(const std::vector<Cli
   for (const Clip& clip : clips)
     if (clip.rect && clip.kind != Kind::Shake)
       poses->push_back({clip.rect, clip.rect->AnchoredPosition(), clip.rect->AnchoredPosition() + clip.offset});
-  auto restOf = [poses](const Clip& clip) {
-    return clip.rect ? clip.rect->AnchoredPosition() : Vector2(0);
-  };
+  auto restOf = [poses](const Clip& clip) { return clip.rect ? clip.rect->AnchoredPosition() : Vector2(0); };
 
   layer.AddState("Idle", 1, true).Animate = [poses](GameObject&, float, float) {
     for (const Pose& p : *poses) Place(p.rect, p.rest);

@@ -39,7 +39,8 @@ TEST(DailyRewardsTest, ClaimedRewardRaisesTheBalanceByItsAmountOnce) {
 }
 
 TEST(DailyRewardsTest, ClaimSurvivesAnImmediateKill) {
-  const auto file = std::filesystem::temp_directory_path() / ("warden-daily-" + std::to_string(::getpid()) + ".sqlite3");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("warden-daily-" + std::to_string(::getpid()) + ".sqlite3");
   std::filesystem::remove(file);
   {
     MenuSceneFixture f(PreferenceStore::Open(file));

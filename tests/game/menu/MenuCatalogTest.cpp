@@ -32,8 +32,10 @@ class MenuCatalogErrorTest : public ::testing::TestWithParam<BadFile> {};
 const std::string kThemes =
     R"("themes": [{"name": "A", "briefings": ["1","2","3","4","5"]}, {"name": "B", "briefings": ["1","2","3","4","5"]},
                   {"name": "C", "briefings": ["1","2","3","4","5"]}, {"name": "D", "briefings": ["1","2","3","4","5"]}])";
-const std::string kWeapon = R"({"name": "TT-33", "tag": "TT33", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}})";
-const std::string kRest = R"("characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", )" + kThemes;
+const std::string kWeapon =
+    R"({"name": "TT-33", "tag": "TT33", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}})";
+const std::string kRest =
+    R"("characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", )" + kThemes;
 
 TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
   engine::LogCapture log;
@@ -44,13 +46,33 @@ TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuCatalogErrorTest,
-    ::testing::Values(BadFile{"NotJson", "{", "(file)"},
-                      BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
-                      BadFile{"FirstNotTT33", R"({"weapons": [{"name": "AK", "tag": "AK47", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].tag"},
-                      BadFile{"NegativePrice", R"({"weapons": [{"name": "TT", "tag": "TT33", "price": -5, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].price"},
-                      BadFile{"StatAboveOne", R"({"weapons": [{"name": "TT", "tag": "TT33", "price": 0, "stats": {"damage": 1.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" + kRest + "}", "weapons[0].stats.damage"},
-                      BadFile{"FourBriefings", R"({"weapons": [)" + kWeapon + R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})", "themes[0].briefings"},
-                      BadFile{"PlainHttpSite", R"({"weapons": [)" + kWeapon + R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" + kThemes + "}", "privacyPolicySite"}),
+    ::testing::Values(
+        BadFile{"NotJson", "{", "(file)"}, BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
+        BadFile{
+            "FirstNotTT33",
+            R"({"weapons": [{"name": "AK", "tag": "AK47", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
+                kRest + "}",
+            "weapons[0].tag"},
+        BadFile{
+            "NegativePrice",
+            R"({"weapons": [{"name": "TT", "tag": "TT33", "price": -5, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
+                kRest + "}",
+            "weapons[0].price"},
+        BadFile{
+            "StatAboveOne",
+            R"({"weapons": [{"name": "TT", "tag": "TT33", "price": 0, "stats": {"damage": 1.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
+                kRest + "}",
+            "weapons[0].stats.damage"},
+        BadFile{
+            "FourBriefings",
+            R"({"weapons": [)" + kWeapon +
+                R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})",
+            "themes[0].briefings"},
+        BadFile{"PlainHttpSite",
+                R"({"weapons": [)" + kWeapon +
+                    R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" +
+                    kThemes + "}",
+                "privacyPolicySite"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

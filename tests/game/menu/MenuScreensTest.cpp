@@ -58,12 +58,10 @@ const Screen kScreens[] = {
      3},
     {"profile",
      [](MenuSceneFixture& f) {
-       f.Store().DeleteKey("nickname");
        f.Start();
-       f.Seconds(0.1f);
-       Corvid::Events::RequestMenu.Call();
+       f.Find<Warden::LandingScreen>().OnPlay();
      },
-     3.5f},
+     5},
     {"settings",
      [](MenuSceneFixture& f) {
        f.StartAfterMission(false, false);

@@ -74,7 +74,9 @@ TEST(MissionPanelsTest, FrontierThreeOpensButtonsOneToFourAndPulsesTheFourth) {
   auto& panel = f.Open();
   const auto& theme = panel.missionsDetailArr[2];
   for (int m = 0; m < 5; ++m) EXPECT_EQ(Open(theme, m), m <= 3) << m;
-  auto label = [&](int m) { return theme.missionBtnsArr[static_cast<size_t>(m)]->transform()->Find("Text")->gameObject(); };
+  auto label = [&](int m) {
+    return theme.missionBtnsArr[static_cast<size_t>(m)]->transform()->Find("Text")->gameObject();
+  };
   EXPECT_TRUE(label(3)->ActiveSelf());
   EXPECT_EQ(label(3)->GetComponentInChildren<engine::Text>()->GetText(), "4");
   EXPECT_FALSE(label(4)->ActiveSelf());
@@ -173,16 +175,15 @@ TEST_P(NewGunNoticeTest, AnnouncesTheFirstAffordableUnboughtWeapon) {
   EXPECT_EQ(panel.gunUnlockNotifyPanel->ActiveSelf(), n.announced >= 0);
   for (size_t p = 0; p < before.size(); ++p)
     EXPECT_EQ(panel.GunsPricesArr[p], before[p] + (static_cast<int>(p) == n.announced ? 20000 : 0)) << p;
-  if (n.announced >= 0)
-    EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[static_cast<size_t>(n.announced)]);
+  if (n.announced >= 0) EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[static_cast<size_t>(n.announced)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NewGunNoticeTest,
-    ::testing::Values(Notice{"ShopNeverOpened", 0, {}, 0}, Notice{"SecondAffordable", 1500, {1, 0, 0}, 1},
-                      Notice{"NothingAffordable", 1499, {1, 0, 0}, -1},
-                      Notice{"AllBought", 100000, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NewGunNoticeTest,
+                         ::testing::Values(Notice{"ShopNeverOpened", 0, {}, 0},
+                                           Notice{"SecondAffordable", 1500, {1, 0, 0}, 1},
+                                           Notice{"NothingAffordable", 1499, {1, 0, 0}, -1},
+                                           Notice{"AllBought", 100000, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionPanelsTest, AnnouncedWeaponWaitsForTheRaisedPriceWhileTheSceneLives) {
   MissionPanelFixture f(0);
