@@ -155,8 +155,12 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
       fire = !needAmmo && target->distance <= FireDistance && GunInHands(player) && CrosshairOnOpponent(player);
       if (target->zombie && target->distance < ZombieKeepAway)
         move = glm::normalize(Flat(at - feet) + Vector3(0.001f, 0, 0));
+      else if (target->zombie)
+        move = target->distance > EngageDistance ? _navigator->Steer(at, feet, now) : Vector3(0);
       else if (target->distance > EngageDistance)
-        move = _navigator->Steer(at, feet, now);
+        move = glm::normalize(_navigator->Steer(at, feet, now) + Dodge(at, feet, now));
+      else
+        move = Dodge(at, feet, now);
     } else {
       move = _navigator->Steer(at, feet, now);
       run = target->distance > EngageDistance;
@@ -207,6 +211,19 @@ bool AutoplayBot::CanSee(const PlayerBehaviour& player, const Vector3& point, co
   auto& world = player.gameObject()->GetScene()->GetService<engine::PhysicsWorld>();
   const auto hit = world.Raycast(from, toward / distance, distance + 0.5f, player.weaponSettings.shootingLayers);
   return !hit || IsUnder(hit->Collider->transform(), target);
+}
+
+// A soldier's aim freezes a moment before each shot and its bullet takes time to arrive: a
+// sideways step that changes direction now and then makes most of them miss.
+Vector3 AutoplayBot::Dodge(const Vector3& at, const Vector3& opponent, double now) {
+  if (now >= _dodgeFlipAt) {
+    _dodge = -_dodge;
+    _dodgeFlipAt = now + DodgeSeconds;
+  }
+  const Vector3 toward = Flat(opponent - at);
+  const float length = glm::length(toward);
+  if (length < 1e-3f) return Vector3(0);
+  return Vector3(toward.z, 0, -toward.x) / length * _dodge;
 }
 
 // A person sees no gun while it is being changed; pressing fire then does nothing useful.

@@ -27,6 +27,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float FireDistance = 45;
   /// A zombie closer than this is backed away from while shooting, metres.
   static constexpr float ZombieKeepAway = 5;
+  /// Seconds between two reversals of the sideways step while trading fire with a soldier.
+  static constexpr double DodgeSeconds = 0.7;
   /// Below this health the bot fetches a med kit when one lies in the level.
   static constexpr float MedKitHealth = 50;
   /// Height above an opponent's feet the bot aims at when it has no head hit box, metres.
@@ -73,6 +75,8 @@ class AutoplayBot : public engine::Behaviour {
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
   bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
   static bool GunInHands(const PlayerBehaviour& player);
+  /// Sideways, across the line to `opponent`, reversing every DodgeSeconds.
+  engine::Vector3 Dodge(const engine::Vector3& at, const engine::Vector3& opponent, double now);
   /// Reloads an empty magazine, or changes to a carried weapon with rounds; true when no weapon
   /// has any left.
   bool NeedsAmmunition(const PlayerBehaviour& player);
@@ -95,6 +99,8 @@ class AutoplayBot : public engine::Behaviour {
   double _stuckCheckAt = 0;
   double _sidestepUntil = -1;
   float _sidestep = 1;
+  float _dodge = 1;
+  double _dodgeFlipAt = 0;
   engine::Vector3 _stuckCheckFrom{0};
   int _coinsBefore = 0;
   bool _paidOut = false;
