@@ -12,7 +12,7 @@ Engine::~Engine() {
   // Hooks first (so behaviours unsubscribe from process-wide events), then memory.
   for (auto it = _scenes->_scenes.rbegin(); it != _scenes->_scenes.rend(); ++it) DestroySceneObjects(**it);
   _scenes.reset();
-  while (!_services.empty()) _services.pop_back();
+  _services.Clear();
 }
 
 GameObject* Engine::NewObject(Scene& scene, std::string name, bool ui) {
@@ -143,8 +143,7 @@ void Engine::DestroyTree(GameObject* g) {
 void Engine::DestroySceneObjects(Scene& scene) {
   while (!scene._roots.empty()) DestroyTree(scene._roots.back()->gameObject());
   scene._objects.clear();
-  while (!scene._services.empty()) scene._services.pop_back();
-  scene._serviceIndex.clear();
+  scene._services.Clear();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -184,7 +183,7 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 }
 
 void Engine::RunPhase(FramePhase phase) {
-  for (size_t i = 0; i < _services.size(); ++i) _services[i]->OnPhase(phase);
+  _services.RunPhase(phase);
   auto& scenes = _scenes->_scenes;
   for (size_t i = 0; i < scenes.size(); ++i) scenes[i]->RunPhase(phase);
 }

@@ -14,8 +14,6 @@
 //   9. deferred destruction: every Destroy that is due happens here, and only here
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Service.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -87,19 +86,9 @@ class Engine {
   void Frame(float realSeconds);
 
   /// The engine-wide service of type T, created on first use as T(Engine&).
-  template <class T> T& GetService() {
-    auto it = _serviceIndex.find(typeid(T));
-    if (it != _serviceIndex.end()) return static_cast<T&>(*it->second);
-    auto s = std::make_unique<T>(*this);
-    T& ref = *s;
-    _serviceIndex[typeid(T)] = s.get();
-    _services.push_back(std::move(s));
-    return ref;
-  }
-  template <class T> T* FindService() const {
-    auto it = _serviceIndex.find(typeid(T));
-    return it == _serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
-  }
+  template <class T> T& GetService() { return _services.Get<T>(*this); }
+  /// The engine-wide service of type T if it exists, else null.
+  template <class T> T* FindService() const { return _services.Find<T>(); }
 
   /// Platform notifications; the driver reports them, the application manager listens.
   Notification<bool> focusChanged;  ///< true: focus regained
@@ -148,8 +137,7 @@ class Engine {
   int _constructionDepth = 0;
   float _fixedAccumulator = 0;
   bool _quitRequested = false;
-  std::vector<std::unique_ptr<Service>> _services;
-  std::unordered_map<std::type_index, Service*> _serviceIndex;
+  ServiceRegistry<Engine> _services;
 };
 
 }  // namespace engine

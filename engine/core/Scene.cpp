@@ -15,8 +15,6 @@ std::vector<GameObject*> Scene::RootObjects() const {
   return out;
 }
 
-void Scene::RunPhase(FramePhase phase) {
-  for (size_t i = 0; i < _services.size(); ++i) _services[i]->OnPhase(phase);
-}
+void Scene::RunPhase(FramePhase phase) { _services.RunPhase(phase); }
 
 }  // namespace engine

@@ -2,12 +2,11 @@
 // One loaded scene: the objects it owns and its scene-scoped services (physics world, …).
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/core/ServiceRegistry.h"
 
 namespace engine {
 
@@ -29,20 +28,9 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
 
   /// The scene's service of type T, created on first use as T(Scene&).
-  template <class T> T& GetService() {
-    auto it = _serviceIndex.find(typeid(T));
-    if (it != _serviceIndex.end()) return static_cast<T&>(*it->second);
-    auto s = std::make_unique<T>(*this);
-    T& ref = *s;
-    _serviceIndex[typeid(T)] = s.get();
-    _services.push_back(std::move(s));
-    return ref;
-  }
+  template <class T> T& GetService() { return _services.Get<T>(*this); }
   /// The service of type T if it exists, else null.
-  template <class T> T* FindService() const {
-    auto it = _serviceIndex.find(typeid(T));
-    return it == _serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
-  }
+  template <class T> T* FindService() const { return _services.Find<T>(); }
 
  private:
   friend class Engine;
@@ -57,8 +45,7 @@ class Scene {
   int _buildIndex;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Transform*> _roots;
-  std::vector<std::unique_ptr<Service>> _services;
-  std::unordered_map<std::type_index, Service*> _serviceIndex;
+  ServiceRegistry<Scene> _services;
 };
 
 }  // namespace engine
