@@ -12,6 +12,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/AutoLoader.h"
+#include "game/core/Events.h"
+#include "game/core/TweenManager.h"
 #include "game/menu/LandingScreen.h"
 #include "game/menu/MenuManager.h"
 #include "game/mission/GameManager.h"
@@ -35,6 +37,11 @@ struct MenuSceneFixture {
   }
   ~MenuSceneFixture() {
     engine.reset();  // every subscriber leaves with its objects
+    // The bootstrap's tween manager listens for the life of a process; this test's process ends here.
+    Corvid::Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
+    Corvid::Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    for (const Corvid::IEvent* event : Corvid::Events::All())
+      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name() << " kept a subscriber";
     PreferenceStore::SetCurrent(std::move(previous));
   }
 
