@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/EnemyAnimator.h"
 #include "content/prefabs/opponents/HealthBarCanvas.h"
 #include "content/prefabs/opponents/OpponentBody.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/hud/EnemyRadarableObject.h"
 #include "game/opponents/EnemyAmmoPickUp.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyDamagable.h"
@@ -145,6 +147,7 @@ void BuildSoldier(GameObject& root, const SoldierKind& kind) {
   auto* health = root.AddComponent<Warden::EnemyHealthBar>();
   health->holder = bar.holder;
   health->fillImage = bar.fill;
+  root.AddComponent<Warden::EnemyRadarableObject>()->iconTemplate = HudCanvas::EnemyIcon();
   AddLoot(root, kind.loot);
 }
 

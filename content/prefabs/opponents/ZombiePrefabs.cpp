@@ -1,10 +1,12 @@
 // The zombie "_Zombies/Zombie": walk, run, attack and death clips on a shambling figure.
 #include "content/Registration.h"
+#include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/HealthBarCanvas.h"
 #include "content/prefabs/opponents/OpponentBody.h"
 #include "content/prefabs/opponents/ZombieAnimator.h"
 #include "content/prefabs/opponents/ZombieFigure.h"
 #include "engine/core/GameObject.h"
+#include "game/hud/ZombieRadarableObject.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/opponents/ZombieDamagable.h"
 #include "game/opponents/ZombieDamagableHead.h"
@@ -37,6 +39,7 @@ void BuildZombie(GameObject& root) {
   auto* health = root.AddComponent<Warden::ZombieHealthBar>();
   health->holder = bar.holder;
   health->fillImage = bar.fill;
+  root.AddComponent<Warden::ZombieRadarableObject>()->iconTemplate = HudCanvas::ZombieIcon();
 }
 
 const PrefabRegistration zombie{"_Zombies/Zombie", BuildZombie};

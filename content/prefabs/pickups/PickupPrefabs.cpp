@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/pickups/PickupSpin.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSpec.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/hud/RadarableObject.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/MedKit.h"
 #include "game/opponents/WeaponPickUp.h"
@@ -47,6 +49,7 @@ void BuildMedKit(GameObject& root) {
   b.Add(*MeshPrimitives::Box({0.2f, 0.06f, 0.32f}), Vector3(0), Color(0.85f, 0.1f, 0.1f));
   WeaponModels::Show(model, b.Build());
   root.AddComponent<Warden::MedKit>();
+  root.AddComponent<Warden::RadarableObject>()->iconTemplate = HudCanvas::PickupIcon();
 }
 
 void BuildAmmoPack(GameObject& root) {
@@ -56,6 +59,7 @@ void BuildAmmoPack(GameObject& root) {
   b.Add(*MeshPrimitives::Box({0.52f, 0.05f, 0.32f}), {0, 0.1f, 0}, Color(0.75f, 0.6f, 0.2f));
   WeaponModels::Show(model, b.Build());
   root.AddComponent<Warden::AmmoPack>();
+  root.AddComponent<Warden::RadarableObject>()->iconTemplate = HudCanvas::PickupIcon();
 }
 
 void BuildWeaponPickUp(GameObject& root, const WeaponSpec& w) {
