@@ -71,7 +71,7 @@ void MissionSelection::SetUpMissions() {
     for (engine::Transform* child : button->transform()->Children()) {
       if (child->gameObject()->Name != "Text") continue;
       child->gameObject()->SetActive(open);
-      if (auto* label = child->gameObject()->GetComponent<engine::Text>(); label && open)
+      if (auto* label = child->gameObject()->GetComponentInChildren<engine::Text>(true); label && open)
         label->SetText(std::to_string(i + 1));
     }
   }

@@ -244,8 +244,8 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
       UiKit::Fill(b, Color::White(), true);
       auto* button = b->AddComponent<Button>();
       button->onClick.Subscribe(b, [missions, m] { missions->SelectLevel(m); });
-      Label(e, Rect(e, "Text", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})->transform(), std::to_string(m + 1),
-            54);
+      // The panel numbers the open missions itself.
+      Label(e, Rect(e, "Text", b->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130})->transform(), "", 54);
       detail.missionBtnsArr.push_back(button);
     }
     detail.themeHolder = holder;
