@@ -10,12 +10,13 @@
 #include "game/hud/WeaponChooseButton.h"
 #include "game/hud/WeaponIcons.h"
 #include "game/mission/MissionPanel.h"
+#include "game/opponents/WeaponSelectionDisplay.h"
 
 namespace Warden {
 
 class PlayerWeapon;
 
-class WeaponChoose : public MissionPanel {
+class WeaponChoose : public MissionPanel, public WeaponSelectionDisplay {
  public:
   /// The two buttons, index 0 and 1.
   std::vector<engine::Ref<WeaponChooseButton>> buttons;
@@ -34,7 +35,9 @@ class WeaponChoose : public MissionPanel {
   /// The pointer left a button.
   void OnButtonDeselected(int id);
   /// Fills the buttons from the player's slots; an empty saved weapon tag changes nothing.
-  void UpdateButtonsInfo();
+  void UpdateButtonsInfo() override;
+  /// A picked-up weapon marks its slot's button (−1: none).
+  void SetSelectedButtonId(int id) override { selectedButtonId = id; }
 
  protected:
   /// The two callback subscriptions made on one button.
