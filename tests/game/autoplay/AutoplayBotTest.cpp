@@ -13,6 +13,8 @@
 #include "game/mission/GameManager.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyGenerator.h"
+#include "game/opponents/MedKit.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
@@ -44,6 +46,7 @@ struct AutoplayMission : ::testing::Test {
     engine->Scenes().LoadScene(1);
     engine->Frame(1 / 60.0f);
     Corvid::Events::SceneLoaded.Call();  // as the application manager does: the HUD shows
+    ClearLevel();
     engine::GameObject* holder = engine->CreateGameObject("Autoplay");
     engine->DontDestroyOnLoad(holder);
     bot = holder->AddComponent<AutoplayBot>();
@@ -55,6 +58,18 @@ struct AutoplayMission : ::testing::Test {
     PreferenceStore::SetCurrent(std::move(previous));
   }
 
+  /// Takes out what the level file placed, so each test meets only the opponents it spawns.
+  template <class T>
+  void Remove() {
+    for (T* c : engine->FindObjectsOfType<T>(true)) engine->DestroyImmediate(c->gameObject());
+  }
+  void ClearLevel() {
+    Remove<EnemyGenerator>();
+    Remove<EnemyBehaviour>();
+    Remove<ZombieBehaviour>();
+    Remove<AmmoPack>();
+    Remove<MedKit>();
+  }
   /// A mesh over the ground and the first level's cover, so paths have to go round it.
   void BuildMesh() {
     engine::GameObject* ground = engine->Find("Ground");
