@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 
 namespace content {
 namespace {
@@ -46,6 +47,13 @@ class Reader {
     const engine::Vector3 c = Vec3(v, field);
     if (c.x < 0 || c.x > 1 || c.y < 0 || c.y > 1 || c.z < 0 || c.z > 1) Fail(field, "3 numbers in 0..1 (red, green, blue)");
     return {c.x, c.y, c.z, 1};
+  }
+  // A template path that starts with `prefix` and is registered.
+  std::string Template(const json& v, const std::string& field, std::string_view prefix) {
+    const std::string path = v.is_string() ? v.get<std::string>() : "";
+    if (!path.starts_with(prefix) || !engine::PrefabRegistry::Find(path))
+      Fail(field, fmt::format("the path of a registered template starting \"{}\"", prefix));
+    return path;
   }
   template <class F>
   void Array(const json& object, const std::string& path, const char* key, F each) {
@@ -95,6 +103,53 @@ void ReadLook(Reader& r, const json& doc, MapLook& look) {
   }
 }
 
+float OptionalNumber(Reader& r, const json& v, const std::string& field, const char* key, float fallback) {
+  const json* n = r.Member(v, field + ".", key, false);
+  return n ? r.Number(*n, field + "." + key) : fallback;
+}
+
+void ReadPlaced(Reader& r, const json& v, const std::string& field, std::string_view prefix, PlacedSettings& out) {
+  if (const json* p = r.Member(v, field + ".", "prefab")) out.prefab = r.Template(*p, field + ".prefab", prefix);
+  if (const json* p = r.Member(v, field + ".", "position")) out.position = r.Vec3(*p, field + ".position");
+  out.yaw = OptionalNumber(r, v, field, "yaw", 0);
+}
+
+void ReadOpponent(Reader& r, const json& v, const std::string& field, std::string_view prefix,
+                  OpponentSettings& out) {
+  if (prefix == "_Zombies/") {
+    out.prefab = "_Zombies/Zombie";
+  } else if (const json* p = r.Member(v, field + ".", "prefab")) {
+    out.prefab = r.Template(*p, field + ".prefab", prefix);
+  }
+  if (const json* p = r.Member(v, field + ".", "position")) out.position = r.Vec3(*p, field + ".position");
+  out.yaw = OptionalNumber(r, v, field, "yaw", 0);
+  r.Array(v, field + ".", "waypoints", [&](const json& w, const std::string& at) {
+    OpponentPlacement::Stop stop;
+    if (const json* p = r.Member(w, at + ".", "position")) stop.position = r.Vec3(*p, at + ".position");
+    stop.wait = OptionalNumber(r, w, at, "wait", 0);
+    if (stop.wait < 0) r.Fail(at + ".wait", "a number of seconds at or above 0");
+    out.waypoints.push_back(stop);
+  });
+}
+
+void ReadWave(Reader& r, const json& v, const std::string& field, WaveSettings& out) {
+  if (const json* p = r.Member(v, field + ".", "prefab")) out.prefab = r.Template(*p, field + ".prefab", "_Enemies/");
+  out.yaw = OptionalNumber(r, v, field, "yaw", 0);
+  r.Array(v, field + ".", "points", [&](const json& p, const std::string& at) { out.points.push_back(r.Vec3(p, at)); });
+  if (out.points.empty()) r.Fail(field + ".points", "an array of at least one point");
+}
+
+void ReadHelicopter(Reader& r, const json& v, const std::string& path, std::vector<HelicopterRoute::Stop>& out) {
+  r.Array(v, path + ".", "helicopter", [&](const json& s, const std::string& at) {
+    HelicopterRoute::Stop stop;
+    if (const json* p = r.Member(s, at + ".", "position")) stop.position = r.Vec3(*p, at + ".position");
+    stop.moveTime = OptionalNumber(r, s, at, "moveTime", 0);
+    if (stop.moveTime < 0) r.Fail(at + ".moveTime", "a number of seconds at or above 0");
+    out.push_back(stop);
+  });
+  if (out.size() == 1) r.Fail(path + ".helicopter", "an array of at least 2 stops");
+}
+
 void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings& level) {
   if (!v.is_object()) return r.Fail(path, "an object");
   if (const json* start = r.Member(v, path + ".", "start")) {
@@ -118,6 +173,26 @@ void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings&
     if (const json* s = r.Member(b, field + ".", "size")) volume.size = r.Vec3(*s, field + ".size", true);
     level.killVolumes.push_back(volume);
   });
+  r.Array(v, path + ".", "enemies", [&](const json& b, const std::string& field) {
+    ReadOpponent(r, b, field, "_Enemies/", level.enemies.emplace_back());
+  });
+  r.Array(v, path + ".", "zombies", [&](const json& b, const std::string& field) {
+    ReadOpponent(r, b, field, "_Zombies/", level.zombies.emplace_back());
+  });
+  r.Array(v, path + ".", "waves", [&](const json& b, const std::string& field) {
+    ReadWave(r, b, field, level.waves.emplace_back());
+  });
+  r.Array(v, path + ".", "pickups", [&](const json& b, const std::string& field) {
+    ReadPlaced(r, b, field, "_Pickups/", level.pickups.emplace_back());
+  });
+  r.Array(v, path + ".", "vehicles", [&](const json& b, const std::string& field) {
+    PlacedSettings& vehicle = level.vehicles.emplace_back();
+    ReadPlaced(r, b, field, "_Vehicles/", vehicle);
+    if (r.Ok() && vehicle.prefab != "_Vehicles/Car" && vehicle.prefab != "_Vehicles/Jeep")
+      r.Fail(field + ".prefab", "\"_Vehicles/Car\" or \"_Vehicles/Jeep\"");
+    if (r.Ok() && vehicle.position.y != 0) r.Fail(field + ".position", "a point on the ground (y of 0)");
+  });
+  ReadHelicopter(r, v, path, level.helicopter);
 }
 
 }  // namespace

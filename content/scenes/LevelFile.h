@@ -1,6 +1,7 @@
 #pragma once
 // The layout of one map from its level file (content/data/levels/<map>.json): its look and its
-// five levels with their start points, blocks and kill volumes. Read into settings records and
+// five levels with their start points, blocks, kill volumes, opponents, waves, pickups, vehicles
+// and helicopter route. Read into settings records and
 // checked once; a bad file logs an error naming the file, the field and what was expected.
 #include <array>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/opponents/OpponentPlacement.h"
+#include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSettings.h"
 
@@ -29,12 +32,46 @@ struct VolumeSettings {
   engine::Vector3 size{1};
 };
 
+/// A soldier or zombie: its template, where it stands, its heading and its patrol route (none: idle).
+struct OpponentSettings {
+  /// Template path ("_Enemies/Rifleman" …); zombies are always "_Zombies/Zombie".
+  std::string prefab;
+  engine::Vector3 position{0};
+  /// Heading in degrees about +Y.
+  float yaw = 0;
+  std::vector<OpponentPlacement::Stop> waypoints;
+};
+
+/// A wave of soldiers released once the previous one is dead (the first when the mission starts).
+struct WaveSettings {
+  std::string prefab;
+  /// One soldier per point, facing `yaw` degrees.
+  std::vector<engine::Vector3> points;
+  float yaw = 0;
+};
+
+/// Something placed from a template path: a pickup ("_Pickups/MedKit" …) or a vehicle.
+struct PlacedSettings {
+  std::string prefab;
+  engine::Vector3 position{0};
+  /// Heading in degrees about +Y.
+  float yaw = 0;
+};
+
 struct LevelSettings {
   /// Where the player starts, and the heading in degrees about +Y.
   engine::Vector3 start{0};
   float yaw = 0;
   std::vector<BlockSettings> blocks;
   std::vector<VolumeSettings> killVolumes;
+  std::vector<OpponentSettings> enemies;
+  std::vector<OpponentSettings> zombies;
+  std::vector<WaveSettings> waves;
+  std::vector<PlacedSettings> pickups;
+  /// "_Vehicles/Car" or "_Vehicles/Jeep", standing on the ground (y is 0).
+  std::vector<PlacedSettings> vehicles;
+  /// The helicopter's flight; empty for none, else at least two stops.
+  std::vector<HelicopterRoute::Stop> helicopter;
 };
 
 /// Sky, fog, sun and palette of a map.

@@ -4,7 +4,10 @@
 
 #include "content/Registration.h"
 #include "content/prefabs/hud/HudCanvas.h"
+#include "content/prefabs/opponents/OpponentPlacement.h"
 #include "content/prefabs/panels/MissionPanels.h"
+#include "content/prefabs/vehicles/HelicopterRoute.h"
+#include "content/prefabs/vehicles/VehicleButtons.h"
 #include "content/scenes/LevelFile.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioListener.h"
@@ -19,10 +22,14 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/CanvasManager.h"
 #include "game/input/DesktopInput.h"
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
+#include "game/opponents/EnemyGenerator.h"
+#include "game/opponents/LevelNavMesh.h"
 #include "game/player/MainCamera.h"
 #include "game/player/TPSCamera.h"
 
@@ -63,16 +70,57 @@ GameObject* Box(Engine& e, const std::string& name, Transform* parent, Vector3 p
   return g;
 }
 
-void BuildGround(Engine& e, const MapLayout& layout) {
+GameObject* BuildGround(Engine& e, const MapLayout& layout) {
   GameObject* ground = e.CreateGameObject("Ground");
   const Vector3 size(layout.groundSize.x, 1, layout.groundSize.y);
   ground->transform()->SetPosition({0, -0.5f, size.z / 2 - 30});
   ground->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), std::make_shared<Material>(layout.look.ground));
   ground->AddComponent<BoxCollider>()->SetSize(size);
+  return ground;
+}
+
+void PlaceOpponents(Engine& e, const LevelSettings& level, Transform* root) {
+  for (const OpponentSettings& o : level.enemies)
+    OpponentPlacement::Soldier(e, o.prefab, root, o.position, o.yaw, o.waypoints);
+  for (const OpponentSettings& o : level.zombies) OpponentPlacement::Zombie(e, root, o.position, o.yaw, o.waypoints);
+  if (level.waves.empty()) return;
+  auto* generator = Child(e, "EnemyGenerator", root)->AddComponent<Warden::EnemyGenerator>();
+  for (const WaveSettings& w : level.waves) {
+    Warden::GenerationWave& wave = generator->generationWaves.emplace_back();
+    wave.enemyTemplate = PrefabRegistry::Find(w.prefab);
+    for (const Vector3& p : w.points) {
+      GameObject* point = Child(e, "SpawnPoint", root);
+      point->transform()->SetPosition(p);
+      point->transform()->SetEulerAngles({0, w.yaw, 0});
+      wave.spawnPoints.push_back(point->transform());
+    }
+  }
+}
+
+void PlaceTemplates(Engine& e, const std::vector<PlacedSettings>& placed, Transform* root) {
+  for (const PlacedSettings& p : placed)
+    if (const Prefab* prefab = PrefabRegistry::Find(p.prefab))
+      e.Instantiate(*prefab, p.position, Mathf::Euler(0, p.yaw, 0), root);
+}
+
+// Riders would go under the helicopter's "Platform"; the route alone is the section for now.
+void PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* root) {
+  if (!level.helicopter.empty()) HelicopterRoute::Place(e, level.helicopter, root);
+}
+
+// The get-in/get-out buttons on a canvas of their own, so they are in place before its manager.
+void BuildVehicleCanvas(Engine& e) {
+  GameObject* g = e.CreateGameObject("Vehicle Canvas", true);
+  auto* canvas = g->AddComponent<Canvas>();
+  canvas->SetReferenceResolution({1280, 720});
+  canvas->SetMatchWidthOrHeight(1);
+  canvas->SortOrder = 5;
+  VehicleButtons::Build(e, g->transform());
+  g->AddComponent<Corvid::CanvasManager>();
 }
 
 // One level root with its blocks and kill volumes, and its start point; both go to the controller.
-void BuildLevel(Engine& e, const MapLayout& layout, int index, Warden::GameManager& manager) {
+void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* ground, Warden::GameManager& manager) {
   const LevelSettings& level = layout.levels[index];
   GameObject* root = e.CreateGameObject("Level" + std::to_string(index));
   const auto cover = std::make_shared<Material>(layout.look.cover);
@@ -90,6 +138,12 @@ void BuildLevel(Engine& e, const MapLayout& layout, int index, Warden::GameManag
     box->SetTrigger(true);
     volume->AddComponent<Warden::GameEndScript>();
   }
+  // Last, so the mesh it builds when the level is switched on sees every block.
+  root->AddComponent<Warden::LevelNavMesh>()->ground = ground;
+  PlaceOpponents(e, level, root->transform());
+  PlaceTemplates(e, level.pickups, root->transform());
+  PlaceTemplates(e, level.vehicles, root->transform());
+  PlaceHelicopter(e, level, root->transform());
   GameObject* start = e.CreateGameObject("PlayerPos" + std::to_string(index));
   start->transform()->SetPosition(level.start);
   start->transform()->SetEulerAngles({0, level.yaw, 0});
@@ -136,14 +190,17 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   ApplyLook(scene, e, layout.look);
   BuildSoundManager(e);
   BuildCameraRig(e);
-  BuildGround(e, layout);
+  GameObject* ground = BuildGround(e, layout);
   GameObject* controller = e.CreateGameObject("GameManager");
   auto* manager = controller->AddComponent<Warden::GameManager>();
-  for (int i = 0; i < static_cast<int>(layout.levels.size()); ++i) BuildLevel(e, layout, i, *manager);
+  for (int i = 0; i < static_cast<int>(layout.levels.size()); ++i) BuildLevel(e, layout, i, ground, *manager);
   // With touch the HUD carries the touch controls; without it the desktop scheme reads the keys.
   const bool touch = e.GetService<Input>().MouseActsAsFinger();
   e.Instantiate(touch ? HudCanvas::TouchPath : HudCanvas::DesktopPath);
+  BuildVehicleCanvas(e);
   MissionPanels::Build(e, *manager, theme == 0);
+  e.Instantiate("_Ads/AdsController");
+  e.Instantiate("_Ads/SelfAds");
   if (!touch) e.CreateGameObject("DesktopInput")->AddComponent<Warden::DesktopInput>();
 }
 

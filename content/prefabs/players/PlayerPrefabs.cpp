@@ -23,6 +23,7 @@
 #include "game/player/PlayerGrenadeProjectile.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/player/Tags.h"
+#include "game/vehicles/PlayerVehicleAbility.h"
 
 namespace content {
 namespace {
@@ -148,6 +149,8 @@ void BuildPlayer(GameObject& root, const SoldierLook& look) {
   AddBlood(root, *player);
   AddClipSounds(root, *animator);
   root.AddComponent<Warden::PlayerAutoshoot>();
+  auto* vehicles = root.AddComponent<Warden::PlayerVehicleAbility>();
+  vehicles->skin = root.transform()->Find("Hips")->gameObject();
   root.SetLayerRecursively(Warden::Layers::PlayerLayer);
 }
 
