@@ -69,9 +69,9 @@ struct AbilityFixture : ::testing::Test {
     camera->SetPosition({0, 1.6f, -3});
     LookAway();
     player = engine.Instantiate("_Players/Player0")->GetComponent<PlayerBehaviour>();
-    ability = player->gameObject()->AddComponent<PlayerVehicleAbility>();
+    // The soldier prefab carries the ability, with its figure as the skin it hides.
+    ability = player->GetComponent<PlayerVehicleAbility>();
     skin = player->transform()->Find("Hips")->gameObject();
-    ability->skin = skin;
     BuildButtons();
     Frames(60);  // lands
   }

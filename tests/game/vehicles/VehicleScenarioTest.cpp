@@ -44,8 +44,7 @@ struct RideScenario : ::testing::Test {
     BuildCameraRig();
     engine.CreateGameObject("Input")->AddComponent<Warden::DesktopInput>();
     player = engine.Instantiate("_Players/Player0")->GetComponent<PlayerBehaviour>();
-    ability = player->gameObject()->AddComponent<PlayerVehicleAbility>();
-    ability->skin = player->transform()->Find("Hips")->gameObject();
+    ability = player->GetComponent<PlayerVehicleAbility>();
     // Side-on across the player's way, facing +X; the soldier stands in its path, looking away.
     car = Place("_Vehicles/Car", {0, 0, 7}, 90)->GetComponent<Vehicle>();
     soldier = Place("_Enemies/Rifleman", {16, 0, 7}, 90)->GetComponent<EnemyBehaviour>();
