@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Registration.h"
+#include "content/scenes/LevelFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Events.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyGenerator.h"
+#include "game/opponents/ZombieBehaviour.h"
+#include "game/vehicles/Helicopter.h"
+#include "game/vehicles/Vehicle.h"
+
+namespace {
+
+constexpr const char* Maps[] = {"city", "desert", "dockyard", "snow"};
+
+struct NoSubscribersLeft {
+  ~NoSubscribersLeft() {
+    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
+  }
+};
+
+// One map scene on a fresh store, at the level asked for.
+struct LevelScene : ::testing::Test {
+  NoSubscribersLeft check;
+  std::unique_ptr<engine::PreferenceStore> previous =
+      engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+
+  LevelScene() { content::SceneCatalog::RegisterAll(engine->Scenes()); }
+  ~LevelScene() override {
+    engine.reset();
+    engine::PreferenceStore::SetCurrent(std::move(previous));
+  }
+  void Play(int theme, int level) {
+    engine::PreferenceStore::Current().SetInt("CurTheme", theme);
+    engine::PreferenceStore::Current().SetInt("CurLevel", level);
+    engine->Scenes().LoadScene(theme + 1);
+    Seconds(1 / 60.0f);
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine->Frame(1 / 60.0f);
+  }
+};
+
+int Soldiers(const content::LevelSettings& level) {
+  int n = static_cast<int>(level.enemies.size());
+  for (const auto& wave : level.waves) n += static_cast<int>(wave.points.size());
+  return n;
+}
+
+}  // namespace
+
+TEST(LevelContent, EveryLevelReadsCleanlyAndHasSoldiersWithTheFirstOneEasy) {
+  for (const char* map : Maps) {
+    engine::LogCapture log;
+    const auto layout = content::LevelFile::Load(content::LevelFile::PathOf(map));
+    ASSERT_TRUE(layout) << map;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << map;
+    const int first = Soldiers(layout->levels[0]);
+    EXPECT_TRUE(first >= 2 && first <= 3) << map;
+    EXPECT_TRUE(layout->levels[0].waves.empty() && layout->levels[0].zombies.empty()) << map;
+    for (size_t i = 1; i < layout->levels.size(); ++i)
+      EXPECT_GE(Soldiers(layout->levels[i]), Soldiers(layout->levels[i - 1])) << map << " level " << i;
+    EXPECT_FALSE(layout->levels[4].waves.empty()) << map;
+  }
+}
+
+TEST(LevelContent, BadContentFieldsNameTheFieldAndWhatWasExpected) {
+  const auto file = [](const std::string& level) {
+    const std::string other = R"({"start": {"position": [0, 0, 0]}})";
+    return R"({"map": "x", "levels": [{"start": {"position": [0, 0, 0]}, )" + level + "}, " + other + ", " + other +
+           ", " + other + ", " + other + "]}";
+  };
+  const std::string registered = "expected the path of a registered template starting ";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("enemies": [{"prefab": "_Enemies/Dragon", "position": [0, 0, 0]}])",
+       "levels[0].enemies[0].prefab: " + registered + "\"_Enemies/\""},
+      {R"("enemies": [{"prefab": "_Pickups/MedKit", "position": [0, 0, 0]}])",
+       "levels[0].enemies[0].prefab: " + registered + "\"_Enemies/\""},
+      {R"("enemies": [{"prefab": "_Enemies/Rifleman"}])",
+       "levels[0].enemies[0].position: expected a value (the field is missing)"},
+      {R"("zombies": [{"position": [0, 0, 0], "waypoints": [{"position": [1, 0, 1], "wait": -1}]}])",
+       "levels[0].zombies[0].waypoints[0].wait: expected a number of seconds at or above 0"},
+      {R"("waves": [{"prefab": "_Enemies/Rifleman", "points": []}])",
+       "levels[0].waves[0].points: expected an array of at least one point"},
+      {R"("pickups": [{"prefab": "MedKit", "position": [0, 0, 0]}])",
+       "levels[0].pickups[0].prefab: " + registered + "\"_Pickups/\""},
+      {R"("vehicles": [{"prefab": "_Vehicles/Helicopter", "position": [0, 0, 0]}])",
+       "levels[0].vehicles[0].prefab: expected \"_Vehicles/Car\" or \"_Vehicles/Jeep\""},
+      {R"("vehicles": [{"prefab": "_Vehicles/Car", "position": [0, 1, 0]}])",
+       "levels[0].vehicles[0].position: expected a point on the ground (y of 0)"},
+      {R"("helicopter": [{"position": [0, 10, 0]}])", "levels[0].helicopter: expected an array of at least 2 stops"},
+      {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": "slow"}])",
+       "levels[0].helicopter[1].moveTime: expected a number"},
+  };
+  for (const auto& [level, message] : cases) {
+    engine::LogCapture log;
+    EXPECT_FALSE(content::LevelFile::Parse(file(level), "x.json")) << level;
+    EXPECT_EQ(log.Count("Level file x.json: " + message), 1) << level;
+  }
+}
+
+TEST_F(LevelScene, CityLevelOnePlacesItsSoldiersAndItsCarStandsOnItsWheels) {
+  engine::LogCapture log;
+  Play(0, 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  Seconds(3);
+  const auto soldiers = engine->FindObjectsOfType<Warden::EnemyBehaviour>();
+  EXPECT_EQ(soldiers.size(), 3u);
+  for (const auto* s : soldiers) EXPECT_EQ(s->transform()->Parent(), engine->Find("Level0")->transform());
+  const auto vehicles = engine->FindObjectsOfType<Warden::Vehicle>();
+  ASSERT_EQ(vehicles.size(), 1u);
+  const engine::Transform* car = vehicles[0]->transform();
+  EXPECT_GT(car->Up().y, 0.95f);
+  EXPECT_NEAR(car->Position().y, 0, 0.5f);
+  EXPECT_TRUE(engine->Find("AdsController"));
+}
+
+TEST_F(LevelScene, LaterLevelsBringWavesZombiesAndTheHelicopter) {
+  Play(1, 4);
+  Seconds(1);
+  EXPECT_EQ(engine->FindObjectsOfType<Warden::EnemyGenerator>().size(), 1u);
+  EXPECT_EQ(engine->FindObjectsOfType<Warden::Helicopter>().size(), 1u);
+  EXPECT_GT(engine->FindObjectsOfType<Warden::Vehicle>()[0]->transform()->Up().y, 0.95f);
+  engine.reset();
+  engine = std::make_unique<engine::Engine>();
+  content::SceneCatalog::RegisterAll(engine->Scenes());
+  Play(2, 2);
+  EXPECT_FALSE(engine->FindObjectsOfType<Warden::ZombieBehaviour>().empty());
+}
