@@ -20,15 +20,6 @@ using Clip = SoundManager::ClipName;
 namespace {
 int TotalCoins() { return engine::PreferenceStore::Current().GetInt("totalCoins"); }
 
-// The gateway grows its video call while this bar is written; until then the request is logged.
-template <class Ads = AdsController>
-void ShowFreeCoinsVideo() {
-  if constexpr (requires(Ads & a) { a.ShowRewardedAd(1); }) {
-    if (Ads* ads = Ads::Instance.Get()) ads->ShowRewardedAd(1);
-  } else {
-    engine::Log::Warning("TopBar", "no ad service to show the free-coins video");
-  }
-}
 }  // namespace
 
 void TopBarManager::Awake() { UpdateUserProfile(); }
@@ -74,7 +65,7 @@ void TopBarManager::GrantFreeCoinsByAd(int amount, int adCounter) {
 
 void TopBarManager::WatchAdCoins() {
   SoundManager::PlayClip(Clip::ClickBtnSound);
-  ShowFreeCoinsVideo();
+  if (AdsController* ads = AdsController::Instance.Get()) ads->ShowRewardedAd(1);
 }
 
 void TopBarManager::OnProfile() {
