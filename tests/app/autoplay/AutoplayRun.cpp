@@ -133,8 +133,11 @@ int main(int argc, char** argv) {
   }
   const int kills = std::stoi(m[5]), heads = std::stoi(m[6]), coins = std::stoi(m[7]);
   Expect(m[1] == map && m[2] == level, "the summary names " + map + " level " + level);
-  Expect(m[3] == "completed", "the mission is completed");
-  Expect(status == 0, "exit status 0, not " + std::to_string(status));
+  Expect(status == (m[3] == "completed" ? 0 : 1), "exit status " + std::to_string(status) + " matches the outcome");
+  if (m[3] != "completed") {
+    std::fprintf(stderr, "FAILED: the mission is lost\n");
+    return 1;
+  }
   Expect(std::stod(m[4]) <= Warden::AutoplayBot::TimeLimitOf(levelNumber), "completed within the level's bound");
   Expect(coins == 75 * kills + 100 * heads, "coins +" + std::to_string(coins) + " = 75 per kill + 100 per headshot");
   const auto prefs = engine::PreferenceStore::Open(prefsFile);
