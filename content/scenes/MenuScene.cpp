@@ -77,6 +77,9 @@ void BuildMenuScene(Scene& scene) {
   const MenuStage stage = MenuStage::Build(scene, catalog);
   GameObject* menuHolder = BuildEmblem(e);
   MenuPanels::Build(e, stage, catalog, *rewards, MenuPictures::Avatars(e), MenuPictures::Guns(e, catalog), menuHolder);
+  // The top bar's free-coins video and the banner come through the ad gateway.
+  e.Instantiate("_Ads/AdsController");
+  e.Instantiate("_Ads/SelfAds");
 }
 
 const SceneRegistration menu{0, "Menu", BuildMenuScene};
