@@ -26,6 +26,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/core/AutoLoader.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -79,6 +80,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
   {
     engine::Engine engine;
     content::SceneCatalog::RegisterAll(engine.Scenes());
+    Corvid::AutoLoader::LoadAutoLoadableObjects(engine);
     engine::Renderer& renderer = engine.GetService<engine::Renderer>();
     if (rendered) renderer.AttachContext(Window()->DrawableWidth(), Window()->DrawableHeight());
     engine.Scenes().LoadScene(1 + map);
@@ -127,7 +129,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
 void BM_SimulationFrame(benchmark::State& state) { PlayFrames(state, false); }
 void BM_RenderedFrame(benchmark::State& state) { PlayFrames(state, true); }
 
-BENCHMARK(BM_SimulationFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_SimulationFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(480);
 BENCHMARK(BM_RenderedFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace
