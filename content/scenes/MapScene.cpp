@@ -9,6 +9,7 @@
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "content/prefabs/vehicles/VehicleButtons.h"
 #include "content/scenes/LevelFile.h"
+#include "content/scenes/MapSceneGround.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -74,7 +75,11 @@ GameObject* BuildGround(Engine& e, const MapLayout& layout) {
   GameObject* ground = e.CreateGameObject("Ground");
   const Vector3 size(layout.groundSize.x, 1, layout.groundSize.y);
   ground->transform()->SetPosition({0, -0.5f, size.z / 2 - 30});
-  ground->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), std::make_shared<Material>(layout.look.ground));
+  auto look = std::make_shared<Material>(layout.look.ground);
+  // The texture both details the ground and tells footsteps which surface they are on.
+  look->MainTexture = e.GetService<MapSceneGround>().Texture(layout.map);
+  look->Tiling = {size.x / 4, size.z / 4};
+  ground->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), look);
   ground->AddComponent<BoxCollider>()->SetSize(size);
   return ground;
 }

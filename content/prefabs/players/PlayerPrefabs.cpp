@@ -8,6 +8,7 @@
 #include "content/prefabs/players/SoldierSounds.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/scenes/MapSceneGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -148,6 +149,7 @@ void BuildPlayer(GameObject& root, const SoldierLook& look) {
   AddGrenades(root, *player);
   AddBlood(root, *player);
   AddClipSounds(root, *animator);
+  root.GetComponent<Warden::FootstepSounds>()->footsetpData = root.GetEngine().GetService<MapSceneGround>().Footsteps();
   root.AddComponent<Warden::PlayerAutoshoot>();
   auto* vehicles = root.AddComponent<Warden::PlayerVehicleAbility>();
   vehicles->skin = root.transform()->Find("Hips")->gameObject();

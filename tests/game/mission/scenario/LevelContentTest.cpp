@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "content/Registration.h"
 #include "content/scenes/LevelFile.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -12,6 +14,8 @@
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyGenerator.h"
 #include "game/opponents/ZombieBehaviour.h"
+#include "game/player/FootstepSounds.h"
+#include "game/player/PlayerBehaviour.h"
 #include "game/vehicles/Helicopter.h"
 #include "game/vehicles/Vehicle.h"
 
@@ -133,4 +137,18 @@ TEST_F(LevelScene, LaterLevelsBringWavesZombiesAndTheHelicopter) {
   content::SceneCatalog::RegisterAll(engine->Scenes());
   Play(2, 2);
   EXPECT_FALSE(engine->FindObjectsOfType<Warden::ZombieBehaviour>().empty());
+}
+
+TEST_F(LevelScene, StepsSoundByTheGroundOfEachMap) {
+  for (int theme = 0; theme < 4; ++theme) {
+    Play(theme, 0);
+    Seconds(0.5f);
+    auto* steps = Warden::PlayerBehaviour::instance->GetComponent<Warden::FootstepSounds>();
+    ASSERT_TRUE(steps && steps->footsetpData) << Maps[theme];
+    steps->PlayFootstepSound();
+    const auto& surface = steps->footsetpData->textureTypes[theme];
+    EXPECT_EQ(surface.name, Maps[theme]);
+    EXPECT_TRUE(std::count(surface.footstepSounds.begin(), surface.footstepSounds.end(), steps->audioSource->Clip()))
+        << Maps[theme];
+  }
 }
