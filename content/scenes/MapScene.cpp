@@ -108,7 +108,6 @@ void PlaceTemplates(Engine& e, const std::vector<PlacedSettings>& placed, Transf
       e.Instantiate(*prefab, p.position, Mathf::Euler(0, p.yaw, 0), root);
 }
 
-// Riders would go under the helicopter's "Platform"; the route alone is the section for now.
 void PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* root) {
   if (!level.helicopter.empty()) HelicopterRoute::Place(e, level.helicopter, root);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A mission scene: the map's look and five level blockouts from its level file, the camera rig,
-// the HUD, the panels, the sound manager, the input object and the mission controller.
+// A mission scene: the map's look and five levels from its level file (blocks, kill volumes,
+// opponents, waves, pickups, vehicles, helicopter), the camera rig, the HUD with the vehicle
+// buttons, the panels, the ads, the sound manager, the input object and the mission controller.
 #include <string>
 
 namespace engine {
