@@ -53,7 +53,7 @@ class PlayerWeapon : public Corvid::Base {
   float BackSpeed = 0.1f;
 
   /// Not cooling down, reloading or dry, and the magazine holds a bullet.
-  bool CanShoot() const { return _canShoot && BulletsInMag > 0; }
+  bool CanShoot() const { return _canShoot && BulletsInMag > 0 && gameObject()->ActiveInHierarchy(); }
   /// Not reloading, the magazine is not full and the reserve holds a bullet.
   bool CanReload() const { return _canReload && BulletsInMag != MagCapacity && BulletsAmount > 0; }
   /// A reload runs.

@@ -52,6 +52,17 @@ TEST_F(Combat, HeldFireShootsNoFasterThanTheWeaponsRate) {
   EXPECT_FALSE(player->IsFire) << "drops at the end of the frame after the last request";
 }
 
+TEST_F(Combat, FireWhileTheGunIsPutAwayDoesNotJamIt) {
+  PlayerWeapon* pistol = Weapon();
+  pistol->BulletsInMag = pistol->MagCapacity = 100;
+  pistol->gameObject()->SetActive(false);  // as between weapon changes, before the gun is shown
+  HoldFire(5);
+  EXPECT_EQ(pistol->BulletsInMag, 100);
+  pistol->gameObject()->SetActive(true);
+  HoldFire(1);
+  EXPECT_EQ(pistol->BulletsInMag, 99) << "the gun fires as soon as it is in hand";
+}
+
 TEST_F(Combat, TheLastBulletPlaysTheDryClipAndReloadsByItself) {
   PlayerWeapon* pistol = Weapon();
   pistol->BulletsInMag = 1;
