@@ -31,6 +31,11 @@ function(warden_library)
   add_library(${W_NAME} STATIC ${sources})
   target_include_directories(${W_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${W_NAME} PUBLIC ${W_DEPS} PRIVATE ${W_PRIVATE_DEPS})
+  if(W_NAME MATCHES "^game_")
+    # The game's libraries call each other both ways (player, mission, opponents, menus, ads);
+    # repeating the cycle on the link line lets every object find what it needs.
+    set_property(TARGET ${W_NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
+  endif()
 endfunction()
 
 # warden_test(NAME <target> DEPS <targets>... [LABELS <labels>...])
