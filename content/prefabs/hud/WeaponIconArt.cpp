@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
@@ -22,7 +22,7 @@ void Box(PixelBuffer& p, int x, int y, int w, int h, Color c) {
 
 // One silhouette per kind: longer guns for longer bodies, a stock for long arms, a magazine
 // for automatic ones and a scope for the sniper rifle.
-PixelBuffer Paint(const WeaponSpec& w) {
+PixelBuffer Paint(const WeaponDesign& w) {
   PixelBuffer p(WeaponIconArt::Width, WeaponIconArt::Height);
   const Color body = w.body, trim = w.trim, light = engine::Mathf::Lerp(w.body, Color::White(), 0.35f);
   const bool pistol = w.kind == WeaponKind::Pistol;
@@ -44,7 +44,7 @@ PixelBuffer Paint(const WeaponSpec& w) {
 std::shared_ptr<const Warden::WeaponIcons> WeaponIconArt::Build(engine::Engine& e) {
   auto icons = std::make_shared<Warden::WeaponIcons>();
   auto& textures = e.GetService<engine::TextureLibrary>();
-  for (const WeaponSpec& w : WeaponCatalog::All()) {
+  for (const WeaponDesign& w : WeaponCatalog::All()) {
     const std::string name = "WeaponIcon/" + w.tag;
     textures.Register(name, engine::Texture::FromPixels(Paint(w)));
     icons->weaponIconInfos.push_back({engine::Sprite{name, {0, 0, Width, Height}}, w.tag});

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
@@ -78,13 +78,13 @@ Sprite MenuPictures::MissionButton(Engine& e, bool open) {
 std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& catalog) {
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < catalog.weapons.size(); ++i) {
-    WeaponSpec spec;
-    for (const WeaponSpec& s : WeaponCatalog::All())
-      if (s.tag == catalog.weapons[i].tag) spec = s;
+    WeaponDesign design;
+    for (const WeaponDesign& s : WeaponCatalog::All())
+      if (s.tag == catalog.weapons[i].tag) design = s;
     PixelBuffer p(200, 100);
     const Color body{0.85f, 0.87f, 0.9f}, dark{0.55f, 0.58f, 0.62f};
-    const bool pistol = spec.kind == WeaponKind::Pistol;
-    const int length = pistol ? 90 : static_cast<int>(110 + spec.length * 60);
+    const bool pistol = design.kind == WeaponKind::Pistol;
+    const int length = pistol ? 90 : static_cast<int>(110 + design.length * 60);
     const int x0 = 100 - length / 2;
     FillBox(p, x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);                    // receiver
     FillBox(p, x0 + length * 3 / 4, 42, x0 + length, 48, dark);                                       // barrel
@@ -93,7 +93,7 @@ std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& cat
       FillBox(p, x0, 40, x0 + length / 4, 58, dark);                    // stock
       FillBox(p, x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);  // magazine
     }
-    if (spec.kind == WeaponKind::SniperRifle) FillBox(p, x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
+    if (design.kind == WeaponKind::SniperRifle) FillBox(p, x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
     sprites.push_back(Register(e, "menu/gun" + std::to_string(i), std::move(p)));
   }
   return sprites;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -89,20 +89,20 @@ GameObject* BuildCamera(Engine& e) {
 }
 
 // A gun of blocks in its catalogue colours, pointing along +x.
-GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponSpec& spec) {
-  GameObject* model = Child(e, spec.tag, parent, {0, 1.15f, 0});
-  model->SetTag(spec.tag);
-  const float length = spec.length * 1.6f;
-  Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, spec.body);
+GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponDesign& design) {
+  GameObject* model = Child(e, design.tag, parent, {0, 1.15f, 0});
+  model->SetTag(design.tag);
+  const float length = design.length * 1.6f;
+  Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, design.body);
   Block(e, "Barrel", model->transform(), {length * 0.42f, 0.03f, 0}, {length * 0.38f, 0.05f, 0.05f},
-        Shade(spec.body, 0.8f));
-  Block(e, "Grip", model->transform(), {-length * 0.12f, -0.15f, 0}, {0.08f, 0.2f, 0.07f}, spec.trim);
-  if (spec.kind != WeaponKind::Pistol) {
-    Block(e, "Stock", model->transform(), {-length * 0.42f, -0.02f, 0}, {length * 0.28f, 0.14f, 0.07f}, spec.trim);
+        Shade(design.body, 0.8f));
+  Block(e, "Grip", model->transform(), {-length * 0.12f, -0.15f, 0}, {0.08f, 0.2f, 0.07f}, design.trim);
+  if (design.kind != WeaponKind::Pistol) {
+    Block(e, "Stock", model->transform(), {-length * 0.42f, -0.02f, 0}, {length * 0.28f, 0.14f, 0.07f}, design.trim);
     Block(e, "Magazine", model->transform(), {length * 0.08f, -0.17f, 0}, {0.08f, 0.22f, 0.06f},
-          Shade(spec.body, 0.7f));
+          Shade(design.body, 0.7f));
   }
-  if (spec.firstPersonScope || spec.kind == WeaponKind::SniperRifle)
+  if (design.firstPersonScope || design.kind == WeaponKind::SniperRifle)
     Block(e, "Scope", model->transform(), {0, 0.13f, 0}, {length * 0.3f, 0.07f, 0.07f}, {0.08f, 0.08f, 0.08f});
   model->transform()->SetLocalScale(Vector3(2.1f));
   return model;
@@ -179,14 +179,14 @@ MenuStage MenuStage::Build(Scene& scene, const Warden::MenuCatalog& catalog) {
   Transform* weaponHolder = nullptr;
   stage.weaponTurntable = BuildTurntable(e, "WeaponStage", &weaponHolder);
   stage.weaponSelHolder = weaponHolder->gameObject();
-  const auto& specs = WeaponCatalog::All();
+  const auto& designs = WeaponCatalog::All();
   for (const auto& entry : catalog.weapons) {
-    const WeaponSpec* spec = nullptr;
-    for (const WeaponSpec& s : specs)
-      if (s.tag == entry.tag) spec = &s;
-    WeaponSpec fallback;
+    const WeaponDesign* design = nullptr;
+    for (const WeaponDesign& s : designs)
+      if (s.tag == entry.tag) design = &s;
+    WeaponDesign fallback;
     fallback.tag = entry.tag;
-    stage.weapons.push_back(BuildWeaponModel(e, stage.weaponTurntable->transform(), spec ? *spec : fallback));
+    stage.weapons.push_back(BuildWeaponModel(e, stage.weaponTurntable->transform(), design ? *design : fallback));
   }
   stage.gunUnlockEffect = BuildSparkle(e, stage.weaponSelHolder->transform());
   stage.weaponSelHolder->SetActive(false);

@@ -10,7 +10,7 @@
 #include "content/prefabs/players/SoldierFigure.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSounds.h"
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -66,7 +66,7 @@ void BuildBullet(GameObject& root) {
 }
 
 Warden::EnemyWeapon* AddWeapon(GameObject& root) {
-  const WeaponSpec& rifle = WeaponCatalog::All()[1];
+  const WeaponDesign& rifle = WeaponCatalog::All()[1];
   GameObject* chest = root.transform()->Find(ChestPath)->gameObject();
   GameObject* gun = WeaponModels::Child(*chest, "EnemyWeapon", {0.17f, 0.06f, 0.32f});
   ModelBuilder b;

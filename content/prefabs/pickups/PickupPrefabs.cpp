@@ -6,7 +6,7 @@
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/pickups/PickupSpin.h"
 #include "content/prefabs/weapons/WeaponModels.h"
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,7 +62,7 @@ void BuildAmmoPack(GameObject& root) {
   root.AddComponent<Warden::RadarableObject>()->iconTemplate = HudCanvas::PickupIcon();
 }
 
-void BuildWeaponPickUp(GameObject& root, const WeaponSpec& w) {
+void BuildWeaponPickUp(GameObject& root, const WeaponDesign& w) {
   const engine::Prefab* weapon = engine::PrefabRegistry::Find(w.PrefabPath());
   if (!weapon) return;
   // The carried weapon already has its pickup and trigger (off while held); here it lies.
@@ -92,7 +92,7 @@ const PrefabRegistration ammoPack{"_Pickups/AmmoPack", BuildAmmoPack};
 
 struct WeaponPickUpRegistrations {
   WeaponPickUpRegistrations() {
-    for (const WeaponSpec& w : WeaponCatalog::All())
+    for (const WeaponDesign& w : WeaponCatalog::All())
       engine::PrefabRegistry::Register("_Pickups/Weapons/" + w.tag,
                                        [&w](GameObject& root) { BuildWeaponPickUp(root, w); });
   }

@@ -7,7 +7,7 @@
 #include "content/prefabs/players/SoldierFigure.h"
 #include "content/prefabs/players/SoldierSounds.h"
 #include "content/prefabs/weapons/WeaponModels.h"
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "content/scenes/MapSceneGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -35,7 +35,7 @@ using engine::Vector3;
 
 // The camera container's place while aiming, per weapon kind (behind the right shoulder, or
 // at the eye for the first-person scope).
-Vector3 ScopeCameraOffset(const WeaponSpec& w) {
+Vector3 ScopeCameraOffset(const WeaponDesign& w) {
   switch (w.kind) {
     case WeaponKind::Pistol: return {0.45f, 0.05f, -1.3f};
     case WeaponKind::SniperRifle: return {0.0f, 0.0f, 0.1f};
@@ -68,7 +68,7 @@ void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
   s.AllWeapons.assign(player.MaxWeaponCount, {});
   const std::string saved = Warden::SaveLoad::WeaponTag();
   for (int i = 0; i < WeaponCatalog::Count; ++i) {
-    const WeaponSpec& w = WeaponCatalog::All()[i];
+    const WeaponDesign& w = WeaponCatalog::All()[i];
     Warden::ScopeCamPositions scope;
     scope.CameraScopePos = WeaponModels::Child(root, "ScopeCam" + std::to_string(i), ScopeCameraOffset(w))->transform();
     scope.isFPS = w.firstPersonScope;

@@ -4,7 +4,7 @@
 #include "content/Registration.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSounds.h"
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -41,10 +41,10 @@ constexpr const char* HitDustPath = "_Weapons/HitDust";
 
 Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 
-float BarrelLength(const WeaponSpec& w) { return w.kind == WeaponKind::Pistol ? 0.08f : w.length * 0.45f; }
-float MuzzleZ(const WeaponSpec& w) { return w.length * 0.55f + BarrelLength(w); }
+float BarrelLength(const WeaponDesign& w) { return w.kind == WeaponKind::Pistol ? 0.08f : w.length * 0.45f; }
+float MuzzleZ(const WeaponDesign& w) { return w.length * 0.55f + BarrelLength(w); }
 
-std::shared_ptr<engine::Mesh> Model(const WeaponSpec& w) {
+std::shared_ptr<engine::Mesh> Model(const WeaponDesign& w) {
   ModelBuilder b;
   const float L = w.length;
   const bool pistol = w.kind == WeaponKind::Pistol;
@@ -80,7 +80,7 @@ engine::AudioSource* Sound(GameObject& weapon, const char* name, engine::AudioCl
 }
 
 void BuildWeapon(GameObject& root, int index) {
-  const WeaponSpec& w = WeaponCatalog::All()[index];
+  const WeaponDesign& w = WeaponCatalog::All()[index];
   root.SetTag(w.tag);
   root.Layer = Warden::Layers::PlayerLayer;
   WeaponModels::Show(root, Model(w));
@@ -134,7 +134,7 @@ void BuildWeapon(GameObject& root, int index) {
 }
 
 void BuildBullet(GameObject& root, int index) {
-  const WeaponSpec& w = WeaponCatalog::All()[index];
+  const WeaponDesign& w = WeaponCatalog::All()[index];
   static const auto decals = [] {
     auto table = std::make_shared<Warden::BulletDecals>();
     // An empty material name is part of every name: every surface gets a hole and dust.
@@ -224,7 +224,7 @@ const PrefabRegistration grenade{"_Weapons/Grenade", BuildGrenade};
 struct WeaponRegistrations {
   WeaponRegistrations() {
     for (int i = 0; i < WeaponCatalog::Count; ++i) {
-      const WeaponSpec& w = WeaponCatalog::All()[i];
+      const WeaponDesign& w = WeaponCatalog::All()[i];
       engine::PrefabRegistry::Register(w.BulletPath(), [i](GameObject& g) { BuildBullet(g, i); });
       engine::PrefabRegistry::Register(w.PrefabPath(), [i](GameObject& g) { BuildWeapon(g, i); });
     }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/SampleBuffer.h"
 #include "engine/audio/Tone.h"
 
@@ -35,7 +35,7 @@ engine::AudioClipPtr Render(const char* name, std::initializer_list<std::pair<en
 
 }  // namespace
 
-engine::AudioClipPtr WeaponSounds::Shot(const WeaponSpec& weapon) {
+engine::AudioClipPtr WeaponSounds::Shot(const WeaponDesign& weapon) {
   static std::map<std::string, engine::AudioClipPtr> made;
   auto& clip = made[weapon.tag];
   if (clip) return clip;

@@ -4,13 +4,13 @@
 
 namespace content {
 
-struct WeaponSpec;
+struct WeaponDesign;
 
 class WeaponSounds {
  public:
   WeaponSounds() = delete;
   /// The shot of one weapon (made once per weapon).
-  static engine::AudioClipPtr Shot(const WeaponSpec& weapon);
+  static engine::AudioClipPtr Shot(const WeaponDesign& weapon);
   static engine::AudioClipPtr Reload();
   static engine::AudioClipPtr Dry();
   static engine::AudioClipPtr GrenadeBlast();

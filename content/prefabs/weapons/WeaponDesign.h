@@ -9,7 +9,7 @@ namespace content {
 
 enum class WeaponKind { Pistol, Rifle, SubmachineGun, Shotgun, SniperRifle };
 
-struct WeaponSpec {
+struct WeaponDesign {
   std::string tag;
   WeaponKind kind = WeaponKind::Rifle;
   int magCapacity = 30;
@@ -35,7 +35,7 @@ class WeaponCatalog {
   WeaponCatalog() = delete;
   static constexpr int Count = 10;
   /// Indexed by the weapon's catalogue number; 0 is the "TT33" pistol.
-  static const std::array<WeaponSpec, Count>& All();
+  static const std::array<WeaponDesign, Count>& All();
 };
 
 }  // namespace content

@@ -1,12 +1,12 @@
-#include "content/prefabs/weapons/WeaponSpec.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 
 namespace content {
 
 namespace {
-WeaponSpec Make(std::string tag, WeaponKind kind, int mag, int reserve, float frequency, float minKick, float maxKick,
+WeaponDesign Make(std::string tag, WeaponKind kind, int mag, int reserve, float frequency, float minKick, float maxKick,
                 float sideKick, float shake, float damage, float length, engine::Color body, engine::Color trim,
                 float pitch) {
-  WeaponSpec w;
+  WeaponDesign w;
   w.tag = std::move(tag);
   w.kind = kind;
   w.magCapacity = mag;
@@ -25,11 +25,11 @@ WeaponSpec Make(std::string tag, WeaponKind kind, int mag, int reserve, float fr
 }
 }  // namespace
 
-const std::array<WeaponSpec, WeaponCatalog::Count>& WeaponCatalog::All() {
+const std::array<WeaponDesign, WeaponCatalog::Count>& WeaponCatalog::All() {
   using K = WeaponKind;
   using engine::Color;
-  static const std::array<WeaponSpec, Count> all = [] {
-    std::array<WeaponSpec, Count> a{
+  static const std::array<WeaponDesign, Count> all = [] {
+    std::array<WeaponDesign, Count> a{
         Make("TT33", K::Pistol, 8, 40, 0.3f, 0.4f, 0.8f, 0.2f, 2, 25, 0.22f, {0.15f, 0.15f, 0.16f}, {0.35f, 0.2f, 0.1f}, 1.4f),
         Make("AK47", K::Rifle, 30, 90, 0.12f, 0.2f, 0.5f, 0.2f, 3, 30, 0.8f, {0.18f, 0.17f, 0.16f}, {0.55f, 0.3f, 0.12f}, 0.9f),
         Make("M4A1", K::Rifle, 30, 120, 0.1f, 0.15f, 0.35f, 0.15f, 2.5f, 26, 0.75f, {0.12f, 0.12f, 0.13f}, {0.25f, 0.25f, 0.27f}, 1.0f),
