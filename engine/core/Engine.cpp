@@ -26,25 +26,26 @@ GameObject* Engine::CreateGameObject(std::string name, bool ui) {
   return NewObject(_scenes->ActiveScene(), std::move(name), ui);
 }
 
-GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+GameObject* Engine::Build(const Prefab& prefab, Transform* parent, const Vector3* position,
+                          const Quaternion* rotation) {
   BeginConstruction();
   GameObject* g = NewObject(_scenes->ActiveScene(), prefab.ObjectName(), false);
   if (parent) g->transform()->SetParent(parent, false);
   if (prefab.build) prefab.build(*g);
-  g->transform()->SetPosition(position);
-  g->transform()->SetRotation(rotation);
+  // Placed before the tree awakes, so its Awake sees the final pose.
+  if (position) g->transform()->SetPosition(*position);
+  if (rotation) g->transform()->SetRotation(*rotation);
   EndConstruction();
   return g;
 }
 
+GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+  return Build(prefab, parent, &position, &rotation);
+}
+
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
-  BeginConstruction();
-  GameObject* g = NewObject(_scenes->ActiveScene(), prefab.ObjectName(), false);
-  if (parent) g->transform()->SetParent(parent, false);
-  if (prefab.build) prefab.build(*g);
-  EndConstruction();
-  return g;
+  return Build(prefab, parent, nullptr, nullptr);
 }
 
 GameObject* Engine::Instantiate(std::string_view path, Transform* parent) {

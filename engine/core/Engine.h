@@ -121,6 +121,8 @@ class Engine {
   void DestroySceneObjects(Scene& scene);
   void DestroyComponent(Component* c);
   GameObject* NewObject(Scene& scene, std::string name, bool ui);
+  /// Builds a template under `parent`, optionally placed (world), then awakes the tree.
+  GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation);
 
   Time _time;
   RoutineScheduler _routines{_time};
