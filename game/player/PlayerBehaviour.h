@@ -189,6 +189,7 @@ class PlayerBehaviour : public Corvid::Base {
   void Drop(int index);
   void SelectStartingWeapon();
   void Die();
+  void StandUp();
   bool IsSlot(int index) const;
   engine::ImageEffects* CameraEffects() const;
 

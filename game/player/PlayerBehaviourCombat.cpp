@@ -316,8 +316,18 @@ void PlayerBehaviour::Die() {
 void PlayerBehaviour::Revived() {
   IsAlive = true;
   if (_characterController) _characterController->SetEnabled(true);
+  StandUp();
   RefillHP(MaxHP);
   Events::PlayerRevived.Call();
+}
+
+// The death clip ends on the ground and leads nowhere, so the body is put back in the state its
+// locomotion starts from; a death trigger not yet taken must not knock it down again.
+void PlayerBehaviour::StandUp() {
+  const engine::AnimatorController* controller = _animator ? _animator->Controller() : nullptr;
+  if (!controller) return;
+  _animator->ResetTrigger(animationsParameters.dieTrigger);
+  _animator->Play(controller->Layers().front().DefaultState);
 }
 
 // --- Grenade throw ---------------------------------------------------------------------------

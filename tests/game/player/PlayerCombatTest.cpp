@@ -250,3 +250,30 @@ TEST_F(Combat, TheSniperRifleAimsFirstPersonUnderTheScopeHolder) {
   Frames(10);
   EXPECT_FLOAT_EQ(effects->Weight(engine::EffectKind::SniperScope), 0);
 }
+
+TEST_F(Combat, ARevivedBodyStandsUpAgain) {
+  auto* animator = player->GetComponent<engine::Animator>();
+  const engine::Transform* hips = player->transform()->Find("Hips");
+  ASSERT_NE(hips, nullptr);
+  auto hipsHeight = [&] { return hips->Position().y - Y(); };
+  const float standing = hipsHeight();
+  const std::string startState = animator->GetCurrentStateInfo().Name;
+
+  player->AddDeltaHP(-100);
+  Frames(90);  // the death clip has laid the body down
+  ASSERT_LT(hipsHeight(), standing - 0.3f);
+
+  player->Revived();
+  Frames(30);
+  EXPECT_EQ(animator->GetCurrentStateInfo().Name, startState);
+  EXPECT_NEAR(hipsHeight(), standing, 0.05f);
+}
+
+TEST_F(Combat, ReviveInTheFrameOfDeathDoesNotFallLater) {
+  auto* animator = player->GetComponent<engine::Animator>();
+  const std::string startState = animator->GetCurrentStateInfo().Name;
+  player->AddDeltaHP(-100);
+  player->Revived();  // before the animator took the death trigger
+  Frames(60);
+  EXPECT_EQ(animator->GetCurrentStateInfo().Name, startState);
+}
