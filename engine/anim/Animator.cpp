@@ -415,13 +415,19 @@ void Animator::ApplyPose() {
 }
 
 void Animator::RunIKPass() {
-  const std::vector<Behaviour*> behaviours = gameObject()->GetComponents<Behaviour>();
+  // The hooks may add components, so they walk a snapshot. It is taken out of the member while
+  // in use: a hook that steps this animator again gets a fresh list instead of this one.
+  std::vector<Behaviour*> behaviours = std::move(_ikReceivers);
+  behaviours.clear();
+  for (const auto& c : gameObject()->Components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
   for (int layer = 0; layer < LayerCount(); ++layer)
     for (Behaviour* b : behaviours)
       if (b->IsActiveAndEnabled()) b->OnAnimatorIK(layer);
   SolveIK();
   for (Behaviour* b : behaviours)
     if (b->IsActiveAndEnabled()) b->OnAfterAnimation();
+  _ikReceivers = std::move(behaviours);
 }
 
 void Animator::SolveIK() {

@@ -172,6 +172,7 @@ class Animator : public Behaviour {
   float _lookAtWeight = 0, _lookAtBodyWeight = 0, _lookAtHeadWeight = 1;
   std::array<Bone, HumanBoneCount> _bones;
   bool _bonesBound = false;
+  std::vector<Behaviour*> _ikReceivers;  // kept between frames for its capacity
 };
 
 }  // namespace engine

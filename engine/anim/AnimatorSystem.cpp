@@ -18,12 +18,13 @@ void AnimatorSystem::Unregister(Animator* animator) {
 void AnimatorSystem::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
   const Time& time = _engine.GetTime();
-  // Hooks may enable or disable animators; walk a copy.
-  const std::vector<Ref<Animator>> animators = _animators;
-  for (const Ref<Animator>& ref : animators) {
+  // Hooks may enable or disable animators; walk a copy, reusing last frame's storage.
+  _walking.assign(_animators.begin(), _animators.end());
+  for (const Ref<Animator>& ref : _walking) {
     Animator* a = ref.Get();
     if (a && a->IsActiveAndEnabled()) a->Advance(a->UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
   }
+  _walking.clear();
 }
 
 }  // namespace engine

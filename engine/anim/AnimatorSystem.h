@@ -25,6 +25,7 @@ class AnimatorSystem : public Service {
  private:
   Engine& _engine;
   std::vector<Ref<Animator>> _animators;
+  std::vector<Ref<Animator>> _walking;  // the copy OnPhase walks
 };
 
 }  // namespace engine
