@@ -39,8 +39,8 @@ void Collider::SetTrigger(bool isTrigger) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
   for (Transform* t = transform(); t; t = t->Parent())
-    for (Rigidbody* body : t->gameObject()->GetComponents<Rigidbody>())
-      if (body->IsActiveAndEnabled()) return body;
+    for (const auto& c : t->gameObject()->Components())
+      if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->IsActiveAndEnabled()) return body;
   return nullptr;
 }
 

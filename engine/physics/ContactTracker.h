@@ -1,9 +1,9 @@
 #pragma once
 // Engine-internal: turns a step's touching pairs and trigger overlaps into behaviour hooks.
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 
@@ -17,12 +17,23 @@ class ContactTracker {
   explicit ContactTracker(PhysicsWorld& world) : _world(world) {}
 
   /// After a step: OnCollisionEnter for new contacts, OnTriggerEnter/Exit for overlap changes.
+  /// Allocates nothing while the set of touching and overlapping pairs stays as it was.
   void AfterStep();
 
  private:
   using Key = std::pair<int, int>;
+  /// Two colliders, A the one seen first in the step.
   struct Pair {
+    Key Id;
     Ref<Collider> A, B;
+  };
+  /// One touching point as the step reported it; Order keeps the report order among a pair's points.
+  struct Sample {
+    Key Id;
+    int Order;
+    Collider *A, *B;
+    Vector3 OnA, OnB, NormalOnB;
+    float Distance;
   };
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {
@@ -31,15 +42,22 @@ class ContactTracker {
     Collision Details;  // CollisionEnter only
   };
 
-  // Contact points as seen from a pair's A and from its B.
-  using PointLists = std::pair<std::vector<ContactPoint>, std::vector<ContactPoint>>;
-  std::map<Key, Pair> CurrentContacts(std::map<Key, PointLists>& points) const;
-  std::map<Key, Pair> CurrentOverlaps() const;
-  static void Deliver(const Event& event);
+  /// Fills _samples (by pair, then report order) and _nextTouching (by pair id).
+  void GatherContacts();
+  /// Fills _nextOverlapping (by pair id).
+  void GatherOverlaps();
+  /// The new contact of `pair` as seen from its A and from its B.
+  std::pair<Collision, Collision> Collisions(const Pair& pair) const;
+  static bool Contains(const std::vector<Pair>& pairs, const Key& id);
+  void Deliver(const Event& event);
 
   PhysicsWorld& _world;
-  std::map<Key, Pair> _touching;
-  std::map<Key, Pair> _overlapping;
+  // All kept between steps for their capacity: a steady step reuses them.
+  std::vector<Pair> _touching, _overlapping, _nextTouching, _nextOverlapping;
+  std::vector<Sample> _samples;
+  std::vector<Collider*> _found;
+  std::vector<Event> _events;
+  std::vector<Ref<Behaviour>> _receivers;
 };
 
 }  // namespace engine

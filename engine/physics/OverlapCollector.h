@@ -9,7 +9,10 @@ namespace engine {
 class Collider;
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  explicit OverlapCollector(const btCollisionObject* self) : Self(self) {}
+  /// Collects into `found`, which it empties first; the caller keeps it to reuse its storage.
+  OverlapCollector(const btCollisionObject* self, std::vector<Collider*>& found) : Self(self), Found(found) {
+    Found.clear();
+  }
 
   // Group and mask are ours to decide (triggers pair with nothing in the broadphase).
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -18,7 +21,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
   const btCollisionObject* Self;
   /// One entry per touching collider, in the order found (with its compound child index).
-  std::vector<Collider*> Found;
+  std::vector<Collider*>& Found;
 };
 
 }  // namespace engine

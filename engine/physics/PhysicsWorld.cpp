@@ -292,9 +292,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float 
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(from);
-  OverlapCollector start(&probe);
+  OverlapCollector start(&probe, _probeOverlaps);
   _world->contactTest(&probe, start);
-  filter.Skip.assign(start.Found.begin(), start.Found.end());
+  filter.Skip = _probeOverlaps;
   SweepCallback sweep(ToBullet(dir), filter);
   _world->convexSweepTest(&sphere, from, to, sweep);
   if (!sweep.Hit) return std::nullopt;
@@ -313,11 +313,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
-  OverlapCollector collector(&probe);
+  OverlapCollector collector(&probe, _probeOverlaps);
   _world->contactTest(&probe, collector);
   std::vector<Collider*> out;
   const QueryFilter filter{mask, triggers};
-  for (Collider* c : collector.Found)
+  for (Collider* c : _probeOverlaps)
     if (filter.Accepts(*c)) out.push_back(c);
   return out;
 }

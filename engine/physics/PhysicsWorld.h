@@ -110,6 +110,7 @@ class PhysicsWorld : public Service {
   std::vector<Rigidbody*> _bodies;
   std::vector<WheelCollider*> _wheels;
   std::vector<std::unique_ptr<RaycastVehicle>> _vehicles;
+  std::vector<Collider*> _probeOverlaps;  // what a query's probe shape touches, kept for its storage
   std::array<std::uint32_t, 32> _layerCollides;
   bool _attachmentsDirty = false;
   bool _vehiclesDirty = false;

@@ -1,6 +1,6 @@
 #pragma once
 // Engine-internal: which colliders a world query may report.
-#include <vector>
+#include <span>
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/QueryTriggerInteraction.h"
@@ -16,7 +16,7 @@ struct QueryFilter {
   QueryTriggerInteraction Triggers = QueryTriggerInteraction::Ignore;
   const btCollisionObject* Exclude = nullptr;  ///< the querying object itself, if any
   bool SolidsOnly = false;                     ///< also skip colliders that let bodies and controllers pass
-  std::vector<const Collider*> Skip{};         ///< colliders never reported (a sweep's starting overlaps)
+  std::span<Collider* const> Skip{};           ///< colliders never reported (a sweep's starting overlaps); not owned
 
   /// The collider behind a Bullet hit if the query may report it, else null.
   Collider* Accept(const btCollisionObject* object, int childIndex) const;
