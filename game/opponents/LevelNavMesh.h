@@ -11,8 +11,13 @@ class LevelNavMesh : public engine::Behaviour {
   /// Ground shared by every level of a map (outside the level root); optional.
   engine::Ref<engine::GameObject> ground;
 
-  /// Rebuilds the mesh from this level and the ground.
+  /// Asks for a rebuild on the next update.
   void OnEnable() override;
+  /// Rebuilds the mesh from this level and the ground once after each switch-on.
+  void Update() override;
+
+ private:
+  bool _rebuildPending = false;
 };
 
 }  // namespace Warden

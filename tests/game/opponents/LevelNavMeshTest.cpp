@@ -1,3 +1,4 @@
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/opponents/LevelNavMesh.h"
 #include "tests/game/opponents/OpponentScene.h"
@@ -9,14 +10,20 @@ namespace {
 
 using Levels = OpponentScene;
 
-TEST_F(Levels, SwitchingALevelOnBuildsTheMeshItsSoldiersWalkOn) {
+TEST_F(Levels, SwitchingALevelOnBuildsTheMeshItsSoldiersWalkOnAroundItsBlocks) {
   engine::GameObject* levelRoot = engine.CreateGameObject("Level3");
   levelRoot->SetActive(false);
+  engine::GameObject* block = Box("Block", {0, 1.5f, 10}, {4, 3, 2});
+  block->transform()->SetParent(levelRoot->transform(), false);
   levelRoot->AddComponent<LevelNavMesh>()->ground = level;  // the fixture's floor
   engine::NavMesh& mesh = levelRoot->GetScene()->GetService<engine::NavMesh>();
   ASSERT_FALSE(mesh.IsBuilt());
   levelRoot->SetActive(true);
-  EXPECT_TRUE(mesh.IsBuilt());
+  Frames(1);
+  ASSERT_TRUE(mesh.IsBuilt());
+  engine::NavMeshPath path;
+  ASSERT_TRUE(mesh.CalculatePath({0, 0, 5}, {0, 0, 15}, path));
+  EXPECT_GT(path.Corners.size(), 2u) << "the way leads round the block, not through it";
   EnemyBehaviour* enemy = Soldier();
   EXPECT_TRUE(enemy->Agent()->IsOnNavMesh());
 }
