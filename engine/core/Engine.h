@@ -72,7 +72,8 @@ class Engine {
     for (auto& scene : _scenes->LoadedScenes())
       for (auto& g : scene->Objects()) {
         if (!includeInactive && !g->ActiveInHierarchy()) continue;
-        for (T* c : g->GetComponents<T>()) out.push_back(c);
+        for (auto& c : g->Components())
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
       }
     return out;
   }

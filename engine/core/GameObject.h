@@ -75,9 +75,9 @@ class GameObject : public Object {
     CollectInChildren<T>(this, includeInactive, out);
     return out;
   }
+  /// The first of GetComponentsInChildren, found without building the list.
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    return FirstInChildren<T>(this, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
@@ -99,6 +99,13 @@ class GameObject : public Object {
     for (auto& c : g->_components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (Transform* child : g->_transform->Children()) CollectInChildren<T>(child->gameObject(), includeInactive, out);
+  }
+  template <class T> static T* FirstInChildren(const GameObject* g, bool includeInactive) {
+    if (!includeInactive && !g->ActiveInHierarchy()) return nullptr;
+    if (T* c = g->GetComponent<T>()) return c;
+    for (Transform* child : g->_transform->Children())
+      if (T* c = FirstInChildren<T>(child->gameObject(), includeInactive)) return c;
+    return nullptr;
   }
 
   Scene* _scene;
