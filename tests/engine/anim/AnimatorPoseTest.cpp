@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -30,6 +31,23 @@ struct FigureFixture : ::testing::Test {
 };
 
 float YawOf(const Transform* t) { return Mathf::ToEuler(t->LocalRotation()).y; }
+
+// Reaches and looks at a point circling the figure, as an aiming soldier does each frame.
+struct Aimer : Behaviour {
+  Animator* animator = nullptr;
+  float angle = 0;
+  int afterCalls = 0;
+  void OnAnimatorIK(int layer) override {
+    if (layer != 0) return;
+    angle += 5;
+    const Vector3 target = transform()->Position() + Mathf::Euler(0, angle, 0) * Vector3(0, 1.5f, 1);
+    animator->SetIKPosition(AvatarIKGoal::LeftHand, target);
+    animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 1);
+    animator->SetLookAtPosition(target);
+    animator->SetLookAtWeight(1, 0.5f);
+  }
+  void OnAfterAnimation() override { ++afterCalls; }
+};
 
 }  // namespace
 
@@ -93,4 +111,24 @@ TEST_F(FigureFixture, HandReachesItsIKTargetWithFullWeight) {
   animator->SetLookAtWeight(1);
   animator->Advance(1.0f / 60);
   EXPECT_LT(Mathf::Angle(head->Forward(), Vector3(1, 0, 0)), 0.5f);
+}
+
+TEST_F(FigureFixture, PosedCrossFadeWithIKAllocatesNothingOnceWarm) {
+  AnimatorControllerLayer& base = controller->BaseLayer();
+  base.AddState("Idle", 1, true).Pose = [](float t, AnimatorPose& p) { p.SetEuler(HumanBone::Spine, Vector3(0, 20 * t, 0)); };
+  base.AddState("Walk", 1, true).Pose = [](float t, AnimatorPose& p) { p.SetEuler(HumanBone::Hips, Vector3(0, 0, 10 * t)); };
+  controller->AddLayer("UpperBody", 0.5f).AddState("Aim", 1, true).Pose = [](float, AnimatorPose& p) {
+    p.SetEuler(HumanBone::Head, Vector3(0, 30, 0));
+  };
+  auto* aimer = root->AddComponent<Aimer>();
+  aimer->animator = animator;
+  animator->SetController(controller);
+  animator->CrossFade("Walk", 1.0f);  // still fading while counted
+  for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
+
+  const engine::test::AllocationCounter counter;
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+  EXPECT_EQ(counter.Count(), 0);
+  EXPECT_TRUE(animator->IsInTransition(0));
+  EXPECT_EQ(aimer->afterCalls, 40);
 }

@@ -7,6 +7,7 @@
 #include "PhysicsScene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using engine::test::PhysicsScene;
@@ -151,4 +152,29 @@ TEST_F(ContactTest, AControllerWalkingIntoABodyTouchesIt) {
   }
   EXPECT_EQ(std::count(carLog->events.begin(), carLog->events.end(), "collision:Walker"), 1);
   EXPECT_EQ(walkerLog->events, (std::vector<std::string>{"collision:Car"}));
+}
+
+TEST_F(ContactTest, SteadyContactsOverlapsAndProbesAllocateNothing) {
+  Floor();
+  Rigidbody* ball = Ball("Ball", {0, 0.5f, 0});
+  auto* ballLog = ball->gameObject()->AddComponent<ContactRecorder>();
+  GameObject* crate = Box("Crate", {3, 0.5f, 0}, {1, 1, 1});  // four points on the floor
+  crate->AddComponent<Rigidbody>();
+  auto* zoneLog = Zone()->AddComponent<ContactRecorder>();
+  Walker({0, 1, 5});  // stands inside the zone
+  auto frame = [&] {
+    Steps(1);
+    // Starts inside the ball, which it must skip, and hits the floor.
+    const auto probe = World().SphereCast({0, 0.5f, 0}, 0.1f, {0, -1, 0}, 2);
+    return probe && probe->Collider->gameObject() != ball->gameObject();
+  };
+  for (int i = 0; i < 30; ++i) frame();
+
+  const engine::test::AllocationCounter counter;
+  int probesRight = 0;
+  for (int i = 0; i < 30; ++i) probesRight += frame();
+  EXPECT_EQ(counter.Count(), 0);
+  EXPECT_EQ(probesRight, 30);
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collision:Floor"})) << "the contact held throughout";
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:Walker"})) << "the overlap held throughout";
 }
