@@ -11,12 +11,15 @@ class LevelNavMesh : public engine::Behaviour {
   /// Ground shared by every level of a map (outside the level root); optional.
   engine::Ref<engine::GameObject> ground;
 
-  /// Asks for a rebuild on the next update.
+  /// Rebuilds the mesh now, or on the next update while the level's children are still being switched on.
   void OnEnable() override;
-  /// Rebuilds the mesh from this level and the ground once after each switch-on.
+  /// Runs a rebuild put off by OnEnable.
   void Update() override;
 
  private:
+  bool ChildrenSwitchedOn() const;
+  void Rebuild();
+
   bool _rebuildPending = false;
 };
 
