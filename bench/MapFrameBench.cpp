@@ -5,7 +5,8 @@
 // under xvfb-run — with the draw calls and triangles of the last frame). Allocations are counted
 // by a replaced global operator new. Timings on a shared machine are noisy; the counts are not,
 // nor are instructions: under valgrind --tool=callgrind --collect-atstart=no only the measured
-// frames are collected.
+// frames are collected. With MAP_FRAME_SHOTS=DIR set, the last rendered frame of each map is
+// written to DIR/<map>.png, to compare pictures before and after a renderer change.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -117,6 +118,8 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       std::printf("%s level %d rendered: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles\n", kMaps[map],
                   kLevel, Percentile(times, 50), Percentile(times, 99), renderer.Stats().DrawCalls,
                   renderer.Stats().Triangles);
+      if (const char* shots = std::getenv("MAP_FRAME_SHOTS"))
+        renderer.SaveScreenshot(std::string(shots) + "/" + kMaps[map] + ".png");
       renderer.DetachContext();
     } else {
       std::printf("%s level %d simulation: median %.3f ms, p99 %.3f ms, %.1f heap allocations per frame\n",

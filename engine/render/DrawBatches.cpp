@@ -10,40 +10,98 @@
 namespace engine {
 
 std::size_t DrawBatches::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.texture) << 1);
-  for (int i = 0; i < 4; ++i) h = h * 31 + std::hash<float>()(k.uvTransform[i]);
-  return h * 4 + (k.unlit ? 1 : 0) + (k.blended ? 2 : 0);
+  std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.state.texture) << 1);
+  for (int i = 0; i < 4; ++i) h = h * 31 + std::hash<float>()(k.state.uvTransform[i]);
+  return h * 4 + (k.state.unlit ? 1 : 0) + (k.state.blended ? 2 : 0);
 }
 
 void DrawBatches::Clear() {
-  _batches.clear();
+  for (std::size_t i = 0; i < _usedBatches; ++i) _batches[i].texture.reset();
+  for (std::size_t i = 0; i < _usedMerges; ++i) _merges[i].texture.reset();
+  _usedBatches = _usedMerges = 0;
+  _merged = false;
   _index.clear();
 }
 
 void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model) {
   static const Material plain;
   const Material& m = material ? *material : plain;
-  const Key key{&mesh, m.MainTexture.get(), Vector4(m.Tiling, m.Offset), m.Unlit, m.MainColor.a < 0.999f};
-  auto [it, inserted] = _index.emplace(key, _batches.size());
-  if (inserted) _batches.push_back({key, m.MainTexture, {}});
+  const Key key{&mesh, {m.MainTexture.get(), Vector4(m.Tiling, m.Offset), m.Unlit, m.MainColor.a < 0.999f}};
+  auto [it, inserted] = _index.emplace(key, _usedBatches);
+  if (inserted) {
+    if (_usedBatches == _batches.size()) _batches.emplace_back();
+    Batch& b = _batches[_usedBatches++];
+    b.key = key;
+    b.texture = m.MainTexture;
+    b.instances.clear();
+    b.merge = -1;
+  }
   std::vector<float>& out = _batches[it->second].instances;
   const float* p = glm::value_ptr(model);
   out.insert(out.end(), p, p + 16);
   out.insert(out.end(), {m.MainColor.r, m.MainColor.g, m.MainColor.b, m.MainColor.a});
 }
 
+DrawBatches::Merge& DrawBatches::MergeFor(const Batch& batch, std::size_t index) {
+  for (std::size_t i = 0; i < _usedMerges; ++i)
+    if (_merges[i].state == batch.key.state) return _merges[i];
+  if (_usedMerges == _merges.size()) _merges.emplace_back();
+  Merge& m = _merges[_usedMerges++];
+  m.state = batch.key.state;
+  m.texture = batch.texture;
+  m.firstBatch = index;
+  m.parts = 0;
+  m.drawn = false;
+  m.mesh->Clear();
+  return m;
+}
+
+void DrawBatches::MergeSingles() {
+  if (_merged) return;
+  _merged = true;
+  // See-through batches keep their own order; the rest may be drawn in any order.
+  for (std::size_t i = 0; i < _usedBatches; ++i) {
+    Batch& b = _batches[i];
+    const Mesh& mesh = *b.key.mesh;
+    if (b.key.state.blended || b.instances.size() != 20 || mesh.Indices().empty() ||
+        mesh.Vertices().size() > MaxMergedVertices)
+      continue;
+    Merge& m = MergeFor(b, i);
+    const float* f = b.instances.data();
+    m.mesh->Append(mesh, glm::make_mat4(f), Color(f[16], f[17], f[18], f[19]));
+    ++m.parts;
+    b.merge = static_cast<int>(&m - _merges.data());
+  }
+  // A state with one part gains nothing from merging.
+  for (std::size_t i = 0; i < _usedMerges; ++i)
+    if (_merges[i].parts == 1) _batches[_merges[i].firstBatch].merge = -1;
+}
+
+void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture) {
+  shader.Set("uUvTransform", state.uvTransform);
+  shader.Set("uUnlit", state.unlit ? 1 : 0);
+  shader.Set("uHasTexture", texture ? 1 : 0);
+  if (texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture->GpuHandle());
+  }
+}
+
 void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats) {
-  for (Batch& b : _batches) {
-    if (b.key.blended != blended || b.key.mesh->Indices().empty()) continue;
-    if (withMaterials) {
-      shader.Set("uUvTransform", b.key.uvTransform);
-      shader.Set("uUnlit", b.key.unlit ? 1 : 0);
-      shader.Set("uHasTexture", b.texture ? 1 : 0);
-      if (b.texture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.texture->GpuHandle());
-      }
+  if (!blended) MergeSingles();
+  for (std::size_t i = 0; i < _usedBatches; ++i) {
+    Batch& b = _batches[i];
+    if (b.key.state.blended != blended || b.key.mesh->Indices().empty()) continue;
+    if (b.merge >= 0) {
+      // Drawn where its nearest part stands in the order.
+      Merge& m = _merges[b.merge];
+      if (m.drawn) continue;
+      m.drawn = true;
+      if (withMaterials) UseState(shader, m.state, m.texture.get());
+      m.mesh->Draw(stats);
+      continue;
     }
+    if (withMaterials) UseState(shader, b.key.state, b.texture.get());
     b.key.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, b.key.mesh->InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, b.instances.size() * sizeof(float), b.instances.data(), GL_STREAM_DRAW);

@@ -1,8 +1,13 @@
 #pragma once
-// Groups mesh draws that share geometry and material state into instanced draw calls.
+// Groups mesh draws that share geometry and material state into instanced draw calls; small
+// opaque meshes drawn only once in a frame are merged, per material state, into one draw.
+// Its storage is kept from frame to frame so a steady frame allocates nothing.
+#include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DynamicMesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
@@ -13,6 +18,9 @@ class Shader;
 
 class DrawBatches {
  public:
+  /// Meshes with more vertices than this are never merged (their transform would cost more than a call).
+  static constexpr std::size_t MaxMergedVertices = 1024;
+
   /// Forgets every queued draw.
   void Clear();
   /// Queues one instance of `mesh` with `material` (null: plain white) at `model`.
@@ -22,12 +30,16 @@ class DrawBatches {
   void Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats);
 
  private:
-  struct Key {
-    Mesh* mesh;
+  struct State {
     Texture* texture;
     Vector4 uvTransform;
     bool unlit;
     bool blended;
+    bool operator==(const State&) const = default;
+  };
+  struct Key {
+    Mesh* mesh;
+    State state;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -37,9 +49,28 @@ class DrawBatches {
     Key key;
     std::shared_ptr<Texture> texture;  // kept alive until drawn
     std::vector<float> instances;      // 20 floats each: model matrix, colour
+    int merge = -1;                    // index into _merges when merged
   };
-  std::vector<Batch> _batches;
-  std::unordered_map<Key, std::size_t, KeyHash> _index;
+  struct Merge {
+    State state;
+    std::shared_ptr<Texture> texture;
+    std::size_t firstBatch = 0;
+    int parts = 0;
+    bool drawn = false;
+    std::unique_ptr<DynamicMesh> mesh = std::make_unique<DynamicMesh>();
+  };
+  void MergeSingles();
+  Merge& MergeFor(const Batch& batch, std::size_t index);
+  static void UseState(Shader& shader, const State& state, Texture* texture);
+
+  std::vector<Batch> _batches;  // the first _usedBatches are this frame's, nearest first
+  std::size_t _usedBatches = 0;
+  std::vector<Merge> _merges;
+  std::size_t _usedMerges = 0;
+  bool _merged = false;
+  // Map nodes freed by Clear go back to this pool and are reused by the next frame's inserts.
+  std::pmr::unsynchronized_pool_resource _pool;
+  std::pmr::unordered_map<Key, std::size_t, KeyHash> _index{&_pool};
 };
 
 }  // namespace engine

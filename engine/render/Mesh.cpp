@@ -18,6 +18,15 @@ Mesh::~Mesh() { ReleaseGpu(); }
 
 void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
   _vertices = std::move(vertices);
+  AcceptIndices(indices);
+}
+
+void Mesh::CopyGeometry(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  _vertices.assign(vertices.begin(), vertices.end());
+  AcceptIndices(indices);
+}
+
+void Mesh::AcceptIndices(const std::vector<std::uint32_t>& indices) {
   _indices.clear();
   bool bad = false;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

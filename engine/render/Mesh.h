@@ -33,6 +33,8 @@ class Mesh {
   int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
   /// Replaces the geometry; indices past the vertex list are dropped with an error.
   void SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  /// As SetGeometry, copying into the mesh's own storage so geometry rebuilt every frame reuses it.
+  void CopyGeometry(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
   /// Local-space bounds (min, max).
   Vector3 BoundsMin() const { return _min; }
   Vector3 BoundsMax() const { return _max; }
@@ -44,6 +46,7 @@ class Mesh {
   unsigned InstanceBuffer() const { return _instanceBuffer; }
 
  private:
+  void AcceptIndices(const std::vector<std::uint32_t>& indices);
   void Upload();
   void ReleaseGpu();
 

@@ -24,6 +24,9 @@
 namespace engine {
 namespace {
 
+// Texture corners of a ribbon piece or a particle, in AppendQuad's order.
+constexpr Vector2 kQuadUvs[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
 bool Shown(const Component& c, const Camera& camera) {
@@ -79,20 +82,42 @@ void Renderer::OnPhase(FramePhase phase) {
   if (phase == FramePhase::Render) RenderFrame();
 }
 
-std::vector<Camera*> Renderer::ActiveCameras() const {
-  std::vector<Camera*> cameras;
-  for (Camera* c : _engine.FindObjectsOfType<Camera>())
-    if (c->IsActiveAndEnabled()) cameras.push_back(c);
-  // Off-screen cameras first, so a radar picture is ready when the screen is drawn.
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+void Renderer::AddCamera(Camera* camera) {
+  // Off-screen cameras first, so a radar picture is ready when the screen is drawn; equal ones keep
+  // their scene order.
+  auto before = [](const Camera* a, const Camera* b) {
     if ((a->TargetTexture != nullptr) != (b->TargetTexture != nullptr)) return a->TargetTexture != nullptr;
     return a->Depth < b->Depth;
-  });
-  return cameras;
+  };
+  std::vector<Camera*>& cameras = _objects.Cameras;
+  cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera, before), camera);
+}
+
+void Renderer::GatherObjects() {
+  FrameObjects& o = _objects;
+  o.Cameras.clear();
+  o.Lights.clear();
+  o.Meshes.clear();
+  o.Terrains.clear();
+  o.Lines.clear();
+  o.Particles.clear();
+  for (const auto& scene : _engine.Scenes().LoadedScenes())
+    for (const auto& object : scene->Objects()) {
+      if (!object->ActiveInHierarchy()) continue;
+      for (const auto& component : object->Components()) {
+        Component* c = component.get();
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) o.Meshes.push_back(mesh);
+        if (auto* terrain = dynamic_cast<Terrain*>(c)) o.Terrains.push_back(terrain);
+        if (auto* line = dynamic_cast<LineRenderer*>(c)) o.Lines.push_back(line);
+        if (auto* particles = dynamic_cast<ParticleSystem*>(c)) o.Particles.push_back(particles);
+        if (auto* light = dynamic_cast<Light*>(c)) o.Lights.push_back(light);
+        if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled()) AddCamera(camera);
+      }
+    }
 }
 
 Renderer::Sun Renderer::FindSun() const {
-  for (Light* l : _engine.FindObjectsOfType<Light>())
+  for (Light* l : _objects.Lights)
     if (l->Enabled)
       return {glm::normalize(l->transform()->Forward()), Rgb(l->LightColor, l->Intensity), l->CastShadows};
   return {};
@@ -111,7 +136,8 @@ void Renderer::BindEmptyVertexArray() {
 void Renderer::RenderFrame() {
   _stats = {};
   if (!_attached) return;
-  const std::vector<Camera*> cameras = ActiveCameras();
+  GatherObjects();
+  const std::vector<Camera*>& cameras = _objects.Cameras;
   const Sun sun = FindSun();
   ImageEffects* effects = nullptr;
   const Camera* firstScreen = nullptr;
@@ -143,8 +169,8 @@ void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   // Only casters inside the sun's box can land in the map.
   const Frustum box(_shadowMap.LightViewProj());
   _batches.Clear();
-  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>()) {
-    if (!mr->Enabled || !mr->CastShadows || !mr->MeshData || !mr->gameObject()->ActiveInHierarchy()) continue;
+  for (MeshRenderer* mr : _objects.Meshes) {
+    if (!mr->Enabled || !mr->CastShadows || !mr->MeshData) continue;
     const Matrix4 model = mr->transform()->LocalToWorldMatrix();
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
     if (box.Intersects(centre, radius)) _batches.Add(*mr->MeshData, nullptr, model);
@@ -221,23 +247,18 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   // Nearest first, so the depth test rejects hidden pixels before they are shaded.
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->Position();
-  struct Candidate {
-    MeshRenderer* renderer;
-    Matrix4 model;
-    float distance;
-  };
-  std::vector<Candidate> visible;
-  for (MeshRenderer* mr : _engine.FindObjectsOfType<MeshRenderer>()) {
+  _visible.clear();
+  for (MeshRenderer* mr : _objects.Meshes) {
     if (!mr->Enabled || !mr->MeshData || !Shown(*mr, camera)) continue;
     const Matrix4 model = mr->transform()->LocalToWorldMatrix();
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
-    if (frustum.Intersects(centre, radius)) visible.push_back({mr, model, glm::length(centre - eye) - radius});
+    if (frustum.Intersects(centre, radius)) _visible.push_back({mr, model, glm::length(centre - eye) - radius});
   }
-  std::sort(visible.begin(), visible.end(),
-            [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  std::sort(_visible.begin(), _visible.end(),
+            [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });
   _batches.Clear();
-  for (const Candidate& v : visible) _batches.Add(*v.renderer->MeshData, v.renderer->SharedMaterial().get(), v.model);
-  for (Terrain* t : _engine.FindObjectsOfType<Terrain>())
+  for (const Candidate& v : _visible) _batches.Add(*v.Renderer->MeshData, v.Renderer->SharedMaterial().get(), v.Model);
+  for (Terrain* t : _objects.Terrains)
     if (t->Enabled && Shown(*t, camera))
       _batches.Add(*t->GetMesh(), &t->GroundMaterial, glm::translate(Matrix4(1), t->transform()->Position()));
 
@@ -271,23 +292,9 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawDynamic(Mesh& mesh, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
-  if (indices.empty()) return;
-  mesh.SetGeometry(std::move(vertices), std::move(indices));
-  mesh.Bind();
-  const float identity[20] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.InstanceBuffer());
-  glBufferData(GL_ARRAY_BUFFER, sizeof(identity), identity, GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr, 1);
-  glBindVertexArray(0);
-  ++_stats.DrawCalls;
-  _stats.Triangles += mesh.TriangleCount();
-}
-
 void Renderer::DrawLines(const Camera& camera, const Vector3& eye) {
-  std::vector<Vertex> vs;
-  std::vector<std::uint32_t> is;
-  for (LineRenderer* line : _engine.FindObjectsOfType<LineRenderer>()) {
+  _lines.Clear();
+  for (LineRenderer* line : _objects.Lines) {
     if (!line->Enabled || !Shown(*line, camera)) continue;
     const std::vector<Vector3> points = line->WorldPositions();
     const float last = float(std::max<std::size_t>(1, points.size() - 1));
@@ -299,40 +306,32 @@ void Renderer::DrawLines(const Camera& camera, const Vector3& eye) {
       const float ta = i / last, tb = (i + 1) / last;
       const float wa = Mathf::Lerp(line->StartWidth, line->EndWidth, ta),
                   wb = Mathf::Lerp(line->StartWidth, line->EndWidth, tb);
-      const Color ca = Mathf::Lerp(line->StartColor, line->EndColor, ta),
-                  cb = Mathf::Lerp(line->StartColor, line->EndColor, tb);
-      const std::uint32_t base = static_cast<std::uint32_t>(vs.size());
-      vs.push_back({a - side * wa, {0, 1, 0}, {0, 0}, ca});
-      vs.push_back({a + side * wa, {0, 1, 0}, {1, 0}, ca});
-      vs.push_back({b - side * wb, {0, 1, 0}, {0, 1}, cb});
-      vs.push_back({b + side * wb, {0, 1, 0}, {1, 1}, cb});
-      is.insert(is.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+      const Vector3 corners[4] = {a - side * wa, a + side * wa, b - side * wb, b + side * wb};
+      _lines.AppendQuad(corners, kQuadUvs, Mathf::Lerp(line->StartColor, line->EndColor, ta),
+                        Mathf::Lerp(line->StartColor, line->EndColor, tb));
     }
   }
-  DrawDynamic(_lineMesh, std::move(vs), std::move(is));
+  _lines.Draw(_stats);
 }
 
 void Renderer::DrawParticles(const Camera& camera) {
   const Vector3 right = camera.transform()->Right(), up = camera.transform()->Up();
-  std::vector<Vertex> vs[2];
-  std::vector<std::uint32_t> is[2];
-  for (ParticleSystem* ps : _engine.FindObjectsOfType<ParticleSystem>()) {
+  _alphaParticles.Clear();
+  _additiveParticles.Clear();
+  for (ParticleSystem* ps : _objects.Particles) {
     if (!Shown(*ps, camera)) continue;
-    const int k = ps->Settings.Additive ? 1 : 0;
+    DynamicMesh& out = ps->Settings.Additive ? _additiveParticles : _alphaParticles;
     for (const Particle& p : ps->Particles()) {
       const float h = ps->SizeOf(p) * 0.5f;
       const Color c = ps->ColorOf(p);
-      const std::uint32_t base = static_cast<std::uint32_t>(vs[k].size());
-      for (int corner = 0; corner < 4; ++corner) {
-        const float sx = (corner & 1) ? 1.0f : -1.0f, sy = (corner & 2) ? 1.0f : -1.0f;
-        vs[k].push_back({p.Position + (right * sx + up * sy) * h, {0, 1, 0}, {(sx + 1) / 2, (sy + 1) / 2}, c});
-      }
-      is[k].insert(is[k].end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+      const Vector3 corners[4] = {p.Position + (-right - up) * h, p.Position + (right - up) * h,
+                                  p.Position + (-right + up) * h, p.Position + (right + up) * h};
+      out.AppendQuad(corners, kQuadUvs, c, c);
     }
   }
-  DrawDynamic(_alphaParticles, std::move(vs[0]), std::move(is[0]));
+  _alphaParticles.Draw(_stats);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  DrawDynamic(_additiveParticles, std::move(vs[1]), std::move(is[1]));
+  _additiveParticles.Draw(_stats);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 

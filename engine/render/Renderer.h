@@ -8,6 +8,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/render/DrawBatches.h"
+#include "engine/render/DynamicMesh.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderStats.h"
@@ -21,7 +22,11 @@ class Camera;
 class Engine;
 class ImageEffects;
 class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
 class RenderSettings;
+class Terrain;
 class UiRenderer;
 
 class Renderer : public Service {
@@ -65,7 +70,22 @@ class Renderer : public Service {
     Vector3 Color{0};
     bool Shadows = false;
   };
-  std::vector<Camera*> ActiveCameras() const;
+  // What one frame draws, found in one walk over the scene; kept so a steady frame allocates nothing.
+  struct FrameObjects {
+    std::vector<Camera*> Cameras;  // active and enabled, off-screen ones first, then by depth
+    std::vector<Light*> Lights;
+    std::vector<MeshRenderer*> Meshes;
+    std::vector<Terrain*> Terrains;
+    std::vector<LineRenderer*> Lines;
+    std::vector<ParticleSystem*> Particles;
+  };
+  struct Candidate {
+    MeshRenderer* Renderer;
+    Matrix4 Model;
+    float Distance;
+  };
+  void GatherObjects();
+  void AddCamera(Camera* camera);
   Sun FindSun() const;
   RenderSettings& Settings() const;
   void DrawShadows(const Sun& sun, const Camera& view);
@@ -74,7 +94,6 @@ class Renderer : public Service {
   void SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun);
   void DrawLines(const Camera& camera, const Vector3& cameraPosition);
   void DrawParticles(const Camera& camera);
-  void DrawDynamic(Mesh& mesh, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
   void ApplyEffects(ImageEffects& effects);
   void Present();
   void BindEmptyVertexArray();
@@ -91,8 +110,10 @@ class Renderer : public Service {
   ShadowMap _shadowMap;
   bool _shadowsDrawn = false;
   DrawBatches _batches;
+  FrameObjects _objects;
+  std::vector<Candidate> _visible;
   Shader _lit, _shadow, _sky, _effectsShader;
-  Mesh _lineMesh, _alphaParticles, _additiveParticles;
+  DynamicMesh _lines, _alphaParticles, _additiveParticles;
   unsigned _emptyVertexArray = 0;
   int _emptyVertexArrayGeneration = 0;
   std::unique_ptr<UiRenderer> _ui;

@@ -133,6 +133,43 @@ TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
   EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * 12);
 }
 
+TEST_F(RendererTest, SmallMeshesDrawnOnceAreMergedAndLookAsTheyWouldAlone) {
+  settings->AmbientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject* sun = engine.CreateGameObject("Sun");
+  sun->transform()->SetForward({0.3f, -0.5f, 1});
+  sun->AddComponent<Light>()->Intensity = 0.6f;  // shading below white, so it can be compared
+  // Turned and stretched, so a wrong position or normal transform shows in its shading.
+  MeshRenderer* alone = AddBox({-1.2f, 0, 6}, Red, true, Vector3(1, 1.5f, 0.8f));
+  alone->transform()->SetEulerAngles({20, 35, 10});
+  alone->transform()->SetLocalScale({1.2f, 1, 0.7f});
+  const PixelBuffer before = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // shadows, the box, the sky
+
+  AddBox({1.2f, 0, 6}, Blue, true)->transform()->SetEulerAngles({0, 20, 0});
+  const PixelBuffer merged = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // still one call for the shadows and one for both boxes
+  EXPECT_EQ(renderer->Stats().Triangles, 2 * 12 + 2 * 12 + 1);
+  const int offset = int(1.2f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
+  for (int dy : {-8, 0, 8}) {
+    const Color a = before.At(Width / 2 - offset, Height / 2 + dy), b = merged.At(Width / 2 - offset, Height / 2 + dy);
+    EXPECT_TRUE(Near(a, b, 2 / 255.0f)) << Describe(a) << " became " << Describe(b);
+  }
+  const Color other = merged.At(Width / 2 + offset, Height / 2);
+  EXPECT_TRUE(other.b > 0.2f && other.r < 0.05f && other.g < 0.05f) << Describe(other);
+}
+
+TEST_F(RendererTest, SeeThroughLargeOrDifferentlyTexturedMeshesAreNotMerged) {
+  for (float x : {-3.0f, -1.0f, 1.0f}) AddBox({x, 1.5f, 8}, Red);
+  AddBox({3, 1.5f, 8}, Color(0, 0, 1, 0.5f));                  // see-through: keeps its place in the order
+  AddBox({-2, -1.5f, 8}, Green)->GetMaterial().MainTexture =  // another texture: another state
+      std::make_shared<Texture>(PixelBuffer(2, 2));
+  AddBox({0, -1.5f, 8}, Green)->MeshData = MeshPrimitives::Sphere(0.5f, 64);  // too many vertices
+  ASSERT_GT(MeshPrimitives::Sphere(0.5f, 64)->Vertices().size(), DrawBatches::MaxMergedVertices);
+  Frame();
+  // The sky, the three red boxes together, the textured box, the sphere and the see-through box.
+  EXPECT_EQ(renderer->Stats().DrawCalls, 5);
+}
+
 TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
   AddBox({0, 0, -5}, Red);  // behind the camera
   MeshRenderer* hidden = AddBox({0, 0, 5}, Blue);
