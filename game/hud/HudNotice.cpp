@@ -18,6 +18,9 @@ void HudNotice::HideInfo() {
 }
 
 void HudNotice::Announce(SoundManager::ClipName sound, SoundManager::ClipName effect) {
+  // Until the HUD shows (or in a scene without it) there is nothing to announce on, and no
+  // routine could run to hide the notice again.
+  if (!gameObject()->ActiveInHierarchy()) return;
   SoundManager::PlayClip(sound);
   if (info) info->SetActive(true);
   SoundManager::PlayClip(effect);

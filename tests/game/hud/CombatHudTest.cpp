@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/hud/EnemyHeadshot.h"
@@ -145,6 +146,22 @@ TEST_F(Notices, HideInRealTimeAndAHeadshotReplacesAKillNotice) {
   EXPECT_FALSE(Showing(headshot)) << "real seconds count while paused";
   Events::GamePaused.Call();
   EXPECT_TRUE(headshot->gameObject()->ActiveSelf()) << "notices have no hiding events";
+}
+
+// Before the scene-loaded notification shows the HUD, a kill or headshot finds the notices
+// hidden: they ignore it, with nothing logged, and once shown they announce as usual.
+TEST_F(Notices, HiddenNoticesIgnoreTheirEventsUntilTheHudShows) {
+  Ready();
+  LogCapture log;
+  Events::EnemyKilledVFX.Call();
+  Events::EnemyHeadshot.Call();
+  Events::ZombieHeadshot.Call();
+  Frames(2);
+  for (const LogEntry& entry : log.Entries()) ADD_FAILURE() << entry.message;
+  Events::SceneLoaded.Call();
+  EXPECT_FALSE(Showing(killed)) << "nothing was left showing";
+  Events::EnemyKilledVFX.Call();
+  EXPECT_TRUE(Showing(killed));
 }
 
 struct Crosshair : HudFixture {
