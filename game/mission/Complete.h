@@ -6,7 +6,7 @@ namespace Warden {
 
 class Complete : public MissionPanel {
  public:
-  /// Plays VictoryPanelMusic.
+  /// Plays VictoryPanelMusic; frees the cursor for the panel's buttons.
   void OnStartShowing() override;
   /// Click; raises GameReplayRequested.
   void OnReplay();

@@ -157,11 +157,13 @@ engine::Routine GameManager::TutPlay() {
   if (!startTutPanel || !LandingScreen::isFirstTimeTutCheck) co_return;
   SoundManager::PlayClip(Clip::StartBtnSound);
   startTutPanel->SetActive(true);
+  _hintCursor.Hold(GetEngine().GetService<engine::Input>());
   LandingScreen::isFirstTimeTutCheck = false;
 }
 
 void GameManager::StartGame() {
   if (startTutPanel) startTutPanel->SetActive(false);
+  _hintCursor.Restore(GetEngine().GetService<engine::Input>());
 }
 
 void GameManager::OnGamePauseRequested() {

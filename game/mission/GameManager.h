@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/mission/CursorRelease.h"
 #include "engine/ui/Text.h"
 #include "game/core/Base.h"
 
@@ -95,7 +96,7 @@ class GameManager : public Corvid::Base {
   void DoubleRewardReq();
   /// Pays the bonus once more and counts the total up again.
   void DoubleRewardCallBack();
-  /// Hides the first-play hint panel.
+  /// Hides the first-play hint panel and gives the cursor back as the hint found it.
   void StartGame();
   /// Every camera filter off.
   void TurnOff_Camera_Filters();
@@ -119,6 +120,7 @@ class GameManager : public Corvid::Base {
   void Subscription(bool add);
 
   engine::Ref<engine::GameObject> _player;
+  CursorRelease _hintCursor;  // the hint waits for a click on its button
   bool _subscribed = false;
   bool _set = false;
   bool _defeatStarted = false;
