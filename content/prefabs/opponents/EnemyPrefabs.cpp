@@ -54,9 +54,14 @@ struct SoldierKind {
 };
 
 void BuildBullet(GameObject& root) {
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.3f}), Vector3(0), Color(1, 0.5f, 0.3f));
-  WeaponModels::Show(root, b.Build(), true);
+  WeaponModels::Show(
+      root, "Enemy bullet",
+      [] {
+        ModelBuilder b;
+        b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.3f}), Vector3(0), Color(1, 0.5f, 0.3f));
+        return b.Build();
+      },
+      true);
   auto* bullet = root.AddComponent<Warden::EnemyBullet>();
   bullet->speed = 80;
   bullet->lifeTime = 2;
@@ -69,11 +74,13 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root) {
   const WeaponDesign& rifle = WeaponCatalog::All()[1];
   GameObject* chest = root.transform()->Find(ChestPath)->gameObject();
   GameObject* gun = WeaponModels::Child(*chest, "EnemyWeapon", {0.17f, 0.06f, 0.32f});
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
-  b.Add(*MeshPrimitives::Box({0.05f, 0.1f, 0.25f}), {0, 0.02f, -0.3f}, rifle.trim);
-  b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, 0.2f}, Color(0.1f, 0.1f, 0.1f));
-  WeaponModels::Show(*gun, b.Build());
+  WeaponModels::Show(*gun, "Enemy weapon", [&] {
+    ModelBuilder b;
+    b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
+    b.Add(*MeshPrimitives::Box({0.05f, 0.1f, 0.25f}), {0, 0.02f, -0.3f}, rifle.trim);
+    b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, 0.2f}, Color(0.1f, 0.1f, 0.1f));
+    return b.Build();
+  });
   auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
   weapon->BulletTemplate = engine::PrefabRegistry::Find(BulletPath);
   weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();

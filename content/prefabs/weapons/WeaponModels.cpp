@@ -1,6 +1,7 @@
 #include "content/prefabs/weapons/WeaponModels.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
@@ -23,6 +24,11 @@ void WeaponModels::Show(engine::GameObject& object, std::shared_ptr<engine::Mesh
     return m;
   }();
   object.AddComponent<engine::MeshRenderer>(std::move(mesh), unlit ? glow : lit);
+}
+
+void WeaponModels::Show(engine::GameObject& object, const std::string& name,
+                        const std::function<std::shared_ptr<engine::Mesh>()>& build, bool unlit) {
+  Show(object, object.GetEngine().GetService<engine::MeshLibrary>().Get(name, build), unlit);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 // Shared pieces for content objects built from primitives: child objects and tinted meshes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class WeaponModels {
                                    const engine::Vector3& localPosition = engine::Vector3(0));
   /// Draws `mesh` on `object` with the shared vertex-colour material (or an unlit one).
   static void Show(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh, bool unlit = false);
+  /// As above with the mesh called `name`, built by `build` once per engine and shared by every copy.
+  static void Show(engine::GameObject& object, const std::string& name,
+                   const std::function<std::shared_ptr<engine::Mesh>()>& build, bool unlit = false);
 };
 
 }  // namespace content
