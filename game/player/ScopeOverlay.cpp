@@ -7,19 +7,26 @@
 
 namespace Warden {
 
-namespace {
-engine::ImageEffects* Effects(const engine::Engine& engine) {
-  engine::Camera* camera = MainCamera::Find(engine);
-  return camera ? camera->GetComponent<engine::ImageEffects>() : nullptr;
-}
-}  // namespace
-
 void ScopeOverlay::OnEnable() {
-  if (auto* effects = Effects(GetEngine())) effects->Enable(engine::EffectKind::SniperScope, fadeSeconds);
+  engine::Camera* camera = MainCamera::Find(GetEngine());
+  if (!camera) return;
+  if (auto* effects = camera->GetComponent<engine::ImageEffects>())
+    effects->Enable(engine::EffectKind::SniperScope, fadeSeconds);
+  // The eye looks through the lens past its own rifle and hands, which sit right in front of it
+  // and would fill the zoomed view.
+  const int own = gameObject()->Layer;
+  _hidLayer = camera->CullingMask.Contains(own);
+  if (_hidLayer) camera->CullingMask.value &= ~(1u << own);
+  _camera = camera;
 }
 
 void ScopeOverlay::OnDisable() {
-  if (auto* effects = Effects(GetEngine())) effects->Disable(engine::EffectKind::SniperScope, fadeSeconds);
+  engine::Camera* camera = _camera.Get();
+  if (!camera) return;
+  if (auto* effects = camera->GetComponent<engine::ImageEffects>())
+    effects->Disable(engine::EffectKind::SniperScope, fadeSeconds);
+  if (_hidLayer) camera->CullingMask.value |= 1u << gameObject()->Layer;
+  _hidLayer = false;
 }
 
 }  // namespace Warden

@@ -6,6 +6,7 @@
 namespace Warden {
 
 class PlayerBehaviour;
+class PlayerWeapon;
 
 class WeaponSway : public engine::Behaviour {
  public:
@@ -22,10 +23,13 @@ class WeaponSway : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
+  engine::Vector3 SwayCentre() const;
+
   bool onceSet = false;
   engine::Vector3 _initialPosition{0};
   engine::Vector3 _currentVelocity{0};
   engine::Ref<PlayerBehaviour> _playerBehaviour;
+  engine::Ref<PlayerWeapon> _weapon;
 };
 
 }  // namespace Warden

@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/core/Events.h"
 #include "game/player/EnemyBullet.h"
+#include "game/player/Layers.h"
 #include "tests/game/player/PlayerScene.h"
 
 using namespace Warden;
@@ -244,9 +245,12 @@ TEST_F(Combat, TheSniperRifleAimsFirstPersonUnderTheScopeHolder) {
   EXPECT_TRUE(sniper->ScopeSettings.Hands->ActiveSelf());
   Frames(10);
   EXPECT_GT(effects->Weight(engine::EffectKind::SniperScope), 0.9f) << "the scope picture";
+  const engine::Camera& view = *effects->GetComponent<engine::Camera>();
+  EXPECT_FALSE(view.CullingMask.Contains(Layers::PlayerLayer)) << "the rifle and hands fill the lens";
   Corvid::Events::AimActivateRequested.Call();
   EXPECT_EQ(sniper->transform()->Parent(), hand);
   EXPECT_FALSE(sniper->ScopeSettings.Hands->ActiveSelf());
+  EXPECT_TRUE(view.CullingMask.Contains(Layers::PlayerLayer));
   Frames(10);
   EXPECT_FLOAT_EQ(effects->Weight(engine::EffectKind::SniperScope), 0);
 }

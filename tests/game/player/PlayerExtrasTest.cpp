@@ -1,4 +1,6 @@
 #include "engine/physics/CharacterController.h"
+#include "game/core/Events.h"
+#include "game/player/PlayerWeapon.h"
 #include "game/mission/SaveLoad.h"
 #include "game/player/AutoshootTarget.h"
 #include "game/player/PlayerAutoshoot.h"
@@ -86,4 +88,19 @@ TEST_F(Extras, TheHeldWeaponSwaysAgainstTheLookOnlyWhileAiming) {
   player->IsAiming = false;
   Frames(1);
   EXPECT_EQ(held->transform()->LocalPosition(), rest);
+}
+
+TEST_F(Extras, AScopedRifleSwaysAboutItsScopePoseBelowTheEye) {
+  player->SetCurrentWeapon(9);
+  Frames(45);
+  PlayerWeapon* rifle = Weapon();
+  ASSERT_TRUE(rifle && rifle->ScopeSettings.IsFPS);
+  Corvid::Events::AimActivateRequested.Call();
+  Frames(60);
+  ASSERT_TRUE(rifle->IsScoping());
+  const engine::Vector3 pose = rifle->ScopeSettings.WeaponLocalPositionRotation->LocalPosition();
+  EXPECT_LT(glm::distance(rifle->transform()->LocalPosition(), pose), 1e-3f);
+  Corvid::Events::AimActivateRequested.Call();
+  Frames(1);
+  EXPECT_FALSE(rifle->IsScoping());
 }
