@@ -1,5 +1,9 @@
 #include "content/prefabs/opponents/ZombieFigure.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/anim/HumanBone.h"
 #include "engine/render/MeshPrimitives.h"
@@ -24,10 +28,17 @@ GameObject* Bone(GameObject& parent, HumanBone bone, const Vector3& at) {
   return WeaponModels::Child(parent, engine::HumanBoneName(bone), at);
 }
 
+// Every zombie looks the same, so each bone's part is built once and shared.
+void Show(GameObject& bone, const std::function<std::shared_ptr<engine::Mesh>()>& build) {
+  WeaponModels::Show(bone, "Zombie/" + bone.Name, build);
+}
+
 void Limb(GameObject& bone, float length, float thickness, const Color& color) {
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Capsule(length, thickness / 2, 8), {0, -length / 2, 0}, color);
-  WeaponModels::Show(bone, b.Build());
+  Show(bone, [&] {
+    ModelBuilder b;
+    b.Add(*MeshPrimitives::Capsule(length, thickness / 2, 8), {0, -length / 2, 0}, color);
+    return b.Build();
+  });
 }
 
 void Chain(GameObject& from, HumanBone a, HumanBone b, HumanBone c, const Vector3& at, float l1, float l2,
@@ -48,18 +59,24 @@ void ZombieFigure::Build(GameObject& root) {
   GameObject* chest = Bone(*spine, HumanBone::Chest, {0, 0.2f, 0});
   GameObject* neck = Bone(*chest, HumanBone::Neck, {0, 0.27f, 0});
   GameObject* head = Bone(*neck, HumanBone::Head, {0, 0.06f, 0});
-  ModelBuilder torso;
-  torso.Add(*MeshPrimitives::Box({0.4f, 0.3f, 0.22f}), {0, 0.12f, 0}, Shirt);
-  torso.Add(*MeshPrimitives::Box({0.12f, 0.1f, 0.02f}), {0.08f, 0.1f, 0.115f}, Wound);
-  WeaponModels::Show(*chest, torso.Build());
-  ModelBuilder waist;
-  waist.Add(*MeshPrimitives::Box({0.32f, 0.22f, 0.2f}), {0, 0.1f, 0}, Shirt);
-  WeaponModels::Show(*spine, waist.Build());
-  ModelBuilder face;
-  face.Add(*MeshPrimitives::Box({0.17f, 0.22f, 0.19f}), {0, 0.11f, 0}, Skin);
-  face.Add(*MeshPrimitives::Box({0.12f, 0.03f, 0.02f}), {0, 0.15f, 0.1f}, Color(0.9f, 0.85f, 0.3f));
-  face.Add(*MeshPrimitives::Box({0.08f, 0.03f, 0.02f}), {0, 0.05f, 0.1f}, Wound);
-  WeaponModels::Show(*head, face.Build());
+  Show(*chest, [] {
+    ModelBuilder torso;
+    torso.Add(*MeshPrimitives::Box({0.4f, 0.3f, 0.22f}), {0, 0.12f, 0}, Shirt);
+    torso.Add(*MeshPrimitives::Box({0.12f, 0.1f, 0.02f}), {0.08f, 0.1f, 0.115f}, Wound);
+    return torso.Build();
+  });
+  Show(*spine, [] {
+    ModelBuilder waist;
+    waist.Add(*MeshPrimitives::Box({0.32f, 0.22f, 0.2f}), {0, 0.1f, 0}, Shirt);
+    return waist.Build();
+  });
+  Show(*head, [] {
+    ModelBuilder face;
+    face.Add(*MeshPrimitives::Box({0.17f, 0.22f, 0.19f}), {0, 0.11f, 0}, Skin);
+    face.Add(*MeshPrimitives::Box({0.12f, 0.03f, 0.02f}), {0, 0.15f, 0.1f}, Color(0.9f, 0.85f, 0.3f));
+    face.Add(*MeshPrimitives::Box({0.08f, 0.03f, 0.02f}), {0, 0.05f, 0.1f}, Wound);
+    return face.Build();
+  });
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     Chain(*chest, left ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm,

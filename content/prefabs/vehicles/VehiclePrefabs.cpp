@@ -70,11 +70,13 @@ constexpr VehicleLook Jeep{"_Vehicles/JeepWheel",
 
 void BuildWheel(GameObject& root, float radius) {
   // Axle along the wheel's local X, as the wheel collider's pose spins it.
-  engine::ModelBuilder model;
-  const engine::Quaternion side = engine::Mathf::Euler(0, 0, 90);
-  model.Add(*MeshPrimitives::Cylinder(0.28f, radius), Vector3(0), {0.08f, 0.08f, 0.09f}, side);
-  model.Add(*MeshPrimitives::Cylinder(0.3f, radius * 0.55f), Vector3(0), {0.6f, 0.6f, 0.62f}, side);
-  WeaponModels::Show(root, model.Build());
+  WeaponModels::Show(root, "Wheel " + std::to_string(radius), [radius] {
+    engine::ModelBuilder model;
+    const engine::Quaternion side = engine::Mathf::Euler(0, 0, 90);
+    model.Add(*MeshPrimitives::Cylinder(0.28f, radius), Vector3(0), {0.08f, 0.08f, 0.09f}, side);
+    model.Add(*MeshPrimitives::Cylinder(0.3f, radius * 0.55f), Vector3(0), {0.6f, 0.6f, 0.62f}, side);
+    return model.Build();
+  });
 }
 
 void BuildShell(GameObject& root, const VehicleLook& look) {

@@ -1,5 +1,6 @@
 // The ten weapons, their bullets, the muzzle flash, shells, bullet decals and the hand grenade.
 #include <memory>
+#include <string>
 
 #include "content/Registration.h"
 #include "content/prefabs/weapons/WeaponModels.h"
@@ -83,7 +84,7 @@ void BuildWeapon(GameObject& root, int index) {
   const WeaponDesign& w = WeaponCatalog::All()[index];
   root.SetTag(w.tag);
   root.Layer = Warden::Layers::PlayerLayer;
-  WeaponModels::Show(root, Model(w));
+  WeaponModels::Show(root, "Weapon/" + std::to_string(index), [&] { return Model(w); });
   GameObject* muzzle = WeaponModels::Child(root, "Muzzle", {0, 0.07f, MuzzleZ(w)});
   GameObject* bulletSpawn = WeaponModels::Child(root, "BulletSpawn", {0, 0.07f, MuzzleZ(w)});
   GameObject* eject = WeaponModels::Child(root, "Eject", {0.05f, 0.09f, w.length * 0.1f});
@@ -115,11 +116,13 @@ void BuildWeapon(GameObject& root, int index) {
   weapon->ScopeSettings.PlayerSpineRotation = Vector3(0, 0, 0);
   if (w.firstPersonScope) {
     GameObject* hands = WeaponModels::Child(root, "Hands", {0, -0.05f, w.length * 0.3f});
-    ModelBuilder arms;
-    const Color skin(0.85f, 0.65f, 0.5f);
-    arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {-0.08f, 0, 0}, skin, engine::Mathf::Euler(0, 15, 0));
-    arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {0.08f, 0, -0.2f}, skin, engine::Mathf::Euler(0, -10, 0));
-    WeaponModels::Show(*hands, arms.Build());
+    WeaponModels::Show(*hands, "Scope hands", [] {
+      ModelBuilder arms;
+      const Color skin(0.85f, 0.65f, 0.5f);
+      arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {-0.08f, 0, 0}, skin, engine::Mathf::Euler(0, 15, 0));
+      arms.Add(*MeshPrimitives::Box({0.07f, 0.07f, 0.35f}), {0.08f, 0, -0.2f}, skin, engine::Mathf::Euler(0, -10, 0));
+      return arms.Build();
+    });
     hands->AddComponent<Warden::ScopeOverlay>();
     hands->SetActive(false);
     weapon->ScopeSettings.Hands = hands;
@@ -142,9 +145,14 @@ void BuildBullet(GameObject& root, int index) {
         {"Any surface", "", {engine::PrefabRegistry::Find(BulletHolePath), engine::PrefabRegistry::Find(HitDustPath)}});
     return table;
   }();
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.35f}), Vector3(0), Color(1, 0.85f, 0.4f));
-  WeaponModels::Show(root, b.Build(), true);
+  WeaponModels::Show(
+      root, "Bullet",
+      [] {
+        ModelBuilder b;
+        b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.35f}), Vector3(0), Color(1, 0.85f, 0.4f));
+        return b.Build();
+      },
+      true);
   auto* bullet = root.AddComponent<Warden::PlayerBullet>();
   bullet->speed = w.kind == WeaponKind::SniperRifle ? 250.0f : 150.0f;
   bullet->damage = w.damage;
@@ -159,18 +167,22 @@ void BuildMuzzleFlash(GameObject& root) {
 }
 
 void BuildShell(GameObject& root) {
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Cylinder(0.03f, 0.006f), Vector3(0), Color(0.8f, 0.6f, 0.2f), AlongZ);
-  WeaponModels::Show(root, b.Build());
+  WeaponModels::Show(root, "Shell", [] {
+    ModelBuilder b;
+    b.Add(*MeshPrimitives::Cylinder(0.03f, 0.006f), Vector3(0), Color(0.8f, 0.6f, 0.2f), AlongZ);
+    return b.Build();
+  });
   root.Layer = engine::LayerMask::NameToLayer("Ignore Raycast");
   root.AddComponent<engine::BoxCollider>()->SetSize({0.012f, 0.012f, 0.03f});
   root.AddComponent<engine::Rigidbody>()->SetMass(0.01f);
 }
 
 void BuildBulletHole(GameObject& root) {
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Box({0.1f, 0.006f, 0.1f}), {0, 0.004f, 0}, Color(0.05f, 0.05f, 0.05f));
-  WeaponModels::Show(root, b.Build());
+  WeaponModels::Show(root, "Bullet hole", [] {
+    ModelBuilder b;
+    b.Add(*MeshPrimitives::Box({0.1f, 0.006f, 0.1f}), {0, 0.004f, 0}, Color(0.05f, 0.05f, 0.05f));
+    return b.Build();
+  });
 }
 
 void BuildHitDust(GameObject& root) {
@@ -192,10 +204,12 @@ void BuildHitDust(GameObject& root) {
 }
 
 void BuildGrenade(GameObject& root) {
-  ModelBuilder b;
-  b.Add(*MeshPrimitives::Sphere(0.06f, 12), Vector3(0), Color(0.2f, 0.3f, 0.15f));
-  b.Add(*MeshPrimitives::Cylinder(0.03f, 0.018f), {0, 0.065f, 0}, Color(0.5f, 0.5f, 0.5f));
-  WeaponModels::Show(root, b.Build());
+  WeaponModels::Show(root, "Grenade", [] {
+    ModelBuilder b;
+    b.Add(*MeshPrimitives::Sphere(0.06f, 12), Vector3(0), Color(0.2f, 0.3f, 0.15f));
+    b.Add(*MeshPrimitives::Cylinder(0.03f, 0.018f), {0, 0.065f, 0}, Color(0.5f, 0.5f, 0.5f));
+    return b.Build();
+  });
   // Off the aim ray and the path test; the player's capsule lets it through (see the player).
   root.Layer = engine::LayerMask::NameToLayer("Ignore Raycast");
   root.AddComponent<engine::SphereCollider>()->SetRadius(0.07f);
