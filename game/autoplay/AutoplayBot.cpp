@@ -18,6 +18,7 @@
 #include "game/mission/GameManager.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
+#include "game/opponents/EnemyBehaviourDebugFriend.h"
 #include "game/opponents/EnemyDamagableHead.h"
 #include "game/opponents/MedKit.h"
 #include "game/opponents/ZombieBehaviour.h"
@@ -43,6 +44,11 @@ Vector3 AimPointOf(const engine::Transform& opponent) {
   return opponent.Position() + Vector3(0, AutoplayBot::ChestHeight, 0);
 }
 
+bool IsShooting(const engine::Transform& soldier) {
+  const auto* enemy = soldier.gameObject()->GetComponent<EnemyBehaviour>();
+  return enemy && EnemyBehaviourDebugFriend(*enemy).IsAttacking();
+}
+
 bool IsUnder(const engine::Transform* t, const engine::Transform& root) {
   for (; t; t = t->Parent())
     if (t == &root) return true;
@@ -53,6 +59,8 @@ bool IsUnder(const engine::Transform* t, const engine::Transform& root) {
 constexpr double PayoutWait = 15;
 // An unseen opponent counts as this much farther away when choosing whom to go for, metres.
 constexpr float UnseenPenalty = 20;
+// A soldier that is shooting at the bot counts as this much nearer: it is the one that hurts.
+constexpr float ShooterBonus = 15;
 // Seconds between two reload or weapon-change presses, so one press is not repeated mid-animation.
 constexpr double PressInterval = 1;
 // Moving less than this in StuckWindow seconds while walking means the bot is stuck, metres.
@@ -188,7 +196,8 @@ std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehavio
   auto consider = [&](engine::Transform* t, bool zombie) {
     const Vector3 aim = zombie ? AimPointOf<ZombieDamagableHead>(*t) : AimPointOf<EnemyDamagableHead>(*t);
     Target c{t, aim, zombie, CanSee(player, aim, *t), FlatDistance(at, t->Position())};
-    const float score = c.distance + (c.visible ? 0 : UnseenPenalty);
+    const bool shooting = !zombie && c.visible && IsShooting(*t);
+    const float score = c.distance + (c.visible ? 0 : UnseenPenalty) - (shooting ? ShooterBonus : 0);
     if (score < bestScore) {
       bestScore = score;
       best = c;
@@ -240,34 +249,42 @@ bool AutoplayBot::CrosshairOnOpponent(const PlayerBehaviour& player) const {
   return false;
 }
 
+// Whatever is carried, the quickest-firing gun with rounds left does the most in a fight the bot
+// aims by hand; slots past the digit keys are out of reach.
+int AutoplayBot::BestSlot(const PlayerBehaviour& player) const {
+  const DesktopInput* scheme = _scheme.Get();
+  if (!scheme) return -1;
+  const auto& slots = player.weaponSettings.AllWeapons;
+  const int reachable = std::min(static_cast<int>(slots.size()), static_cast<int>(scheme->swapWeaponKeyCodes.size()) - 1);
+  int best = -1;
+  for (int i = 0; i < reachable; ++i) {
+    const PlayerWeapon* slot = slots[i].Get();
+    if (!slot || slot->BulletsInMag + slot->BulletsAmount <= 0) continue;
+    if (best < 0 || slot->ShootFrequency < slots[best]->ShootFrequency) best = i;
+  }
+  return best;
+}
+
 bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
   const DesktopInput* scheme = _scheme.Get();
   if (!scheme) return false;
-  const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
-  if (weapon && !player.IsUnarmedMode && weapon->BulletsInMag > 0) return false;
+  const PlayerWeapon* weapon = player.IsUnarmedMode ? nullptr : player.CurrentWeaponBehaviour();
+  const int best = BestSlot(player);
   const double now = MissionTime();
-  const bool canPress = now - _lastReload > PressInterval && !player.IsReloading && !player.IsSwapingWeapon;
-  if (weapon && !player.IsUnarmedMode && weapon->BulletsAmount > 0) {
+  const bool canPress = now - _lastReload > PressInterval && !player.IsReloading && !player.IsSwapingWeapon &&
+                        !player.IsThrowingGrenade;
+  if (best >= 0 && player.weaponSettings.AllWeapons[best].Get() != weapon) {
     if (canPress) {
-      _input->Tap(scheme->reloadKeyCode);
+      _input->Tap(scheme->swapWeaponKeyCodes[best + 1]);
       _lastReload = now;
     }
     return false;
   }
-  // Nothing left in the hands: another carried weapon with rounds will do (slots past the digit
-  // keys are out of reach).
-  const auto& slots = player.weaponSettings.AllWeapons;
-  const int reachable = std::min(static_cast<int>(slots.size()), static_cast<int>(scheme->swapWeaponKeyCodes.size()) - 1);
-  for (int i = 0; i < reachable; ++i) {
-    const PlayerWeapon* slot = slots[i].Get();
-    if (!slot || slot == weapon || slot->BulletsInMag + slot->BulletsAmount <= 0) continue;
-    if (canPress) {
-      _input->Tap(scheme->swapWeaponKeyCodes[i + 1]);
-      _lastReload = now;
-    }
-    return false;
+  if (weapon && weapon->BulletsInMag == 0 && weapon->BulletsAmount > 0 && canPress) {
+    _input->Tap(scheme->reloadKeyCode);
+    _lastReload = now;
   }
-  return true;
+  return best < 0;
 }
 
 template <class Pickup>

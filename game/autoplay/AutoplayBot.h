@@ -28,9 +28,9 @@ class AutoplayBot : public engine::Behaviour {
   /// A zombie closer than this is backed away from while shooting, metres.
   static constexpr float ZombieKeepAway = 5;
   /// Seconds between two reversals of the sideways step while trading fire with a soldier.
-  static constexpr double DodgeSeconds = 0.7;
+  static constexpr double DodgeSeconds = 1.3;
   /// Below this health the bot fetches a med kit when one lies in the level.
-  static constexpr float MedKitHealth = 50;
+  static constexpr float MedKitHealth = 60;
   /// Height above an opponent's feet the bot aims at when it has no head hit box, metres.
   static constexpr float ChestHeight = 1.3f;
   /// Seconds the mission may take before the bot gives up, for level 1..5.
@@ -77,9 +77,11 @@ class AutoplayBot : public engine::Behaviour {
   static bool GunInHands(const PlayerBehaviour& player);
   /// Sideways, across the line to `opponent`, reversing every DodgeSeconds.
   engine::Vector3 Dodge(const engine::Vector3& at, const engine::Vector3& opponent, double now);
-  /// Reloads an empty magazine, or changes to a carried weapon with rounds; true when no weapon
-  /// has any left.
+  /// Changes to the best carried weapon with rounds, or reloads an empty magazine; true when no
+  /// weapon has any left.
   bool NeedsAmmunition(const PlayerBehaviour& player);
+  /// The reachable slot of the quickest-firing weapon with rounds, or -1.
+  int BestSlot(const PlayerBehaviour& player) const;
   /// Where the nearest active pickup of this kind lies.
   template <class Pickup>
   std::optional<engine::Vector3> Nearest(const engine::Vector3& from) const;

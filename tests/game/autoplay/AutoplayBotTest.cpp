@@ -126,13 +126,36 @@ TEST_F(AutoplayMission, GivesUpAsLostWhenTheTimeBoundPasses) {
 TEST_F(AutoplayMission, WalksToAnAmmunitionPackWhenEveryRoundIsSpent) {
   BuildMesh();
   engine->Frame(1 / 60.0f);
-  PlayerWeapon* weapon = PlayerBehaviour::GetInstance()->CurrentWeaponBehaviour();
-  ASSERT_NE(weapon, nullptr);
-  for (const auto& slot : PlayerBehaviour::GetInstance()->weaponSettings.AllWeapons)
+  PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  for (const auto& slot : player->weaponSettings.AllWeapons)
     if (PlayerWeapon* carried = slot.Get()) carried->BulletsInMag = carried->BulletsAmount = 0;
-  const Vector3 start = PlayerBehaviour::GetInstance()->transform()->Position();
+  const Vector3 start = player->transform()->Position();
   Spawn<AmmoPack>("_Pickups/AmmoPack", start + Vector3(-6, 0, 8));
   PlayFor(10);
   EXPECT_TRUE(engine->FindObjectsOfType<AmmoPack>().empty()) << "the pack was taken";
-  EXPECT_GT(weapon->BulletsInMag, 0) << "and the bot reloaded from it";
+  ASSERT_NE(player->CurrentWeaponBehaviour(), nullptr);
+  EXPECT_GT(player->CurrentWeaponBehaviour()->BulletsInMag, 0) << "and the bot loaded a gun from it";
+}
+
+// The pistol it starts with is the slowest gun carried: the bot draws the quickest-firing one
+// that has rounds, and passes over one without.
+TEST_F(AutoplayMission, DrawsTheQuickestFiringCarriedWeaponWithRounds) {
+  engine->Frame(1 / 60.0f);
+  PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  // Slots 0..8, the ones the digit keys reach.
+  auto quickest = [&](const PlayerWeapon* except) {
+    PlayerWeapon* best = nullptr;
+    const auto& slots = player->weaponSettings.AllWeapons;
+    for (size_t i = 0; i < 9 && i < slots.size(); ++i)
+      if (PlayerWeapon* w = slots[i].Get(); w && w != except && (!best || w->ShootFrequency < best->ShootFrequency))
+        best = w;
+    return best;
+  };
+  PlayerWeapon* emptied = quickest(nullptr);
+  ASSERT_NE(emptied, nullptr);
+  emptied->BulletsInMag = emptied->BulletsAmount = 0;
+  PlayerWeapon* wanted = quickest(emptied);
+  ASSERT_NE(wanted, player->CurrentWeaponBehaviour()) << "the fixture must start on another gun";
+  PlayFor(4);
+  EXPECT_EQ(player->CurrentWeaponBehaviour(), wanted);
 }
