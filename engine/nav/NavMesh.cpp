@@ -22,6 +22,10 @@ constexpr int kMaxQueryNodes = 4096;
 constexpr int kMaxPathPolys = 512;
 // Range CalculatePath snaps its end points within.
 const float kPathSnap[3] = {2.0f, 4.0f, 2.0f};
+
+void WarnNotBuilt(const NavMeshGeometry& geometry, const std::string& reason) {
+  Log::Warning("NavMesh", "Navigation mesh for '" + geometry.Name + "' could not be built: " + reason);
+}
 }  // namespace
 
 NavMesh::NavMesh(Scene& scene)
@@ -37,6 +41,7 @@ NavMesh::~NavMesh() {
 }
 
 void NavMesh::Clear() {
+  _requested.reset();
   for (auto& a : _agents)
     if (a) a->Leave();
   _crowd.reset();
@@ -46,11 +51,34 @@ void NavMesh::Clear() {
 
 bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
   Clear();
+  if (std::string error = NavMeshBuilder::Check(geometry, Settings); !error.empty()) {
+    WarnNotBuilt(geometry, error);
+    return false;
+  }
+  _requested = Request{geometry, Settings};
+  return true;
+}
+
+bool NavMesh::IsBuilt() const {
+  BuildRequested();
+  return _mesh != nullptr;
+}
+
+void NavMesh::BuildRequested() const {
+  if (!_requested) return;
+  auto* self = const_cast<NavMesh*>(this);
+  const Request request = std::move(*self->_requested);
+  self->_requested.reset();
+  self->Build(request);
+}
+
+void NavMesh::Build(const Request& request) {
+  const NavMeshGeometry& geometry = request.Geometry;
   std::vector<unsigned char> tile;
   std::string error;
-  if (!NavMeshBuilder::Build(geometry, Settings, tile, error)) {
-    Log::Warning("NavMesh", "Navigation mesh for '" + geometry.Name + "' could not be built: " + error);
-    return false;
+  if (!NavMeshBuilder::Build(geometry, request.Settings, tile, error)) {
+    WarnNotBuilt(geometry, error);
+    return;
   }
   // Detour frees the tile with dtFree, so it must own a dtAlloc copy.
   auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
@@ -58,15 +86,15 @@ bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
   _mesh.reset(dtAllocNavMesh());
   _query.reset(dtAllocNavMeshQuery());
   _crowd.reset(dtAllocCrowd());
-  const float maxRadius = std::max(Settings.AgentRadius, 0.1f) * 2.0f;
+  const float maxRadius = std::max(request.Settings.AgentRadius, 0.1f) * 2.0f;
   if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
       dtStatusFailed(_query->init(_mesh.get(), kMaxQueryNodes)) ||
-      !_crowd->init(Settings.MaxAgents, maxRadius, _mesh.get())) {
-    Log::Warning("NavMesh", "Navigation mesh for '" + geometry.Name + "' could not be built: Detour refused the tile");
+      !_crowd->init(request.Settings.MaxAgents, maxRadius, _mesh.get())) {
+    WarnNotBuilt(geometry, "Detour refused the tile");
     _crowd.reset();
     _query.reset();
     _mesh.reset();
-    return false;
+    return;
   }
   for (auto& a : _agents)
     if (a) {
@@ -75,7 +103,6 @@ bool NavMesh::Rebuild(const NavMeshGeometry& geometry) {
       a->Place(a->transform()->Position());
       if (hadPath) a->PlanPath(a->_destination);
     }
-  return true;
 }
 
 bool NavMesh::Rebuild(const GameObject& root) {
@@ -85,7 +112,7 @@ bool NavMesh::Rebuild(const GameObject& root) {
 }
 
 int NavMesh::PolygonCount() const {
-  if (!_mesh) return 0;
+  if (!IsBuilt()) return 0;
   const dtNavMesh& mesh = *_mesh;
   int count = 0;
   for (int i = 0; i < mesh.getMaxTiles(); ++i)
@@ -94,6 +121,7 @@ int NavMesh::PolygonCount() const {
 }
 
 unsigned int NavMesh::NearestPoly(const Vector3& point, const Vector3& halfExtents, Vector3& nearest) const {
+  BuildRequested();
   if (!_query || !Mathf::IsFinite(point)) return 0;
   dtQueryFilter filter;
   dtPolyRef ref = 0;
@@ -147,10 +175,13 @@ void NavMesh::Unregister(NavMeshAgent* agent) {
 }
 
 void NavMesh::OnPhase(FramePhase phase) {
+  // A mesh asked for during a load is there before anyone's first update, as if built at once.
+  if (phase == FramePhase::BeginFrame) BuildRequested();
   if (phase == FramePhase::Tweens) Step(_time.DeltaTime());
 }
 
 void NavMesh::Step(float dt) {
+  BuildRequested();
   // A zero or non-finite step would divide by zero inside the crowd's integration.
   if (!_crowd || !(dt > 0) || !std::isfinite(dt)) return;
   std::erase_if(_agents, [](const Ref<NavMeshAgent>& a) { return !a; });

@@ -31,6 +31,9 @@ std::string NavMeshAgent::Label() const { return "NavMeshAgent on '" + gameObjec
 void NavMeshAgent::OnEnable() {
   _navMesh = &gameObject()->GetScene()->GetService<NavMesh>();
   _navMesh->Register(this);
+  // A waiting build places every agent when it happens; asking for the mesh here would build
+  // each level a load switches on and off again.
+  if (_navMesh->_requested) return;
   // A level's agents are switched on just before its mesh is rebuilt: an agent that finds no
   // mesh under it now warns only if it still finds none at its first use or crowd step.
   _placementPending = _navMesh->IsBuilt() && !Place(transform()->Position(), false);
@@ -79,7 +82,7 @@ bool NavMeshAgent::Place(const Vector3& position, bool warn) {
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   const int index = _navMesh->_crowd->addAgent(&nearest.x, &params);
   if (index < 0) {
-    Log::Warning("NavMesh", Label() + " found the crowd full (" + std::to_string(_navMesh->Settings.MaxAgents) +
+    Log::Warning("NavMesh", Label() + " found the crowd full (" + std::to_string(_navMesh->_crowd->getAgentCount()) +
                                 " agents); it stands still");
     return false;
   }
@@ -91,6 +94,13 @@ bool NavMeshAgent::Place(const Vector3& position, bool warn) {
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
+  if (_navMesh && _navMesh->_requested) {
+    // The waiting build plans it, so a level switched on and off within one load builds nothing.
+    _destination = target;
+    _hasPath = true;
+    _arrived = false;
+    return true;
+  }
   if (!_navMesh || !_navMesh->IsBuilt()) {
     if (!_warnedOffMesh) Log::Warning("NavMesh", Label() + " has no navigation mesh to walk on");
     _warnedOffMesh = true;
@@ -135,12 +145,12 @@ bool NavMeshAgent::PlanPath(const Vector3& target) {
   return true;
 }
 
-Vector3 NavMeshAgent::Destination() const { return _hasPath ? _destination : NextPosition(); }
+Vector3 NavMeshAgent::Destination() const { return HasPath() ? _destination : NextPosition(); }
 
 void NavMeshAgent::ResetPath() {
   _hasPath = false;
   _arrived = false;
-  if (_crowdIndex >= 0) _navMesh->_crowd->resetMoveTarget(_crowdIndex);
+  if (OnMesh()) _navMesh->_crowd->resetMoveTarget(_crowdIndex);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -151,28 +161,34 @@ bool NavMeshAgent::Warp(const Vector3& position) {
   return Place(position);
 }
 
+bool NavMeshAgent::OnMesh() const {
+  if (_navMesh) _navMesh->BuildRequested();
+  return _crowdIndex >= 0;
+}
+
 Vector3 NavMeshAgent::Velocity() const {
-  if (_crowdIndex < 0) return Vector3(0);
+  if (!OnMesh()) return Vector3(0);
   return ToVector(_navMesh->_crowd->getAgent(_crowdIndex)->vel);
 }
 
 void NavMeshAgent::SetVelocity(const Vector3& velocity) {
+  // Not on the mesh yet (or while a build waits), the agent will start at rest anyway.
   if (_crowdIndex < 0 || !Mathf::IsFinite(velocity)) return;
   dtVcopy(_navMesh->_crowd->getEditableAgent(_crowdIndex)->vel, &velocity.x);
 }
 
 Vector3 NavMeshAgent::DesiredVelocity() const {
-  if (_crowdIndex < 0 || !_hasPath) return Vector3(0);
+  if (!OnMesh() || !_hasPath) return Vector3(0);
   return ToVector(_navMesh->_crowd->getAgent(_crowdIndex)->dvel);
 }
 
 Vector3 NavMeshAgent::NextPosition() const {
-  if (_crowdIndex < 0) return transform()->Position();
+  if (!OnMesh()) return transform()->Position();
   return ToVector(_navMesh->_crowd->getAgent(_crowdIndex)->npos);
 }
 
 Vector3 NavMeshAgent::SteeringTarget() const {
-  if (_crowdIndex < 0 || !_hasPath) return NextPosition();
+  if (!OnMesh() || !_hasPath) return NextPosition();
   // Corner search is not const in Detour, though it changes nothing.
   dtCrowdAgent* ag = _navMesh->_crowd->getEditableAgent(_crowdIndex);
   // Room for the start point as well, which the corner search drops.
@@ -184,10 +200,10 @@ Vector3 NavMeshAgent::SteeringTarget() const {
   return n > 0 ? ToVector(verts) : _destination;
 }
 
-float NavMeshAgent::RemainingDistance() const { return _hasPath ? RemainingFromCrowd() : 0.0f; }
+float NavMeshAgent::RemainingDistance() const { return HasPath() ? RemainingFromCrowd() : 0.0f; }
 
 float NavMeshAgent::RemainingFromCrowd() const {
-  if (_crowdIndex < 0) return 0;
+  if (!OnMesh()) return 0;
   dtCrowdAgent* ag = _navMesh->_crowd->getEditableAgent(_crowdIndex);
   float verts[kMaxCorners * 3];
   unsigned char flags[kMaxCorners];

@@ -23,6 +23,7 @@ class NavMeshAgent : public Behaviour {
   Vector3 PlacementRange{2, 4, 2};  ///< half extents searched for the mesh when placing (m)
 
   /// Plans a path from here; false (and no path) when the point or the agent is off the mesh.
+  /// While the mesh waits to be built, the path is planned when it is (true until then).
   bool SetDestination(const Vector3& target);
   /// The end of the current path (on the mesh); the agent's position when it has none.
   Vector3 Destination() const;
@@ -38,6 +39,7 @@ class NavMeshAgent : public Behaviour {
   /// Current velocity (m/s, world).
   Vector3 Velocity() const;
   /// Overrides the current velocity (zero halts at once); the path still steers afterwards.
+  /// Ignored while the agent is not on the mesh.
   void SetVelocity(const Vector3& velocity);
   /// The velocity the path asks for before acceleration limits (m/s).
   Vector3 DesiredVelocity() const;
@@ -45,11 +47,11 @@ class NavMeshAgent : public Behaviour {
   Vector3 SteeringTarget() const;
   /// Length of the rest of the path (m); 0 without one.
   float RemainingDistance() const;
-  bool HasPath() const { return _hasPath && _crowdIndex >= 0; }
+  bool HasPath() const { return OnMesh() && _hasPath; }
   /// Paths are planned when asked for, so none is ever waiting.
   bool PathPending() const { return false; }
   /// Whether the agent stands on the mesh.
-  bool IsOnNavMesh() const { return _crowdIndex >= 0; }
+  bool IsOnNavMesh() const { return OnMesh(); }
   /// The agent's position on the mesh (its own, even while UpdatePosition is off).
   Vector3 NextPosition() const;
 
@@ -62,6 +64,8 @@ class NavMeshAgent : public Behaviour {
   friend class NavMesh;
   /// Joins the crowd at the mesh point nearest `position`; when there is none, warns once if asked.
   bool Place(const Vector3& position, bool warn = true);
+  /// Whether the agent stands on the mesh, once a waiting build has placed it.
+  bool OnMesh() const;
   /// Retries a placement that failed when the agent was switched on; whether it is on the mesh.
   bool PlaceIfPending();
   void Leave();

@@ -32,37 +32,44 @@ using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMes
 
 // Either winding counts: mesh colliders come from several authors, and the faces that matter
 // are the tops of solids, whose spans merge with the walls below them anyway.
-std::vector<unsigned char> MarkWalkable(const NavMeshGeometry& g, float maxSlopeDegrees) {
-  const float threshold = std::cos(maxSlopeDegrees * 3.14159265f / 180.0f);
+bool Walkable(const NavMeshGeometry& g, int triangle, float threshold) {
   const float* v = g.Vertices().data();
-  const int* t = g.Triangles().data();
+  const int* t = g.Triangles().data() + triangle * 3;
+  const float* a = v + t[0] * 3;
+  const float* b = v + t[1] * 3;
+  const float* c = v + t[2] * 3;
+  const float e0[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const float e1[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
+  const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  return len > 1e-12f && std::fabs(n[1]) / len > threshold;
+}
+
+float SlopeThreshold(float maxSlopeDegrees) { return std::cos(maxSlopeDegrees * 3.14159265f / 180.0f); }
+
+std::vector<unsigned char> MarkWalkable(const NavMeshGeometry& g, float maxSlopeDegrees) {
+  const float threshold = SlopeThreshold(maxSlopeDegrees);
   std::vector<unsigned char> areas(g.TriangleCount(), RC_NULL_AREA);
-  for (int i = 0; i < g.TriangleCount(); ++i) {
-    const float* a = v + t[i * 3] * 3;
-    const float* b = v + t[i * 3 + 1] * 3;
-    const float* c = v + t[i * 3 + 2] * 3;
-    const float e0[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    const float e1[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    const float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
-    const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (len > 1e-12f && std::fabs(n[1]) / len > threshold) areas[i] = RC_WALKABLE_AREA;
-  }
+  for (int i = 0; i < g.TriangleCount(); ++i)
+    if (Walkable(g, i, threshold)) areas[i] = RC_WALKABLE_AREA;
   return areas;
 }
 
 }  // namespace
 
+std::string NavMeshBuilder::Check(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+  if (std::string bad = settings.Validate(); !bad.empty()) return "bad settings: " + bad;
+  if (geometry.TriangleCount() == 0) return "no geometry";
+  const float threshold = SlopeThreshold(settings.AgentMaxSlope);
+  for (int i = 0; i < geometry.TriangleCount(); ++i)
+    if (Walkable(geometry, i, threshold)) return {};
+  return "no walkable surface";
+}
+
 bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s,
                            std::vector<unsigned char>& tileData, std::string& error) {
   tileData.clear();
-  if (std::string bad = s.Validate(); !bad.empty()) {
-    error = "bad settings: " + bad;
-    return false;
-  }
-  if (geometry.TriangleCount() == 0) {
-    error = "no geometry";
-    return false;
-  }
+  if (error = Check(geometry, s); !error.empty()) return false;
   QuietContext ctx;
   rcConfig cfg;
   std::memset(&cfg, 0, sizeof(cfg));

@@ -135,6 +135,9 @@ TEST_F(NavFixture, OffMeshAgentWarnsOnceAndReportsNoPath) {
 TEST_F(NavFixture, DestinationOffTheMeshHasNoPath) {
   ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
   NavMeshAgent* agent = Spawn(Vector3(-8, 0, -6));
+  // Asked while the mesh waits to be built, the answer comes with the build.
+  agent->SetDestination(Vector3(0, 0, 50));
+  EXPECT_FALSE(agent->HasPath());
   EXPECT_FALSE(agent->SetDestination(Vector3(0, 0, 50)));
   EXPECT_FALSE(agent->HasPath());
 }
@@ -163,7 +166,8 @@ TEST_F(NavFixture, FailedBuildWarnsNamingTheLevelAndAgentsStandStill) {
   for (const Case& c : cases) {
     LogCapture log;
     nav.Settings.CellSize = c.cellSize;
-    EXPECT_FALSE(nav.Rebuild(c.geometry)) << c.what;
+    // Some failures show only once the mesh is built, when it is first needed.
+    EXPECT_FALSE(nav.Rebuild(c.geometry) && nav.IsBuilt()) << c.what;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.what;
     EXPECT_TRUE(log.Contains("'" + c.geometry.Name + "'")) << c.what;
     EXPECT_TRUE(log.Contains(c.reason)) << c.what;
@@ -178,6 +182,18 @@ TEST_F(NavFixture, FailedBuildWarnsNamingTheLevelAndAgentsStandStill) {
   ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
   EXPECT_TRUE(agent->IsOnNavMesh());
   EXPECT_TRUE(agent->SetDestination(Vector3(8, 0, -6)));
+}
+
+TEST_F(NavFixture, ARebuildReplacedBeforeTheMeshIsNeededIsNeverBuilt) {
+  LogCapture log;
+  NavMeshGeometry thin;  // would fail once voxelised: its top is narrower than an agent
+  thin.Name = "Level1";
+  thin.AddBox(Vector3(0, 5, 0), Vector3(0.1f, 10, 10));
+  ASSERT_TRUE(nav.Rebuild(thin));
+  NavMeshAgent* agent = Spawn(Vector3(-8, 0, -6));
+  ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
+  EXPECT_TRUE(agent->IsOnNavMesh()) << "the build waiting at its switch-on places it";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "the replaced request was built";
 }
 
 TEST_F(NavFixture, RebuildForANewLevelReplacesTheMesh) {
