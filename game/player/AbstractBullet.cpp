@@ -16,6 +16,8 @@ void AbstractBullet::Update() {
   if (_hasHit) return;
   const float flown = speed * static_cast<float>(GetTime().Elapsed() - _startShootTime);
   const engine::Vector3 next = _startPosition + _startDirection * flown;
+  // While paused the scaled clock stands still and so does the bullet: no segment to test.
+  if (next == transform()->Position()) return;
   auto& world = gameObject()->GetScene()->GetService<engine::PhysicsWorld>();
   // The whole segment since last frame, so a fast bullet cannot skip a thin wall.
   if (auto hit = world.Linecast(transform()->Position(), next, hitLayers)) {
