@@ -91,6 +91,7 @@ void GameManager::Subscription(bool add) {
   bind(Events::GameNextMissionRequested, Corvid::Handler(this, &GameManager::OnNextMission));
   bind(Events::GamePlayerReviveRequested, Corvid::Handler(this, &GameManager::OnRevivePlayer));
   bind(Events::GameAmmoRefillRequested, Corvid::Handler(this, &GameManager::OnAmmoRefilled));
+  bind(Events::ApplicationPaused, Corvid::Handler(this, &GameManager::OnApplicationPaused));
   _subscribed = add;
 }
 
@@ -172,6 +173,8 @@ void GameManager::OnGamePauseRequested() {
   _isGamePaused = true;
   Events::GamePaused.Call();
 }
+
+void GameManager::OnApplicationPaused() { Events::GamePauseRequested.Call(); }
 
 void GameManager::OnGameResumeRequested() {
   if (!_isGamePaused) return;

@@ -62,17 +62,20 @@ class GameManager : public Corvid::Base {
   /// The completion bonus of this mission (25 per kill).
   int bonusScore = 0;
 
-  /// Test values, flags, the start point and the nine subscriptions.
+  /// Test values, flags, the start point and the subscriptions.
   void Awake() override;
   /// The player's character, the level and its filters (once).
   void OnEnable() override;
   /// Start sound and music, the weapon chooser, the ad buttons.
   void Start() override;
-  /// Removes the nine subscriptions.
+  /// Removes the subscriptions.
   void OnDestroy() override;
 
   /// Time scale 0 and GamePaused, unless paused already or the mission is lost.
   void OnGamePauseRequested();
+  /// The application lost the focus or went to the background: asks for a pause, as the pause
+  /// key does, so the mission does not play on unattended. Coming back resumes nothing.
+  void OnApplicationPaused();
   /// Time scale 1 and GameResumed, when paused.
   void OnGameResumeRequested();
   /// Filters off; after a completion the level just won again; GameReplay; reloads this scene.
