@@ -150,11 +150,25 @@ void ReadHelicopter(Reader& r, const json& v, const std::string& path, std::vect
   if (out.size() == 1) r.Fail(path + ".helicopter", "an array of at least 2 stops");
 }
 
+// "rides": "Platform" puts the player or a pickup on the level's helicopter.
+bool ReadRides(Reader& r, const json& v, const std::string& field, const LevelSettings& level) {
+  const json* rides = r.Member(v, field + ".", "rides", false);
+  if (!rides) return false;
+  if (!rides->is_string() || rides->get<std::string>() != HelicopterRoute::PlatformName)
+    r.Fail(field + ".rides", fmt::format("\"{}\" (the helicopter's platform)", HelicopterRoute::PlatformName));
+  else if (level.helicopter.empty())
+    r.Fail(field + ".rides", "a level with a helicopter (its \"helicopter\" route is missing)");
+  return true;
+}
+
 void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings& level) {
   if (!v.is_object()) return r.Fail(path, "an object");
+  // The route first: whatever rides needs the helicopter.
+  ReadHelicopter(r, v, path, level.helicopter);
   if (const json* start = r.Member(v, path + ".", "start")) {
     if (const json* p = r.Member(*start, path + ".start.", "position")) level.start = r.Vec3(*p, path + ".start.position");
     if (const json* y = r.Member(*start, path + ".start.", "yaw", false)) level.yaw = r.Number(*y, path + ".start.yaw");
+    level.startRides = ReadRides(r, *start, path + ".start", level);
   }
   r.Array(v, path + ".", "blocks", [&](const json& b, const std::string& field) {
     BlockSettings block;
@@ -183,7 +197,9 @@ void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings&
     ReadWave(r, b, field, level.waves.emplace_back());
   });
   r.Array(v, path + ".", "pickups", [&](const json& b, const std::string& field) {
-    ReadPlaced(r, b, field, "_Pickups/", level.pickups.emplace_back());
+    PlacedSettings& pickup = level.pickups.emplace_back();
+    ReadPlaced(r, b, field, "_Pickups/", pickup);
+    pickup.rides = ReadRides(r, b, field, level);
   });
   r.Array(v, path + ".", "vehicles", [&](const json& b, const std::string& field) {
     PlacedSettings& vehicle = level.vehicles.emplace_back();
@@ -192,7 +208,6 @@ void ReadLevel(Reader& r, const json& v, const std::string& path, LevelSettings&
       r.Fail(field + ".prefab", "\"_Vehicles/Car\" or \"_Vehicles/Jeep\"");
     if (r.Ok() && vehicle.position.y != 0) r.Fail(field + ".position", "a point on the ground (y of 0)");
   });
-  ReadHelicopter(r, v, path, level.helicopter);
 }
 
 }  // namespace

@@ -53,15 +53,20 @@ struct WaveSettings {
 /// Something placed from a template path: a pickup ("_Pickups/MedKit" …) or a vehicle.
 struct PlacedSettings {
   std::string prefab;
+  /// World point; for a pickup, above the ground it is put down on.
   engine::Vector3 position{0};
   /// Heading in degrees about +Y.
   float yaw = 0;
+  /// A pickup that rides the helicopter's platform; position and yaw are then on its deck.
+  bool rides = false;
 };
 
 struct LevelSettings {
   /// Where the player starts, and the heading in degrees about +Y.
   engine::Vector3 start{0};
   float yaw = 0;
+  /// The player rides the helicopter's platform: start and yaw are then on its deck.
+  bool startRides = false;
   std::vector<BlockSettings> blocks;
   std::vector<VolumeSettings> killVolumes;
   std::vector<OpponentSettings> enemies;

@@ -1,11 +1,14 @@
 #include "content/scenes/MapScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Registration.h"
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/OpponentPlacement.h"
 #include "content/prefabs/panels/MissionPanels.h"
+#include "content/prefabs/pickups/PickupPlacement.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "content/prefabs/vehicles/VehicleButtons.h"
 #include "content/scenes/LevelFile.h"
@@ -33,6 +36,7 @@
 #include "game/opponents/LevelNavMesh.h"
 #include "game/player/MainCamera.h"
 #include "game/player/TPSCamera.h"
+#include "game/vehicles/PlayerCarrier.h"
 
 namespace content {
 namespace {
@@ -108,8 +112,43 @@ void PlaceTemplates(Engine& e, const std::vector<PlacedSettings>& placed, Transf
       e.Instantiate(*prefab, p.position, Mathf::Euler(0, p.yaw, 0), root);
 }
 
-void PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* root) {
-  if (!level.helicopter.empty()) HelicopterRoute::Place(e, level.helicopter, root);
+// The top of what stands under `p`: the highest block whose top is not above it, else the ground.
+float GroundUnder(const LevelSettings& level, const Vector3& p) {
+  float ground = 0;  // the ground's top face
+  for (const BlockSettings& b : level.blocks) {
+    const Vector3 half = b.size / 2.0f;
+    const float top = b.position.y + half.y;
+    if (std::abs(p.x - b.position.x) <= half.x && std::abs(p.z - b.position.z) <= half.z && top <= p.y + 1e-3f)
+      ground = std::max(ground, top);
+  }
+  return ground;
+}
+
+// Pickups lie on the ground under their point, or on the platform's deck if they ride it.
+void PlacePickups(Engine& e, const LevelSettings& level, Transform* root, Transform* platform) {
+  for (const PlacedSettings& p : level.pickups) {
+    const Prefab* prefab = PrefabRegistry::Find(p.prefab);
+    if (!prefab) continue;
+    Transform* parent = p.rides ? platform : root;
+    if (!parent) continue;  // a ride without a platform is already logged
+    // Put down before it awakes: a lying weapon holds the position it awoke at.
+    e.BeginConstruction();
+    GameObject* pickup = e.Instantiate(*prefab, parent);
+    pickup->transform()->SetLocalPosition(p.position);
+    pickup->transform()->SetLocalRotation(Mathf::Euler(0, p.yaw, 0));
+    const float ground = p.rides ? pickup->transform()->Position().y : GroundUnder(level, p.position);
+    PickupPlacement::Rest(*pickup, ground);
+    e.EndConstruction();
+  }
+}
+
+// The helicopter's platform, when the level has a helicopter; the player riding it is carried.
+Transform* PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* root) {
+  if (level.helicopter.empty()) return nullptr;
+  Warden::Helicopter* helicopter = HelicopterRoute::Place(e, level.helicopter, root);
+  Transform* platform = helicopter ? HelicopterRoute::Platform(*helicopter) : nullptr;
+  if (platform && level.startRides) platform->gameObject()->AddComponent<Warden::PlayerCarrier>();
+  return platform;
 }
 
 // The get-in/get-out buttons on a canvas of their own, so they are in place before its manager.
@@ -145,12 +184,14 @@ void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* groun
   // Last, so the mesh it builds when the level is switched on sees every block.
   root->AddComponent<Warden::LevelNavMesh>()->ground = ground;
   PlaceOpponents(e, level, root->transform());
-  PlaceTemplates(e, level.pickups, root->transform());
+  Transform* platform = PlaceHelicopter(e, level, root->transform());
+  PlacePickups(e, level, root->transform(), platform);
   PlaceTemplates(e, level.vehicles, root->transform());
-  PlaceHelicopter(e, level, root->transform());
   GameObject* start = e.CreateGameObject("PlayerPos" + std::to_string(index));
-  start->transform()->SetPosition(level.start);
-  start->transform()->SetEulerAngles({0, level.yaw, 0});
+  // A riding start is on the deck, so it flies with the helicopter until the mission places the player.
+  if (level.startRides && platform) start->transform()->SetParent(platform, false);
+  start->transform()->SetLocalPosition(level.start);
+  start->transform()->SetLocalEulerAngles({0, level.yaw, 0});
   manager.LevelsArr.push_back(root);
   manager.playerPosArr.push_back(start);
 }

@@ -26,7 +26,13 @@ void Helicopter::Awake() {
   transform()->SetPosition(start->Position());
   transform()->SetRotation(start->Rotation());
   UpdateNextPoint();
+  _flying = true;
   Move();
+}
+
+void Helicopter::OnEnable() {
+  // Switching the object off kills its flight with the owned sequences; back on, it flies on.
+  if (_flying && !IsAnySequenceRunning()) Move();
 }
 
 void Helicopter::OnDestroy() {

@@ -34,6 +34,8 @@ class Helicopter : public Corvid::Base {
   float rotorSpeed = 440;
 
   void Awake() override;
+  /// After being switched off and on again, flies on to nextPoint from where it stopped.
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -49,6 +51,8 @@ class Helicopter : public Corvid::Base {
   void Move();
   void OnGamePaused();
   void OnGameResumed();
+
+  bool _flying = false;  // the route was started
 };
 
 }  // namespace Warden

@@ -1,6 +1,8 @@
 // The pickups: "_Pickups/MedKit", "_Pickups/AmmoPack" and a lying weapon per catalogue entry,
 // "_Pickups/Weapons/<tag>" (the player's weapon with the pickup behaviours, at double size).
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/Registration.h"
 #include "content/prefabs/hud/HudCanvas.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/hud/RadarableObject.h"
@@ -29,35 +32,34 @@ using engine::MeshPrimitives;
 using engine::ModelBuilder;
 using engine::Vector3;
 
-// A trigger box that spins in place; the model sits on a child so the trigger stays put.
-GameObject& Collectable(GameObject& root, const Vector3& triggerSize) {
+// A trigger box from the root up, and a spinning model on a child (so the trigger stays put)
+// whose base rests on the root.
+void Collectable(GameObject& root, const Vector3& triggerSize, std::shared_ptr<engine::Mesh> mesh) {
   root.Layer = 0;
   auto* trigger = root.AddComponent<engine::BoxCollider>();
   trigger->SetSize(triggerSize);
   trigger->SetCentre({0, triggerSize.y / 2, 0});
   trigger->SetTrigger(true);
-  GameObject* model = WeaponModels::Child(root, "Model", {0, 0.35f, 0});
+  GameObject* model = WeaponModels::Child(root, "Model", {0, -mesh->BoundsMin().y, 0});
   model->AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
-  return *model;
+  WeaponModels::Show(*model, std::move(mesh));
 }
 
 void BuildMedKit(GameObject& root) {
-  GameObject& model = Collectable(root, {0.8f, 1.2f, 0.8f});
   ModelBuilder b;
   b.Add(*MeshPrimitives::Box({0.45f, 0.3f, 0.3f}), Vector3(0), Color(0.92f, 0.92f, 0.9f));
   b.Add(*MeshPrimitives::Box({0.06f, 0.2f, 0.32f}), Vector3(0), Color(0.85f, 0.1f, 0.1f));
   b.Add(*MeshPrimitives::Box({0.2f, 0.06f, 0.32f}), Vector3(0), Color(0.85f, 0.1f, 0.1f));
-  WeaponModels::Show(model, b.Build());
+  Collectable(root, {0.8f, 1.2f, 0.8f}, b.Build());
   root.AddComponent<Warden::MedKit>();
   root.AddComponent<Warden::RadarableObject>()->iconTemplate = HudCanvas::PickupIcon();
 }
 
 void BuildAmmoPack(GameObject& root) {
-  GameObject& model = Collectable(root, {0.8f, 1.2f, 0.8f});
   ModelBuilder b;
   b.Add(*MeshPrimitives::Box({0.5f, 0.28f, 0.3f}), Vector3(0), Color(0.3f, 0.35f, 0.2f));
   b.Add(*MeshPrimitives::Box({0.52f, 0.05f, 0.32f}), {0, 0.1f, 0}, Color(0.75f, 0.6f, 0.2f));
-  WeaponModels::Show(model, b.Build());
+  Collectable(root, {0.8f, 1.2f, 0.8f}, b.Build());
   root.AddComponent<Warden::AmmoPack>();
   root.AddComponent<Warden::RadarableObject>()->iconTemplate = HudCanvas::PickupIcon();
 }
@@ -82,8 +84,11 @@ void BuildWeaponPickUp(GameObject& root, const WeaponDesign& w) {
   root.AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
   root.AddComponent<Warden::WeaponPickUpAdditional>();
   root.transform()->SetLocalScale(Vector3(Warden::WeaponPickUpAdditional::GroundScale));
+  // The marker circle lies under the weapon's lowest point, where the ground is once it is put down.
+  const auto* shown = root.GetComponent<engine::MeshRenderer>();
+  const float base = shown && shown->MeshData ? shown->MeshData->BoundsMin().y : 0;
   engine::ParticleSettings marker = engine::ParticleSettings::GroundMarker();
-  GameObject* circle = WeaponModels::Child(root, Warden::WeaponPickUp::MarkerChildName, {0, -0.3f, 0});
+  GameObject* circle = WeaponModels::Child(root, Warden::WeaponPickUp::MarkerChildName, {0, base, 0});
   circle->AddComponent<engine::ParticleSystem>(marker);
 }
 

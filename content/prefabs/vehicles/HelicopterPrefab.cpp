@@ -1,6 +1,9 @@
 // The helicopter: fuselage, tail, a spinning main rotor, a looping motor sound and a platform
 // slung under it for the player to ride.
+#include <utility>
+
 #include "content/Registration.h"
+#include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "content/prefabs/vehicles/VehicleSounds.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ModelBuilder.h"
+#include "game/player/Layers.h"
 #include "game/vehicles/Helicopter.h"
 
 namespace content {
@@ -45,14 +49,28 @@ GameObject* BuildRotor(GameObject& root) {
 }
 
 void BuildPlatform(GameObject& root) {
-  // Hung on cables under the skids: a deck with a rail, which the player stands on.
-  GameObject* platform = WeaponModels::Child(root, "Platform", {0, -4, 0});
+  // Hung on cables under the skids: a deck with a rail all round, which the player stands on.
+  GameObject* platform = WeaponModels::Child(root, HelicopterRoute::PlatformName, {0, -4, 0});
+  // On the player's layer, as his own floor: his aim and bullets pass it, he still stands on it.
+  platform->Layer = Warden::Layers::PlayerLayer;
+  constexpr float Half = 1.9f, RailHeight = 0.9f;
+  const Vector3 deck(4, 2 * HelicopterRoute::DeckTop, 4);
+  const float railY = HelicopterRoute::DeckTop + RailHeight / 2;
   engine::ModelBuilder model;
-  model.Add(*MeshPrimitives::Box({4, 0.2f, 4}), Vector3(0), {0.35f, 0.3f, 0.22f});
-  for (float x : {-1.9f, 1.9f}) model.Add(*MeshPrimitives::Box({0.08f, 0.9f, 4}), {x, 0.55f, 0}, Dark);
+  model.Add(*MeshPrimitives::Box(deck), Vector3(0), {0.35f, 0.3f, 0.22f});
+  platform->AddComponent<engine::BoxCollider>()->SetSize(deck);
+  const std::pair<Vector3, Vector3> rails[] = {{{-Half, railY, 0}, {0.08f, RailHeight, 4}},
+                                               {{Half, railY, 0}, {0.08f, RailHeight, 4}},
+                                               {{0, railY, -Half}, {4, RailHeight, 0.08f}},
+                                               {{0, railY, Half}, {4, RailHeight, 0.08f}}};
+  for (const auto& [at, size] : rails) {
+    model.Add(*MeshPrimitives::Box(size), at, Dark);
+    auto* rail = platform->AddComponent<engine::BoxCollider>();
+    rail->SetCentre(at);
+    rail->SetSize(size);
+  }
   for (float x : {-1.5f, 1.5f}) model.Add(*MeshPrimitives::Box({0.04f, 2.2f, 0.04f}), {x, 1.2f, 0}, Dark);
   WeaponModels::Show(*platform, model.Build());
-  platform->AddComponent<engine::BoxCollider>()->SetSize({4, 0.2f, 4});
 }
 
 void BuildHelicopter(GameObject& root) {

@@ -1,5 +1,7 @@
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 
+#include "engine/core/Log.h"
+
 namespace content {
 
 Warden::Helicopter* HelicopterRoute::Place(engine::Engine& e, const std::vector<Stop>& stops,
@@ -17,6 +19,12 @@ Warden::Helicopter* HelicopterRoute::Place(engine::Engine& e, const std::vector<
     }
   e.EndConstruction();
   return helicopter;
+}
+
+engine::Transform* HelicopterRoute::Platform(Warden::Helicopter& helicopter) {
+  engine::Transform* platform = helicopter.transform()->Find(PlatformName);
+  if (!platform) engine::Log::Error("Content", "HelicopterRoute: the helicopter has no \"Platform\" to ride");
+  return platform;
 }
 
 }  // namespace content

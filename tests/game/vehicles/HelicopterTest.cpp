@@ -105,6 +105,21 @@ TEST_F(HelicopterFixture, ThreeCheckPointsFlyInOrderThenHold) {
   EXPECT_NEAR(Yaw(), 225, 0.5f);
 }
 
+TEST_F(HelicopterFixture, SwitchedOffMidLegAndOnAgainItFliesOnToItsStop) {
+  // A level is switched off and on by the mission before play; the flight must survive that.
+  Build({{0, 10, 0}, {10, 10, 0}, {10, 10, 10}});
+  Seconds(0.5f);
+  object->SetActive(false);
+  const Vector3 stopped = Position();
+  Seconds(1);
+  EXPECT_EQ(Position(), stopped) << "holds while off";
+  object->SetActive(true);
+  Seconds(1.1f);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 0)), 0, 0.01f);
+  Seconds(1.6f);
+  EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 10)), 0, 0.01f) << "and on to the last";
+}
+
 TEST_F(HelicopterFixture, RotorSpinsAndTheMotorStopsWhileTheGameIsPaused) {
   Build({});
   Transform* rotor = engine.CreateGameObject("Rotor")->transform();
