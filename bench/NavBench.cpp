@@ -30,7 +30,8 @@ void NavMeshBuild200mWith300Boxes(benchmark::State& state) {
   Engine engine;
   NavMesh& nav = engine.Scenes().ActiveScene().GetService<NavMesh>();
   const NavMeshGeometry level = CityLevel();
-  for (auto _ : state) benchmark::DoNotOptimize(nav.Rebuild(level));
+  // The build waits for the first use, so the use is part of what is timed.
+  for (auto _ : state) benchmark::DoNotOptimize(nav.Rebuild(level) && nav.IsBuilt());
   state.counters["polygons"] = nav.PolygonCount();
 }
 BENCHMARK(NavMeshBuild200mWith300Boxes)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 #include "engine/audio/Sequencer.h"
@@ -60,12 +59,17 @@ Tone Drum(Waveform shape, float from, float to, float release, float volume, Fil
   return t;
 }
 
-// Cuts the rendered piece to its exact length so the loop point falls on the downbeat.
-AudioClipPtr Exact(const char* name, engine::SampleBuffer buffer, float seconds) {
-  buffer.Normalize(0.8f);
-  const auto& samples = buffer.Samples();
-  const size_t count = std::min(samples.size(), static_cast<size_t>(seconds * static_cast<float>(buffer.SampleRate())));
-  return engine::AudioClip::FromFloat(name, std::span<const float>(samples.data(), count), 1, buffer.SampleRate());
+// The piece is synthesized only when first needed (where sound comes out), so a silent run never
+// makes it; cut to its exact length so the loop point falls on the downbeat.
+AudioClipPtr Exact(const char* name, Sequencer score, float beats) {
+  const int rate = engine::SampleBuffer::DefaultRate;
+  const auto frames = static_cast<int>(beats * score.BeatSeconds() * static_cast<float>(rate));
+  return engine::AudioClip::Deferred(name, frames, 1, rate, [score = std::move(score), beats, frames] {
+    engine::SampleBuffer buffer = score.Render(beats, rate);
+    buffer.Normalize(0.8f);
+    const auto& samples = buffer.Samples();
+    return std::vector<float>(samples.begin(), samples.begin() + std::min<size_t>(samples.size(), frames));
+  });
 }
 
 AudioClipPtr Loop(const Groove& g) {
@@ -93,7 +97,7 @@ AudioClipPtr Loop(const Groove& g) {
     seq.AddTrack(Drum(Waveform::Noise, 22050, 0, 0.08f, 0.6f, FilterType::HighPass, 1500), snare, 0.5f);
     seq.AddTrack(Drum(Waveform::Noise, 22050, 0, 0.03f, 0.4f, FilterType::HighPass, 6000), hat, 0.3f);
   }
-  return Exact(g.name, seq.Render(16), 16 * seq.BeatSeconds());
+  return Exact(g.name, std::move(seq), 16);
 }
 
 // A short piece played once: the notes of `line` one after another, held on the last.
@@ -109,7 +113,7 @@ AudioClipPtr Phrase(const char* name, float tempo, std::initializer_list<int> li
   low.push_back({0, beat + 2, *line.begin() - 12, 0.7f});
   seq.AddTrack(Instrument(shape, 0.01f, 0.4f, 0.7f, FilterType::LowPass, 2500), notes);
   seq.AddTrack(Instrument(Waveform::Triangle, 0.05f, 0.5f, 0.6f), low, 0.7f);
-  return Exact(name, seq.Render(beat + 3), (beat + 3) * seq.BeatSeconds());
+  return Exact(name, std::move(seq), beat + 3);
 }
 
 #define CONTENT_MUSIC(Name, ...)                  \

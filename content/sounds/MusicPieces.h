@@ -1,6 +1,7 @@
 #pragma once
 // The synthesized music: a few looping bars per map and for the menu, loading and shops, and the
-// victory and defeat pieces. Made once per process and shared.
+// victory and defeat pieces. One clip per piece and process, shared; its samples are made the
+// first time it plays where sound comes out.
 #include "engine/audio/AudioClip.h"
 
 namespace content {

@@ -19,6 +19,10 @@ void AudioVoice::Play(AudioDevice& device, AudioClipPtr clip, float offset, bool
 void AudioVoice::StartDevice(AudioDevice& device) {
   if (_deviceVoice == 0) _deviceVoice = device.CreateVoice();
   if (_deviceVoice == 0) return;  // out of device voices: heard nowhere, timed all the same
+  // A clip still to be made is made on a worker; the voice keeps time and joins in where its
+  // clock stands, rather than hold up the frame.
+  _awaitingClip = device.Audible() && !_clip->Ready();
+  if (_awaitingClip) return _clip->Prepare();
   device.Start(_deviceVoice, _clip, static_cast<float>(_time), _loop);
   if (_paused || _held) device.SetPaused(_deviceVoice, true);
 }
@@ -30,7 +34,7 @@ void AudioVoice::SetClip(AudioDevice& device, AudioClipPtr clip) {
 
 void AudioVoice::Stop(AudioDevice& device) {
   if (_playing && _deviceVoice) device.Stop(_deviceVoice);
-  _playing = _paused = false;
+  _playing = _paused = _awaitingClip = false;
   _time = 0;
 }
 
@@ -52,6 +56,7 @@ void AudioVoice::SetLoop(AudioDevice& device, bool loop) {
 }
 
 void AudioVoice::Advance(AudioDevice& device, float seconds, float pitch) {
+  if (_awaitingClip && _playing && _clip->Ready()) StartDevice(device);
   if (!IsPlaying() || _held) return;
   _time += static_cast<double>(seconds) * pitch;
   double length = static_cast<double>(_clip->Frames()) / _clip->Frequency();

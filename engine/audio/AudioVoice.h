@@ -7,7 +7,8 @@ namespace engine {
 
 class AudioVoice {
  public:
-  /// Starts `clip` from `offset` seconds; a null clip does nothing.
+  /// Starts `clip` from `offset` seconds; a null clip does nothing. A clip whose samples are not
+  /// made yet is made on a worker and heard from where the clock stands once it is.
   void Play(AudioDevice& device, AudioClipPtr clip, float offset, bool loop);
   /// Stops and takes `clip` for the next Play.
   void SetClip(AudioDevice& device, AudioClipPtr clip);
@@ -19,7 +20,8 @@ class AudioVoice {
   /// the clock is held by the caller not advancing it.
   void SetHeld(AudioDevice& device, bool held);
   /// Moves the clock on by `seconds` of real time at `pitch`; a voice that is not looping
-  /// ends once it passes the clip's end.
+  /// ends once it passes the clip's end. A voice waiting for its clip's samples starts sounding
+  /// here once they are made.
   void Advance(AudioDevice& device, float seconds, float pitch);
   void Configure(AudioDevice& device, const VoiceSettings& settings);
   /// Gives the device voice back (the voice is stopped).
@@ -46,6 +48,7 @@ class AudioVoice {
   bool _paused = false;
   bool _held = false;
   bool _loop = false;
+  bool _awaitingClip = false;  // started while its clip was still being made
 };
 
 }  // namespace engine

@@ -241,3 +241,35 @@ TEST(AudioClip, FactoriesCheckTheirInput) {
   EXPECT_EQ(clamped->Samples(), (std::vector<float>{1.0f, -1.0f}));
   EXPECT_NE(clamped->Id(), stereo->Id());
 }
+
+TEST_F(AudioFixture, DeferredClipsAreMadeOnceAndOnlyWhenTheirSamplesAreRead) {
+  int renders = 0;
+  AudioClipPtr piece = AudioClip::Deferred("piece", 500, 1, 1000, [&] {
+    ++renders;
+    return std::vector<float>(500, 2.0f);
+  });
+  ASSERT_NE(piece, nullptr);
+  EXPECT_FLOAT_EQ(piece->Length(), 0.5f);
+  source->SetClip(piece);
+  source->Play();
+  Frames(4);
+  EXPECT_TRUE(source->IsPlaying());
+  Frames(1);
+  EXPECT_FALSE(source->IsPlaying()) << "timed by its length alone";
+  EXPECT_EQ(renders, 0) << "the silent device needs no samples";
+  EXPECT_EQ(piece->Samples(), std::vector<float>(500, 1.0f));  // clamped as any clip
+  piece->Samples();
+  EXPECT_EQ(renders, 1);
+}
+
+TEST(AudioClip, DeferredFactoryChecksItsInputAndTheRender) {
+  LogCapture log;
+  auto render = [] { return std::vector<float>(3, 0.25f); };
+  EXPECT_EQ(AudioClip::Deferred("negative", -1, 1, 1000, render), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("mute", 10, 1, 1000, nullptr), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("rate", 10, 1, 0, render), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  AudioClipPtr longer = AudioClip::Deferred("longer", 5, 1, 1000, render);
+  EXPECT_EQ(longer->Samples(), (std::vector<float>{0.25f, 0.25f, 0.25f, 0, 0}));
+  EXPECT_EQ(log.Count("clip \"longer\": rendered 3 samples, expected 5"), 1);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -122,4 +123,23 @@ TEST_F(DeviceFixture, TheLastEnabledListenerIsHeard) {
   engine.Frame(0.1f);
   engine.Frame(0.1f);
   EXPECT_EQ(listener.Position, Vector3(0));
+}
+
+TEST_F(DeviceFixture, AClipStillBeingMadeIsHeardFromWhereItsClockStands) {
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  AudioClipPtr piece = AudioClip::Deferred("piece", 1000, 1, 1000, [gate] {
+    gate.wait();
+    return std::vector<float>(1000, 0.5f);
+  });
+  source->SetClip(piece);
+  source->Play();
+  engine.Frame(0.1f);
+  EXPECT_FALSE(voices[1].Started) << "the frame would have waited for the synthesis";
+  EXPECT_TRUE(source->IsPlaying());
+  release.set_value();
+  piece->Samples();  // waits for the worker's render
+  engine.Frame(0.1f);
+  EXPECT_TRUE(voices[1].Started);
+  EXPECT_NEAR(voices[1].Offset, 0.1f, 1e-5);
 }
