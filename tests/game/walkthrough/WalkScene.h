@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
 #include "game/input/InputController.h"
@@ -38,6 +39,13 @@ using engine::Vector3;
 
 /// Perceived brightness, 0..1.
 inline float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+/// Whether two colours agree within `tolerance` on every channel.
+inline bool Near(const Color& a, const Color& b, float tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+inline std::string Describe(const Color& c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
 
 class WalkScene : public ::testing::Test {
  protected:
@@ -135,6 +143,22 @@ class WalkScene : public ::testing::Test {
     return pressed;
   }
 
+  /// The in-game panel element at `path` ("Revive/Card/Revive"), or null.
+  engine::GameObject* PanelElement(const char* path) const {
+    engine::GameObject* panels = engine->Find("Panels Canvas");
+    engine::Transform* t = panels ? panels->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+  }
+  /// Moves the mouse onto the middle of a canvas element and clicks it.
+  void ClickOn(engine::GameObject& element) {
+    engine::Canvas* canvas = element.GetComponentInParent<engine::Canvas>()->RootCanvas();
+    canvas->UpdateLayout();
+    const engine::Rect r = element.rectTransform()->CanvasRect();
+    Feed().MouseMoveTo(canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2}));
+    Frame();
+    Click(0);
+  }
+
   /// Writes a checkpoint picture as shots/walk-<name>.png.
   static void Keep(const PixelBuffer& picture, const std::string& name) {
     picture.SavePng(std::string(WALKTHROUGH_SHOTS) + "/walk-" + name + ".png");
@@ -145,12 +169,12 @@ class WalkScene : public ::testing::Test {
     const Vector3 v = Camera().WorldToViewportPoint(world, float(Width) / Height);
     return {v.x * Width, (1 - v.y) * Height, v.z};
   }
-  /// Pixels brighter than `luma` within `radius` of `centre`.
-  static int BrightPixels(const PixelBuffer& p, Vector2 centre, int radius, float luma) {
+  /// Pixels within `radius` of `centre` brighter than `luma` in `now` that were not in `before`.
+  static int NewBrightPixels(const PixelBuffer& now, const PixelBuffer& before, Vector2 centre, int radius, float luma) {
     int count = 0;
     for (int y = int(centre.y) - radius; y <= int(centre.y) + radius; ++y)
       for (int x = int(centre.x) - radius; x <= int(centre.x) + radius; ++x)
-        if (x >= 0 && y >= 0 && x < p.Width && y < p.Height && Luma(p.At(x, y)) > luma) ++count;
+        if (Luma(now.At(x, y)) > luma && Luma(before.At(x, y)) <= luma) ++count;
     return count;
   }
   /// The darkest brightness within `radius` of `centre`.

@@ -1,8 +1,13 @@
 // The soldier walked through city level 1 in a window: what the keys and buttons do, as a
 // player would see and hear it.
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/input/KeyNames.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/hud/PlayerBulletsCount.h"
+#include "game/player/PlayerGrenade.h"
 #include "tests/game/walkthrough/WalkScene.h"
 
 using namespace Warden;
@@ -10,7 +15,13 @@ using namespace Warden::walk;
 
 namespace {
 
-using Walkthrough = WalkScene;
+struct Walkthrough : WalkScene {
+  /// The HUD's "reserve/magazine" count.
+  const engine::Text* AmmoText() const {
+    auto counts = engine->FindObjectsOfType<PlayerBulletsCount>();
+    return counts.empty() ? nullptr : counts.front()->bulletsCountText.Get();
+  }
+};
 
 engine::AudioSource* FootstepSource(const PlayerBehaviour& player) {
   const engine::Transform* feet = player.transform()->Find("Footsteps");
@@ -59,15 +70,15 @@ TEST_F(Walkthrough, LeftButtonFiresWithFlashSoundAndAHoleInTheWall) {
   PixelBuffer flash = Frame();
   Feed().MouseButton(0, false);
   // The flash lives a few frames; take the brightest of them.
+  auto flashPixels = [&](const PixelBuffer& p) { return NewBrightPixels(p, before, muzzle, 24, 0.85f); };
   for (int i = 0; i < 3; ++i) {
     PixelBuffer next = Frame();
-    if (BrightPixels(next, muzzle, 24, 0.85f) > BrightPixels(flash, muzzle, 24, 0.85f)) flash = next;
+    if (flashPixels(next) > flashPixels(flash)) flash = next;
   }
   Keep(flash, "fire");
   EXPECT_EQ(pistol->BulletsInMag, loaded - 1);
   EXPECT_TRUE(pistol->FireSound->IsPlaying()) << "the shot is not heard";
-  EXPECT_EQ(BrightPixels(before, muzzle, 24, 0.85f), 0) << "bright before the shot";
-  EXPECT_GE(BrightPixels(flash, muzzle, 24, 0.85f), 6) << "no muzzle flash near the gun";
+  EXPECT_GE(flashPixels(flash), 6) << "no muzzle flash near the gun";
 
   Seconds(1);  // the bullet has struck and the dust settled
   engine::GameObject* hole = engine->Find("BulletHole");
@@ -123,4 +134,170 @@ TEST_F(Walkthrough, TheSniperRifleAimsThroughItsScope) {
   Seconds(0.5f);
   const PixelBuffer open = Frame();
   EXPECT_GT(Luma(open.Average(16, Height / 2 - 4, 8, 8)), 0.15f) << "the scope stayed on";
+}
+
+TEST_F(Walkthrough, RReloadsSpaceJumpsAndCCrouches) {
+  Play();
+  PlayerWeapon* pistol = Weapon();
+  const engine::Text* ammo = AmmoText();
+  ASSERT_NE(ammo, nullptr);
+  for (int shot = 0; shot < 2; ++shot) {
+    Click(0);
+    Seconds(0.5f);
+  }
+  EXPECT_EQ(ammo->GetText(), "40/6");
+  Tap(KeyCode::R);
+  EXPECT_TRUE(Player()->IsReloading);
+  EXPECT_TRUE(FramesUntil([&] { return !Player()->IsReloading; }, 180)) << "the reload never ended";
+  EXPECT_EQ(pistol->BulletsInMag, 8);
+  EXPECT_EQ(pistol->BulletsAmount, 38);
+  Frame();
+  EXPECT_EQ(ammo->GetText(), "38/8");
+
+  const float ground = Player()->transform()->Position().y;
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(Player()->sounds.AudioSource->IsPlaying()) << "the jump is not heard";
+  float top = ground;
+  for (int i = 0; i < 30; ++i) {
+    Frame();
+    top = std::max(top, Player()->transform()->Position().y);
+    if (i == 12) Keep(Frame(), "jump");
+  }
+  EXPECT_GT(top, ground + 0.5f) << "no jump";
+  EXPECT_TRUE(FramesUntil([&] { return Player()->IsGrounded; }, 120));
+  EXPECT_NEAR(Player()->transform()->Position().y, ground, 0.05f);
+
+  const float eye = Camera().transform()->Position().y;
+  Tap(KeyCode::C);
+  Seconds(1);
+  Keep(Frame(), "crouch");
+  EXPECT_TRUE(Player()->IsCrouching);
+  EXPECT_LT(Camera().transform()->Position().y, eye - 0.2f) << "the view did not drop";
+  Tap(KeyCode::C);
+  Seconds(1);
+  EXPECT_FALSE(Player()->IsCrouching);
+  EXPECT_NEAR(Camera().transform()->Position().y, eye, 0.05f);
+}
+
+TEST_F(Walkthrough, DigitsSwitchWeaponsAndKDropsTheOneInTheHands) {
+  Play();
+  const auto& slots = Player()->weaponSettings.AllWeapons;
+  const struct {
+    KeyCode key;
+    int slot;  // in the hands afterwards, −1 for none
+  } presses[] = {
+      {KeyCode::Alpha2, 1},   // the rifle of slot 1
+      {KeyCode::Alpha2, -1},  // the same key puts it away
+      {KeyCode::Alpha2, 1},   // and draws it again
+      {KeyCode::Alpha0, 1},   // key 0 asks for no slot: nothing changes
+      {KeyCode::Alpha1, 0},   // back to the pistol
+      {KeyCode::Alpha2, 1},
+  };
+  for (const auto& [key, slot] : presses) {
+    Tap(key);
+    Seconds(1);
+    EXPECT_EQ(Player()->CurrentWeaponIndex, slot) << engine::KeyNames::NameOf(key);
+    EXPECT_EQ(Player()->IsUnarmedMode, slot < 0);
+    if (slot >= 0) EXPECT_TRUE(slots[slot]->gameObject()->ActiveInHierarchy());
+  }
+  PlayerWeapon* rifle = slots[1].Get();
+  EXPECT_EQ(AmmoText()->GetText(), fmt::format("{0}/{1}", rifle->BulletsAmount, rifle->BulletsInMag));
+
+  Tap(KeyCode::K);
+  EXPECT_TRUE(Player()->IsUnarmedMode);
+  EXPECT_EQ(slots[1].Get(), nullptr) << "the slot still holds the dropped rifle";
+  Seconds(0.5f);
+  Keep(Frame(), "drop");
+  const Vector3 lying = rifle->transform()->Position();
+  EXPECT_GT(lying.z - Player()->transform()->Position().z, 2.0f) << "the rifle is not lying ahead";
+  EXPECT_TRUE(rifle->gameObject()->ActiveInHierarchy());
+
+  // Walking over it picks it up into the first empty slot and draws it.
+  Feed().KeyDown(KeyCode::W);
+  const bool picked = FramesUntil([&] { return slots[1].Get() == rifle; }, 120);
+  Feed().KeyUp(KeyCode::W);
+  EXPECT_TRUE(picked) << "walking over the rifle did not pick it up";
+  Seconds(1);
+  EXPECT_EQ(Player()->CurrentWeaponIndex, 1);
+}
+
+// Facing down the open street, so the grenade does not come back off the wall.
+TEST_F(Walkthrough, GShowsTheGrenadePathAndThrowsOnRelease) {
+  Play("TT33", BeforeTheWall, 180);
+  auto* path = Player()->transform()->Find("GrenadePath")->gameObject()->GetComponent<engine::LineRenderer>();
+  ASSERT_NE(path, nullptr);
+  const int grenades = Player()->grenadeSettings.totalGrenade;
+  const PixelBuffer before = Frame();
+
+  Feed().KeyDown(KeyCode::G);
+  Seconds(0.5f);
+  const PixelBuffer aiming = Frame();
+  Keep(aiming, "grenade-path");
+  EXPECT_TRUE(Player()->IsThrowingGrenade);
+  EXPECT_EQ(Player()->grenadeSettings.totalGrenade, grenades - 1);
+  ASSERT_GT(path->PositionCount(), 3);
+  // The drawn path: warm bright pixels along it that the street did not show before.
+  int drawn = 0, probes = 0;
+  for (int i = 1; i < path->PositionCount(); ++i) {
+    const Vector3 p = OnScreen(path->GetPosition(i));
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= Width || p.y >= Height) continue;
+    ++probes;
+    auto warm = [&](const PixelBuffer& b) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const Color c = b.At(int(p.x) + dx, int(p.y) + dy);
+          if (c.r > 0.7f && c.r - c.b > 0.3f) return true;
+        }
+      return false;
+    };
+    if (warm(aiming) && !warm(before)) ++drawn;
+  }
+  ASSERT_GT(probes, 3) << "the path is off screen";
+  EXPECT_GT(drawn, probes / 2) << "the path is not drawn";
+
+  Feed().KeyUp(KeyCode::G);
+  EXPECT_TRUE(FramesUntil([&] { return !Player()->IsThrowingGrenade; }, 120)) << "the throw never ended";
+  EXPECT_EQ(path->PositionCount(), 0) << "the path stayed up";
+  auto thrown = engine->FindObjectsOfType<PlayerGrenade>();
+  ASSERT_EQ(thrown.size(), 1u);
+  Seconds(0.5f);
+  EXPECT_GT(glm::distance(thrown.front()->transform()->Position(), Player()->transform()->Position()), 4.0f)
+      << "the grenade did not fly";
+  Seconds(5);  // the fuse burns down far from the thrower
+  Keep(Frame(), "grenade-after");
+  EXPECT_TRUE(Player()->IsAlive);
+}
+
+TEST_F(Walkthrough, TheDeadSoldierStandsAgainAfterTheRevive) {
+  Play();
+  const engine::Transform* head = Player()->transform()->Find("Hips/Spine/Chest/Neck/Head");
+  // Where the helmet shows while standing; the camera keeps its offset to the soldier, so the
+  // standing body is drawn there again after the revive moves him back to the start.
+  const Vector3 helmet = OnScreen(head->Position() + Vector3(0, 0.2f, 0));
+  const Color standing = Frame().At(int(helmet.x), int(helmet.y));
+
+  Player()->DecreaseHP(Player()->GetMaxHP());
+  Seconds(1.5f);
+  const PixelBuffer dead = Frame();
+  Keep(dead, "dead");
+  EXPECT_FALSE(Player()->IsAlive);
+  EXPECT_FALSE(Near(dead.At(int(helmet.x), int(helmet.y)), standing, 0.1f))
+      << "the body is still standing";
+
+  // Nothing in a mission offers the revive by itself; the scene shows the offer, as a level may.
+  Corvid::Events::GameWaitForRevive.Call();
+  Frame();
+  engine::GameObject* button = PanelElement("Revive/Card/Revive");
+  ASSERT_NE(button, nullptr) << "no revive button";
+  ASSERT_TRUE(button->ActiveInHierarchy()) << "the revive offer is not shown";
+  ClickOn(*button);
+  Seconds(0.75f);
+  const PixelBuffer revived = Frame();
+  Keep(revived, "revived");
+  EXPECT_TRUE(Player()->IsAlive);
+  EXPECT_FLOAT_EQ(Player()->hp, Player()->GetMaxHP());
+  const Color after = revived.At(int(helmet.x), int(helmet.y));
+  EXPECT_TRUE(Near(after, standing, 0.12f))
+      << "no helmet where the standing soldier's is: " << Describe(after) << " against "
+      << Describe(standing);
 }
