@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/TextFile.h"
 
 namespace content {
 namespace {
@@ -250,18 +250,17 @@ std::optional<MapLayout> LevelFile::Parse(std::string_view text, std::string_vie
 }
 
 std::optional<MapLayout> LevelFile::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    engine::Log::Error("Content", fmt::format("Level file {}: cannot be read", file.string()));
+  std::string problem;
+  const std::optional<std::string> text = engine::TextFile::Read(file, problem);
+  if (!text) {
+    engine::Log::Error("Content", fmt::format("Level file {}: cannot be read ({})", file.string(), problem));
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.filename().string());
+  return Parse(*text, file.filename().string());
 }
 
 std::filesystem::path LevelFile::PathOf(std::string_view map) {
-  return std::filesystem::path(WARDEN_CONTENT_DIR) / "data" / "levels" / (std::string(map) + ".json");
+  return ContentFolder::Path() / "data" / "levels" / (std::string(map) + ".json");
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 // notification shows it.
 #include <string>
 
+#include "content/ContentFolder.h"
 #include "content/Registration.h"
 #include "content/prefabs/menu/MenuPanels.h"
 #include "content/prefabs/menu/MenuPictures.h"
@@ -68,7 +69,7 @@ GameObject* BuildEmblem(Engine& e) {
 
 void BuildMenuScene(Scene& scene) {
   Engine& e = scene.GetEngine();
-  const std::string path = std::string(WARDEN_CONTENT_DIR) + "/" + Warden::MenuCatalog::DefaultPath;
+  const std::string path = (ContentFolder::Path() / Warden::MenuCatalog::DefaultPath).string();
   const Warden::MenuCatalog catalog = Warden::MenuCatalog::Load(path).value_or(Warden::MenuCatalog::Minimal());
 
   BuildSounds(e);

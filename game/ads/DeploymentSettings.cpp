@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/net/WebAddress.h"
 
 namespace Warden {
@@ -101,14 +100,14 @@ void ReadAdNetwork(const json& root, engine::AdNetworkSettings& out, std::string
 }  // namespace
 
 std::optional<DeploymentSettings> DeploymentSettings::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    engine::Log::Error("Deployment", fmt::format("deployment settings {}: the file cannot be read", path));
+  std::string problem;
+  const std::optional<std::string> text = engine::TextFile::Read(path, problem);
+  if (!text) {
+    engine::Log::Error("Deployment",
+                       fmt::format("deployment settings {}: the file cannot be read ({})", path, problem));
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  return Parse(*text, path);
 }
 
 std::optional<DeploymentSettings> DeploymentSettings::Parse(std::string_view text, std::string_view file) {

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace Warden {
 
@@ -116,14 +115,13 @@ MenuCatalog MenuCatalog::Minimal() {
 }
 
 std::optional<MenuCatalog> MenuCatalog::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    engine::Log::Error("Catalog", fmt::format("{}: cannot be read", path));
+  std::string problem;
+  const std::optional<std::string> text = engine::TextFile::Read(path, problem);
+  if (!text) {
+    engine::Log::Error("Catalog", fmt::format("{}: cannot be read ({})", path, problem));
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  return Parse(*text, path);
 }
 
 std::optional<MenuCatalog> MenuCatalog::Parse(std::string_view text, std::string_view file) {

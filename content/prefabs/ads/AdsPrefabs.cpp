@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/ContentFolder.h"
 #include "content/Registration.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,7 @@ namespace {
 // Read once per run; a broken file is reported once and leaves the defaults (no ads, no feed).
 const std::optional<Warden::DeploymentSettings>& Deployment() {
   static const std::optional<Warden::DeploymentSettings> settings =
-      Warden::DeploymentSettings::Load(std::string(WARDEN_CONTENT_DIR) + "/data/deployment.json");
+      Warden::DeploymentSettings::Load((ContentFolder::Path() / "data" / "deployment.json").string());
   return settings;
 }
 

@@ -110,5 +110,5 @@ TEST(DeploymentSettings, ProblemsNameTheFileTheFieldAndWhatWasExpected) {
   }
   engine::LogCapture log;
   EXPECT_FALSE(DeploymentSettings::Load("/nonexistent/deployment.json").has_value());
-  EXPECT_EQ(log.Count("deployment settings /nonexistent/deployment.json: the file cannot be read"), 1);
+  EXPECT_EQ(log.Count("deployment settings /nonexistent/deployment.json: the file cannot be read (no such file)"), 1);
 }
