@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -89,6 +90,53 @@ TEST(FaultsWhilePlaying, MissingAudioDeviceIsOneMessageAndTheMissionRuns) {
   ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
   EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
   EXPECT_EQ(CountOf(run.output, "no audio device could be opened"), 1) << run.output;
+}
+
+// The data folder is gone, or holds folders where its files should be: each scene says which file
+// it could not read and why, plays on with what it has, and the saved progress stays as it was.
+TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) {
+  const fs::path root = fs::temp_directory_path() / ("warden-nodata-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path folders = root / "folders";  // root may read even mode 000 files: folders cannot
+  for (const char* file : {"data/catalog.json", "data/deployment.json", "data/levels/city.json"})
+    fs::create_directories(folders / file);
+  const fs::path prefs = root / "prefs.sqlite3";
+  {
+    auto store = engine::PreferenceStore::Open(prefs);
+    store->SetString("nickname", "Ace");
+    store->SetInt("totalCoins", 4321);
+    store->SetInt("Theme0FLevel", 2);
+  }
+  struct Case {
+    fs::path data;
+    std::string problem;
+  };
+  const Case cases[] = {{root / "missing", "no such file"}, {folders, "a folder, not a file"}};
+  for (const Case& c : cases) {
+    const std::string where = c.data.string() + "/data/";
+    const std::pair<const char*, std::vector<std::string>> scenes[] = {
+        {"menu",
+         {where + "catalog.json: cannot be read (" + c.problem + ")",
+          "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}},
+        {"city",
+         {"Level file " + where + "levels/city.json: cannot be read (" + c.problem + ")",
+          "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}}};
+    for (const auto& [scene, messages] : scenes) {
+      const Outcome run = RunWarden({"--headless", "--offline", "--prefs", prefs.string(), "--scene", scene, "--frames",
+                                     "120"},
+                                    RLIM_INFINITY, "WARDEN_CONTENT_DIR=" + c.data.string());
+      ASSERT_TRUE(WIFEXITED(run.status)) << scene << " did not survive:\n" << run.output;
+      EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+      for (const std::string& message : messages) EXPECT_EQ(CountOf(run.output, message), 1) << run.output;
+      EXPECT_EQ(CountOf(run.output, "[error]"), 2) << "nothing else goes wrong:\n" << run.output;
+    }
+  }
+  auto store = engine::PreferenceStore::Open(prefs);
+  EXPECT_EQ(store->GetString("nickname"), "Ace");
+  EXPECT_EQ(store->GetInt("totalCoins"), 4321);
+  EXPECT_EQ(store->GetInt("Theme0FLevel"), 2);
+  store.reset();
+  fs::remove_all(root);
 }
 
 }  // namespace
