@@ -149,10 +149,14 @@ void Animator::CallHook(const AnimatorState& state, const std::string& name) {
     WarnOnce("hook:" + name, Label() + ": no hook '" + name + "' for the event of state '" + state.Name + "'");
     return;
   }
-  // A hook may register or drop hooks; call the ones present now.
-  const std::vector<Hook> calls = it->second;
+  // A hook may register or drop hooks; call the ones present now. The copy reuses a member's
+  // storage, taken out while in use so that an event fired from a hook copies into its own.
+  std::vector<Hook> calls = std::move(_calling);
+  calls.assign(it->second.begin(), it->second.end());
   for (const Hook& h : calls)
     if (!h.owned || h.owner) h.call();
+  calls.clear();
+  _calling = std::move(calls);
 }
 
 // ---- states

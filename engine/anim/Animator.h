@@ -166,6 +166,7 @@ class Animator : public Behaviour {
   std::vector<float> _values;
   std::vector<LayerPlayback> _layers;
   std::unordered_map<std::string, std::vector<Hook>> _hooks;
+  std::vector<Hook> _calling;  // the hooks of the event being fired, kept for its storage
   mutable std::unordered_set<std::string> _warned;
   std::array<IKGoal, 2> _ik;
   Vector3 _lookAtPosition{0};

@@ -96,21 +96,36 @@ void ContactTracker::GatherOverlaps() {
   std::sort(_nextOverlapping.begin(), _nextOverlapping.end(), [](const Pair& x, const Pair& y) { return x.Id < y.Id; });
 }
 
-std::pair<Collision, Collision> ContactTracker::Collisions(const Pair& pair) const {
+void ContactTracker::Describe(const Pair& pair, Collision& seenByA, Collision& seenByB) const {
   Collider* a = pair.A.Get();
   Collider* b = pair.B.Get();
-  std::pair<Collision, Collision> seen{
-      Collision{b, b->AttachedRigidbody(), b->gameObject(), PreStepVelocity(b) - PreStepVelocity(a), {}},
-      Collision{a, a->AttachedRigidbody(), a->gameObject(), PreStepVelocity(a) - PreStepVelocity(b), {}}};
+  seenByA.Collider = b;
+  seenByA.Rigidbody = b->AttachedRigidbody();
+  seenByA.GameObject = b->gameObject();
+  seenByA.RelativeVelocity = PreStepVelocity(b) - PreStepVelocity(a);
+  seenByB.Collider = a;
+  seenByB.Rigidbody = a->AttachedRigidbody();
+  seenByB.GameObject = a->gameObject();
+  seenByB.RelativeVelocity = PreStepVelocity(a) - PreStepVelocity(b);
   const auto [first, last] = std::equal_range(_samples.begin(), _samples.end(), pair.Id, KeyOrder{});
   for (auto s = first; s != last; ++s) {
     // From A's side: the point on B's surface and the normal pointing from B toward A.
     const bool asIs = s->A == a;
     const Vector3 normal = s->NormalOnB * (asIs ? 1.0f : -1.0f);
-    seen.first.Contacts.push_back(ContactPoint{asIs ? s->OnB : s->OnA, normal, s->Distance});
-    seen.second.Contacts.push_back(ContactPoint{asIs ? s->OnA : s->OnB, -normal, s->Distance});
+    seenByA.Contacts.push_back(ContactPoint{asIs ? s->OnB : s->OnA, normal, s->Distance});
+    seenByB.Contacts.push_back(ContactPoint{asIs ? s->OnA : s->OnB, -normal, s->Distance});
   }
-  return seen;
+}
+
+void ContactTracker::Add(std::vector<Event>& events, std::size_t& count, Kind what, const Ref<Collider>& self,
+                         const Ref<Collider>& other) {
+  if (count == events.size()) events.emplace_back();
+  Event& e = events[count++];
+  // A slot keeps its contact list's storage from earlier steps.
+  std::vector<ContactPoint> points = std::move(e.Details.Contacts);
+  points.clear();
+  e = Event{what, self, other, Collision{}};
+  e.Details.Contacts = std::move(points);
 }
 
 bool ContactTracker::Contains(const std::vector<Pair>& pairs, const Key& id) {
@@ -123,17 +138,17 @@ void ContactTracker::AfterStep() {
 
   // Taken out while hooks run: a hook that steps the world again gets lists of its own.
   std::vector<Event> events = std::move(_events);
-  events.clear();
+  std::size_t count = 0;
   for (const Pair& pair : _nextTouching) {
     if (Contains(_touching, pair.Id)) continue;
-    auto [seenByA, seenByB] = Collisions(pair);
-    events.push_back(Event{Kind::CollisionEnter, pair.A, pair.B, std::move(seenByA)});
-    events.push_back(Event{Kind::CollisionEnter, pair.B, pair.A, std::move(seenByB)});
+    Add(events, count, Kind::CollisionEnter, pair.A, pair.B);
+    Add(events, count, Kind::CollisionEnter, pair.B, pair.A);
+    Describe(pair, events[count - 2].Details, events[count - 1].Details);
   }
   for (const Pair& pair : _nextOverlapping) {
     if (Contains(_overlapping, pair.Id)) continue;
-    events.push_back(Event{Kind::TriggerEnter, pair.A, pair.B, {}});
-    events.push_back(Event{Kind::TriggerEnter, pair.B, pair.A, {}});
+    Add(events, count, Kind::TriggerEnter, pair.A, pair.B);
+    Add(events, count, Kind::TriggerEnter, pair.B, pair.A);
   }
   for (const Pair& pair : _overlapping) {
     if (Contains(_nextOverlapping, pair.Id)) continue;
@@ -141,16 +156,15 @@ void ContactTracker::AfterStep() {
     Collider* a = pair.A.Get();
     Collider* b = pair.B.Get();
     if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
-    events.push_back(Event{Kind::TriggerExit, pair.A, pair.B, {}});
-    events.push_back(Event{Kind::TriggerExit, pair.B, pair.A, {}});
+    Add(events, count, Kind::TriggerExit, pair.A, pair.B);
+    Add(events, count, Kind::TriggerExit, pair.B, pair.A);
   }
   std::swap(_touching, _nextTouching);
   std::swap(_overlapping, _nextOverlapping);
   _nextTouching.clear();
   _nextOverlapping.clear();
   // Hooks run last: they may disable, move or queue the destruction of anything.
-  for (const Event& e : events) Deliver(e);
-  events.clear();
+  for (std::size_t i = 0; i < count; ++i) Deliver(events[i]);
   _events = std::move(events);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal: turns a step's touching pairs and trigger overlaps into behaviour hooks.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,7 @@ class ContactTracker {
   };
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {
-    Kind What;
+    Kind What = Kind::CollisionEnter;
     Ref<Collider> Self, Other;
     Collision Details;  // CollisionEnter only
   };
@@ -46,8 +47,11 @@ class ContactTracker {
   void GatherContacts();
   /// Fills _nextOverlapping (by pair id).
   void GatherOverlaps();
-  /// The new contact of `pair` as seen from its A and from its B.
-  std::pair<Collision, Collision> Collisions(const Pair& pair) const;
+  /// Fills in the new contact of `pair` as seen from its A and from its B (empty contact lists).
+  void Describe(const Pair& pair, Collision& seenByA, Collision& seenByB) const;
+  /// Appends an event at `count`, reusing a slot of `events` where there is one.
+  static void Add(std::vector<Event>& events, std::size_t& count, Kind what, const Ref<Collider>& self,
+                  const Ref<Collider>& other);
   static bool Contains(const std::vector<Pair>& pairs, const Key& id);
   void Deliver(const Event& event);
 
