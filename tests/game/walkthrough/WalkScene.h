@@ -149,13 +149,17 @@ class WalkScene : public ::testing::Test {
     engine::Transform* t = panels ? panels->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
   }
-  /// Moves the mouse onto the middle of a canvas element and clicks it.
-  void ClickOn(engine::GameObject& element) {
+  /// Moves the mouse onto the middle of a canvas element.
+  void PointAt(engine::GameObject& element) {
     engine::Canvas* canvas = element.GetComponentInParent<engine::Canvas>()->RootCanvas();
     canvas->UpdateLayout();
     const engine::Rect r = element.rectTransform()->CanvasRect();
     Feed().MouseMoveTo(canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2}));
     Frame();
+  }
+  /// Moves the mouse onto the middle of a canvas element and clicks it.
+  void ClickOn(engine::GameObject& element) {
+    PointAt(element);
     Click(0);
   }
 

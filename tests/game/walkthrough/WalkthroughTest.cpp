@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/hud/PlayerBulletsCount.h"
+#include "game/hud/WeaponChooseDesktop.h"
 #include "game/player/PlayerGrenade.h"
 #include "tests/game/walkthrough/WalkScene.h"
 
@@ -300,4 +301,44 @@ TEST_F(Walkthrough, TheDeadSoldierStandsAgainAfterTheRevive) {
   EXPECT_TRUE(Near(after, standing, 0.12f))
       << "no helmet where the standing soldier's is: " << Describe(after) << " against "
       << Describe(standing);
+}
+
+TEST_F(Walkthrough, ShiftRunsPChoosesAWeaponAndEscapePauses) {
+  Play();
+  const Vector3 from = Player()->transform()->Position();
+  Feed().KeyDown(KeyCode::LeftShift);
+  Feed().KeyDown(KeyCode::W);
+  Seconds(1);
+  EXPECT_TRUE(Player()->IsRunning);
+  Feed().KeyUp(KeyCode::W);
+  Feed().KeyUp(KeyCode::LeftShift);
+  Seconds(0.5f);
+  EXPECT_GT(Player()->transform()->Position().z - from.z, 5.5f) << "no faster than a walk";
+
+  // Holding P opens the chooser with a free cursor; releasing it over a weapon draws that one.
+  auto* chooser = engine->FindObjectsOfType<WeaponChooseDesktop>(true).front();
+  Feed().KeyDown(KeyCode::P);
+  Frame();
+  EXPECT_TRUE(chooser->gameObject()->ActiveSelf()) << "the chooser did not open";
+  EXPECT_EQ(engine->GetService<engine::Input>().CursorLockState(), engine::CursorLockMode::None);
+  engine::GameObject* second = chooser->buttons[1]->gameObject();
+  PointAt(*second);
+  Keep(Frame(), "chooser");
+  Feed().KeyUp(KeyCode::P);
+  Seconds(1);
+  EXPECT_FALSE(chooser->gameObject()->ActiveSelf());
+  EXPECT_EQ(Player()->CurrentWeaponIndex, 1);
+  EXPECT_EQ(engine->GetService<engine::Input>().CursorLockState(), engine::CursorLockMode::Locked);
+
+  Tap(KeyCode::Escape);
+  EXPECT_TRUE(GameManager::IsGamePaused());
+  EXPECT_EQ(engine->GetTime().TimeScale(), 0);
+  engine::GameObject* resume = PanelElement("Pause/Card/Resume");
+  ASSERT_NE(resume, nullptr);
+  ASSERT_TRUE(resume->ActiveInHierarchy()) << "the pause panel is not shown";
+  Keep(Frame(), "pause");
+  ClickOn(*resume);
+  Frames(30);
+  EXPECT_FALSE(GameManager::IsGamePaused());
+  EXPECT_EQ(engine->GetTime().TimeScale(), 1);
 }
