@@ -1,8 +1,9 @@
 #pragma once
 // The layout of one map from its level file (content/data/levels/<map>.json): its look and its
 // five levels with their start points, blocks, kill volumes, opponents, waves, pickups, vehicles
-// and helicopter route. Read into settings records and
-// checked once; a bad file logs an error naming the file, the field and what was expected.
+// and helicopter route; a start or a pickup marked "rides": "Platform" is on the helicopter's deck.
+// Read into settings records and checked once; a bad file logs an error naming the file, the
+// field and what was expected.
 #include <array>
 #include <filesystem>
 #include <optional>
