@@ -113,9 +113,10 @@ TEST_F(Walkthrough, RightButtonAimsOverTheShoulder) {
   EXPECT_NEAR(cameraDistance(), distance, 0.1f);
 }
 
-// Chosen in the menu, the sniper rifle is the weapon in the hands when the mission starts.
+// Chosen in the menu, the sniper rifle is the weapon in the hands when the mission starts; it
+// looks down the street.
 TEST_F(Walkthrough, TheSniperRifleAimsThroughItsScope) {
-  Play("AWM");
+  Play("AWM", BeforeTheWall, 180);
   ASSERT_EQ(Weapon()->gameObject()->Tag(), "AWM");
   Click(1);
   Seconds(0.5f);
