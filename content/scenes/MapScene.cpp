@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
@@ -232,6 +233,9 @@ void BuildSoundManager(Engine& e) {
 void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   Engine& e = scene.GetEngine();
   const MapLayout layout = LevelFile::Load(LevelFile::PathOf(map)).value_or(MapLayout{});
+  // Half-metre cells keep walls one cell (0.5 m) off a soldier's 0.4 m radius, as two quarter-metre
+  // cells would, with a quarter of the cells to build.
+  scene.GetService<NavMesh>().Settings.CellSize = 0.5f;
   ApplyLook(scene, e, layout.look);
   BuildSoundManager(e);
   BuildCameraRig(e);
