@@ -91,11 +91,16 @@ TEST_F(HelicopterRide, ThePlayerRidesTheRouteStandingOnTheDeckWithTheCameraBehin
     ExpectStandingOnTheDeck("riding");
     EXPECT_LT(glm::length(camera->transform()->Position() - at), 0.5f) << "the camera follows, at " << t << " s";
   }
-  // Walking into the rail and turning with the helicopter at the corner keeps him aboard.
+  // Walking into the rail through the turn at the corner, then the climb of the second leg.
   Feed().KeyDown(KeyCode::W);
   Seconds(3);
   Feed().KeyUp(KeyCode::W);
   ExpectStandingOnTheDeck("after walking into the rail through the turn");
+  for (int second = 0; second < 5; ++second) {
+    Seconds(1);
+    ExpectStandingOnTheDeck("climbing");
+  }
+  EXPECT_GT(player->transform()->Position().y, 11) << "rose with the deck";
 }
 
 TEST_F(HelicopterRide, ThePlayerTurnsAndShootsThroughHisOwnDeck) {
