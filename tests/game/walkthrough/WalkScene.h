@@ -4,6 +4,8 @@
 // the soldier is placed before the long wall at the end of the street.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -89,6 +91,7 @@ class WalkScene : public ::testing::Test {
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalRotation(0);
     InputController::SetIsRun(false);
+    GameManager::SetIsGamePaused(false);
     engine->GetService<engine::Renderer>().AttachContext(Width, Height);
     content::SceneCatalog::RegisterAll(engine->Scenes());
     Corvid::AutoLoader::ResetForTests();
