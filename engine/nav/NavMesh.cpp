@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -74,23 +75,19 @@ void NavMesh::BuildRequested() const {
 
 void NavMesh::Build(const Request& request) {
   const NavMeshGeometry& geometry = request.Geometry;
-  std::vector<unsigned char> tile;
+  NavMeshTiles tiles;
   std::string error;
-  if (!NavMeshBuilder::Build(geometry, request.Settings, tile, error)) {
+  if (!NavMeshBuilder::Build(geometry, request.Settings, tiles, error)) {
     WarnNotBuilt(geometry, error);
     return;
   }
-  // Detour frees the tile with dtFree, so it must own a dtAlloc copy.
-  auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
-  std::memcpy(data, tile.data(), tile.size());
   _mesh.reset(dtAllocNavMesh());
   _query.reset(dtAllocNavMeshQuery());
   _crowd.reset(dtAllocCrowd());
   const float maxRadius = std::max(request.Settings.AgentRadius, 0.1f) * 2.0f;
-  if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
-      dtStatusFailed(_query->init(_mesh.get(), kMaxQueryNodes)) ||
+  if (!AddTiles(tiles) || dtStatusFailed(_query->init(_mesh.get(), kMaxQueryNodes)) ||
       !_crowd->init(request.Settings.MaxAgents, maxRadius, _mesh.get())) {
-    WarnNotBuilt(geometry, "Detour refused the tile");
+    WarnNotBuilt(geometry, "Detour refused the tiles");
     _crowd.reset();
     _query.reset();
     _mesh.reset();
@@ -103,6 +100,27 @@ void NavMesh::Build(const Request& request) {
       a->Place(a->transform()->Position());
       if (hadPath) a->PlanPath(a->_destination);
     }
+}
+
+bool NavMesh::AddTiles(const NavMeshTiles& tiles) {
+  // Detour's 32-bit polygon references share 22 bits between the tile and the polygon in it.
+  const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tiles.TileCount)))), 14);
+  dtNavMeshParams params{};
+  dtVcopy(params.orig, tiles.Origin);
+  params.tileWidth = params.tileHeight = tiles.TileSize;
+  params.maxTiles = 1 << tileBits;
+  params.maxPolys = 1 << (22 - tileBits);
+  if (dtStatusFailed(_mesh->init(&params))) return false;
+  for (const NavMeshTiles::Tile& tile : tiles.Tiles) {
+    // Detour frees a tile with dtFree, so it must own a dtAlloc copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.Data.size(), DT_ALLOC_PERM));
+    std::memcpy(data, tile.Data.data(), tile.Data.size());
+    if (dtStatusFailed(_mesh->addTile(data, static_cast<int>(tile.Data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(data);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool NavMesh::Rebuild(const GameObject& root) {

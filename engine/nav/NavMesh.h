@@ -19,6 +19,7 @@ namespace engine {
 
 class GameObject;
 class NavMeshAgent;
+struct NavMeshTiles;
 class Scene;
 class Time;
 
@@ -65,6 +66,8 @@ class NavMesh : public Service {
   /// Builds the waiting request, if any; const because it only brings about what Rebuild promised.
   void BuildRequested() const;
   void Build(const Request& request);
+  /// Sets the Detour mesh up for `tiles` and adds them; false when Detour refuses.
+  bool AddTiles(const NavMeshTiles& tiles);
   void Register(NavMeshAgent* agent);
   void Unregister(NavMeshAgent* agent);
   void Step(float dt);

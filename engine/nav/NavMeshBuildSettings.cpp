@@ -10,6 +10,7 @@ std::string NavMeshBuildSettings::Validate() const {
   if (!positive(AgentHeight)) return "AgentHeight must be positive";
   if (!(AgentMaxClimb >= 0 && AgentMaxClimb < 1e3f)) return "AgentMaxClimb must not be negative";
   if (!(AgentMaxSlope >= 0 && AgentMaxSlope < 90)) return "AgentMaxSlope must be in 0..90";
+  if (TileCells < 16 || TileCells > 4096) return "TileCells must be in 16..4096";
   if (MaxAgents <= 0) return "MaxAgents must be positive";
   return {};
 }

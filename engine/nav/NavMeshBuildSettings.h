@@ -18,6 +18,7 @@ struct NavMeshBuildSettings {
   float EdgeMaxError = 1.3f;            ///< how far a simplified wall outline may stray (cells)
   float DetailSampleDistance = 6.0f;    ///< height detail sampling step (cells)
   float DetailSampleMaxError = 1.0f;    ///< height detail tolerance (cells)
+  int TileCells = 128;                  ///< side of one tile (cells); tiles are built in parallel
   int MaxAgents = 128;                  ///< crowd capacity
   int MaxGridCells = 16 * 1024 * 1024;  ///< a larger grid is refused rather than exhausting memory
 

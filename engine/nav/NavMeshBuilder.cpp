@@ -5,13 +5,20 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace engine {
 
 namespace {
+
+// A build uses at most this many threads, so a level load leaves the machine some room.
+constexpr size_t kMaxBuildThreads = 8;
 
 // Recast failures are reported through our own error text, so its log stays off.
 class QuietContext : public rcContext {
@@ -66,11 +73,9 @@ std::string NavMeshBuilder::Check(const NavMeshGeometry& geometry, const NavMesh
   return "no walkable surface";
 }
 
-bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s,
-                           std::vector<unsigned char>& tileData, std::string& error) {
-  tileData.clear();
-  if (error = Check(geometry, s); !error.empty()) return false;
-  QuietContext ctx;
+namespace {
+
+rcConfig BaseConfig(const NavMeshBuildSettings& s) {
   rcConfig cfg;
   std::memset(&cfg, 0, sizeof(cfg));
   cfg.cs = s.CellSize;
@@ -86,27 +91,67 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
   cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   cfg.detailSampleDist = s.DetailSampleDistance < 0.9f ? 0 : s.CellSize * s.DetailSampleDistance;
   cfg.detailSampleMaxError = s.CellHeight * s.DetailSampleMaxError;
+  cfg.tileSize = s.TileCells;
+  // Enough cells past the tile's edge that erosion and regions there match its neighbour's.
+  cfg.borderSize = cfg.walkableRadius + 3;
+  cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
+  return cfg;
+}
 
-  const float* verts = geometry.Vertices().data();
-  const int nverts = geometry.VertexCount();
-  rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  if (static_cast<long long>(cfg.width) * cfg.height > s.MaxGridCells) {
-    error = "level too large for the cell size (" + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
-            " cells)";
-    return false;
+// One tile's job: the whole-level config placed over tile (x, y), and what came of it.
+struct TileJob {
+  int X = 0, Y = 0;
+  std::vector<unsigned char> Data;  // empty when nothing walkable lies in the tile
+  std::string Error;
+};
+
+// The triangles whose footprint reaches into the tile and its border.
+std::vector<int> TrianglesOver(const NavMeshGeometry& g, const rcConfig& cfg) {
+  const float* v = g.Vertices().data();
+  const std::vector<int>& t = g.Triangles();
+  std::vector<int> picked;
+  for (int i = 0; i < g.TriangleCount(); ++i) {
+    float lo[2] = {v[t[i * 3] * 3], v[t[i * 3] * 3 + 2]}, hi[2] = {lo[0], lo[1]};
+    for (int k = 1; k < 3; ++k) {
+      const float* p = v + t[i * 3 + k] * 3;
+      lo[0] = std::min(lo[0], p[0]), hi[0] = std::max(hi[0], p[0]);
+      lo[1] = std::min(lo[1], p[2]), hi[1] = std::max(hi[1], p[2]);
+    }
+    if (hi[0] >= cfg.bmin[0] && lo[0] <= cfg.bmax[0] && hi[1] >= cfg.bmin[2] && lo[1] <= cfg.bmax[2]) picked.push_back(i);
+  }
+  return picked;
+}
+
+void BuildTile(const NavMeshGeometry& geometry, const std::vector<unsigned char>& allAreas,
+               const NavMeshBuildSettings& s, rcConfig cfg, TileJob& job) {
+  const float side = static_cast<float>(cfg.tileSize) * cfg.cs;
+  const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+  cfg.bmin[0] += static_cast<float>(job.X) * side - border;
+  cfg.bmin[2] += static_cast<float>(job.Y) * side - border;
+  cfg.bmax[0] = cfg.bmin[0] + side + 2 * border;
+  cfg.bmax[2] = cfg.bmin[2] + side + 2 * border;
+
+  const std::vector<int> picked = TrianglesOver(geometry, cfg);
+  if (picked.empty()) return;
+  std::vector<int> triangles;
+  std::vector<unsigned char> areas;
+  triangles.reserve(picked.size() * 3);
+  areas.reserve(picked.size());
+  for (int i : picked) {
+    triangles.insert(triangles.end(), geometry.Triangles().begin() + i * 3, geometry.Triangles().begin() + i * 3 + 3);
+    areas.push_back(allAreas[i]);
   }
 
+  QuietContext ctx;
   Heightfield solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-    error = "out of memory for the height field";
-    return false;
+    job.Error = "out of memory for the height field";
+    return;
   }
-  const std::vector<unsigned char> areas = MarkWalkable(geometry, cfg.walkableSlopeAngle);
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, geometry.Triangles().data(), areas.data(), geometry.TriangleCount(),
-                            *solid, cfg.walkableClimb)) {
-    error = "rasterisation failed";
-    return false;
+  if (!rcRasterizeTriangles(&ctx, geometry.Vertices().data(), geometry.VertexCount(), triangles.data(), areas.data(),
+                            static_cast<int>(areas.size()), *solid, cfg.walkableClimb)) {
+    job.Error = "rasterisation failed";
+    return;
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -114,33 +159,30 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
 
   CompactHeightfield chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
-    error = "compact height field failed";
-    return false;
+    job.Error = "compact height field failed";
+    return;
   }
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-      !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-    error = "region partition failed";
-    return false;
+      !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    job.Error = "region partition failed";
+    return;
   }
   ContourSet contours(rcAllocContourSet());
   if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
-    error = "contour tracing failed";
-    return false;
+    job.Error = "contour tracing failed";
+    return;
   }
   PolyMesh mesh(rcAllocPolyMesh());
   if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) {
-    error = "polygon mesh failed";
-    return false;
+    job.Error = "polygon mesh failed";
+    return;
   }
-  if (mesh->npolys == 0) {
-    error = "no walkable surface";
-    return false;
-  }
+  if (mesh->npolys == 0) return;
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
   if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
-    error = "detail mesh failed";
-    return false;
+    job.Error = "detail mesh failed";
+    return;
   }
   // One walk flag for every polygon: Detour's default filter only passes flagged polygons.
   for (int i = 0; i < mesh->npolys; ++i) mesh->flags[i] = 1;
@@ -162,6 +204,8 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
   params.walkableHeight = s.AgentHeight;
   params.walkableRadius = s.AgentRadius;
   params.walkableClimb = s.AgentMaxClimb;
+  params.tileX = job.X;
+  params.tileY = job.Y;
   rcVcopy(params.bmin, mesh->bmin);
   rcVcopy(params.bmax, mesh->bmax);
   params.cs = cfg.cs;
@@ -171,11 +215,64 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
-    error = "tile data failed (too many vertices for one tile?)";
+    job.Error = "tile data failed (too many vertices for one tile?)";
+    return;
+  }
+  job.Data.assign(data, data + size);
+  dtFree(data);
+}
+
+// Runs every job, on as many threads as there are jobs and cores to spare.
+void RunJobs(std::vector<TileJob>& jobs, const std::function<void(TileJob&)>& run) {
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < jobs.size();) run(jobs[i]);
+  };
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> helpers;
+  for (size_t i = 1; i < std::min({jobs.size(), cores, kMaxBuildThreads}); ++i) helpers.emplace_back(worker);
+  worker();
+  for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace
+
+bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s, NavMeshTiles& out,
+                           std::string& error) {
+  out = NavMeshTiles{};
+  if (error = Check(geometry, s); !error.empty()) return false;
+  rcConfig cfg = BaseConfig(s);
+  rcCalcBounds(geometry.Vertices().data(), geometry.VertexCount(), cfg.bmin, cfg.bmax);
+  int width = 0, height = 0;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &width, &height);
+  if (static_cast<long long>(width) * height > s.MaxGridCells) {
+    error = "level too large for the cell size (" + std::to_string(width) + " x " + std::to_string(height) + " cells)";
     return false;
   }
-  tileData.assign(data, data + size);
-  dtFree(data);
+  const int columns = (width + cfg.tileSize - 1) / cfg.tileSize;
+  const int rows = (height + cfg.tileSize - 1) / cfg.tileSize;
+  std::vector<TileJob> jobs(static_cast<size_t>(columns) * rows);
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    jobs[i].X = static_cast<int>(i) % columns;
+    jobs[i].Y = static_cast<int>(i) / columns;
+  }
+  const std::vector<unsigned char> areas = MarkWalkable(geometry, cfg.walkableSlopeAngle);
+  RunJobs(jobs, [&](TileJob& job) { BuildTile(geometry, areas, s, cfg, job); });
+
+  for (TileJob& job : jobs) {
+    if (!job.Error.empty()) {
+      error = job.Error;
+      return false;
+    }
+    if (!job.Data.empty()) out.Tiles.push_back({job.X, job.Y, std::move(job.Data)});
+  }
+  if (out.Tiles.empty()) {
+    error = "no walkable surface";
+    return false;
+  }
+  rcVcopy(out.Origin, cfg.bmin);
+  out.TileSize = static_cast<float>(cfg.tileSize) * cfg.cs;
+  out.TileCount = columns * rows;
   return true;
 }
 

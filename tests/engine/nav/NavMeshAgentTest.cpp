@@ -240,6 +240,25 @@ TEST_F(NavFixture, SamplePositionAndCalculatePath) {
   EXPECT_EQ(path.Status, NavMeshPathStatus::Invalid);
 }
 
+TEST_F(NavFixture, PathsCrossTileSeamsAsOnOneTile) {
+  ASSERT_TRUE(nav.Rebuild(FloorWithWall()));  // 80 cells: one tile
+  NavMeshPath whole;
+  ASSERT_TRUE(nav.CalculatePath(Vector3(-5, 0, -5), Vector3(-5, 0, 5), whole));
+  nav.Settings.TileCells = 16;  // 4 m tiles, built side by side
+  ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
+  NavMeshPath tiled;
+  ASSERT_TRUE(nav.CalculatePath(Vector3(-5, 0, -5), Vector3(-5, 0, 5), tiled));
+  EXPECT_EQ(tiled.Status, NavMeshPathStatus::Complete);
+  EXPECT_NEAR(tiled.Length(), whole.Length(), 0.5f);
+  NavMeshAgent* agent = Spawn(Vector3(-8, 0, -6));
+  agent->Speed = 6;
+  agent->Acceleration = 30;
+  ASSERT_TRUE(agent->SetDestination(Vector3(-8, 0, 6)));
+  Run(8);
+  const Vector3 end = agent->transform()->Position();
+  EXPECT_LT(glm::length(Vector3(end.x, 0, end.z) - Vector3(-8, 0, 6)), 0.1f);
+}
+
 TEST_F(NavFixture, DisabledAgentLeavesTheCrowd) {
   ASSERT_TRUE(nav.Rebuild(FloorWithWall()));
   NavMeshAgent* agent = Spawn(Vector3(-8, 0, -6));
