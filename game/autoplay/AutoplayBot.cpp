@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoplayBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -67,6 +68,18 @@ constexpr double PressInterval = 1;
 constexpr float StuckDistance = 0.5f;
 constexpr double StuckWindow = 1.5;
 constexpr double SidestepSeconds = 0.8;
+// Half the width of a soldier's body, metres: how far off the lead point a shot may still go.
+constexpr float LeadTolerance = 0.25f;
+// A med kit with a living soldier this close is left lying, metres.
+constexpr float MedKitGuardDistance = 15;
+// A target moving faster than this is led rather than waited for, metres per second.
+constexpr float LeadSpeed = 1;
+// Below this health a single soldier's fire sends the bot behind cover.
+constexpr float CoverHealth = 50;
+// How long the bot stays behind cover after the last shot it ducked, and how often it looks
+// for a better place while under fire, seconds.
+constexpr double CoverHoldSeconds = 3;
+constexpr double CoverSearchSeconds = 0.5;
 
 }  // namespace
 
@@ -100,7 +113,10 @@ bool AutoplayBot::MissionStarted() {
   _startedAt = GetTime().Elapsed();
   _stuckCheckAt = 0;
   _coinsBefore = engine::PreferenceStore::Current().GetInt("totalCoins");
-  _navigator = std::make_unique<BotNavigator>(&manager->gameObject()->GetScene()->GetService<engine::NavMesh>());
+  engine::Scene* scene = manager->gameObject()->GetScene();
+  _navigator = std::make_unique<BotNavigator>(&scene->GetService<engine::NavMesh>());
+  _cover = std::make_unique<BotCover>(scene->GetService<engine::PhysicsWorld>(), &scene->GetService<engine::NavMesh>(),
+                                      engine::LayerMask::GetMask({"Default"}));
   auto* scheme = GetEngine().FindObjectOfType<DesktopInput>();
   if (!scheme) engine::Log::Warning("autoplay: the mission has no desktop input; the bot's keys reach nothing");
   _scheme = scheme;
@@ -153,40 +169,81 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
   const Vector3 at = player.transform()->Position();
   const bool needAmmo = NeedsAmmunition(player);
   const std::optional<Target> target = ChooseTarget(player);
-  Vector3 move(0);
-  bool fire = false, run = false, lookAlongMove = true;
-  if (target) {
-    const Vector3 feet = target->transform->Position();
-    if (target->visible) {
-      lookAlongMove = false;
-      LookAt(target->aimPoint - camera->transform()->Position());
-      fire = !needAmmo && target->distance <= FireDistance && GunInHands(player) && CrosshairOnOpponent(player);
-      if (target->zombie && target->distance < ZombieKeepAway)
-        move = glm::normalize(Flat(at - feet) + Vector3(0.001f, 0, 0));
-      else if (target->zombie)
-        move = target->distance > EngageDistance ? _navigator->Steer(at, feet, now) : Vector3(0);
-      else if (target->distance > EngageDistance)
-        move = glm::normalize(_navigator->Steer(at, feet, now) + Dodge(at, feet, now));
-      else
-        move = Dodge(at, feet, now);
-    } else {
-      move = _navigator->Steer(at, feet, now);
-      run = target->distance > EngageDistance;
-    }
+  bool fire = false;
+  if (target && target->visible) {
+    const Vector3 eye = camera->transform()->Position();
+    const Vector3 wanted = _lead.Aim(*target->transform, target->aimPoint, eye, now) - eye;
+    LookAt(wanted);
+    // A running target is shot at where it will be, so the crosshair is ahead of it.
+    const bool leading = glm::length(Flat(_lead.Velocity())) > LeadSpeed && OnLead(camera->transform()->Forward(), wanted);
+    fire = !needAmmo && target->distance <= FireDistance && GunInHands(player) && (CrosshairOnOpponent(player) || leading);
   }
-  // Out of rounds, or hurt with no zombie at its heels: fetch what is missing.
+  bool run = false;
+  const Vector3 move = ChooseMove(player, target, needAmmo, now, run);
+  if ((!target || !target->visible) && glm::length(move) > 0) LookAt(move);
+  Walk(player, Unstick(player, move), run && !fire);
+  _input->Fire(fire);
+}
+
+Vector3 AutoplayBot::ChooseMove(const PlayerBehaviour& player, const std::optional<Target>& target, bool needAmmo,
+                                double now, bool& run) {
+  const Vector3 at = player.transform()->Position();
+  if (target && target->zombie && target->distance < ZombieKeepAway)
+    return glm::normalize(Flat(at - target->transform->Position()) + Vector3(0.001f, 0, 0));
+  const std::vector<Vector3> shooters = ShooterEyes(player);
+  if (const std::optional<Vector3> cover = TakeCover(player, shooters, now))
+    return _navigator->Steer(at, *cover, now, 0.3f);
+  // Out of rounds, or hurt with nobody shooting: fetch what is missing.
   std::optional<Vector3> supply;
   if (needAmmo) supply = Nearest<AmmoPack>(at);
-  const bool zombieClose = target && target->zombie && target->distance < ZombieKeepAway;
-  if (!supply && player.hp < MedKitHealth && !zombieClose) supply = Nearest<MedKit>(at);
+  if (!supply && player.hp < MedKitHealth && shooters.empty()) supply = SafeMedKit(at);
   if (supply) {
-    move = _navigator->Steer(at, *supply, now, 0.2f);
-    run = !fire;
+    run = true;
+    return _navigator->Steer(at, *supply, now, 0.2f);
   }
-  if (lookAlongMove && glm::length(move) > 0) LookAt(move);
-  move = Unstick(player, move);
-  Walk(player, move, run && !fire);
-  _input->Fire(fire);
+  if (!target) return Vector3(0);
+  const Vector3 feet = target->transform->Position();
+  if (!target->visible) {
+    run = target->distance > EngageDistance;
+    return _navigator->Steer(at, feet, now);
+  }
+  if (target->zombie) return target->distance > EngageDistance ? _navigator->Steer(at, feet, now) : Vector3(0);
+  if (target->distance > EngageDistance) return glm::normalize(_navigator->Steer(at, feet, now) + Dodge(at, feet, now));
+  return Dodge(at, feet, now);
+}
+
+// Under the fire of several soldiers, or of one when hurt, the bot steps behind the nearest block
+// and holds there a while: the soldiers lose sight, search, and come round the corner one by one.
+std::optional<Vector3> AutoplayBot::TakeCover(const PlayerBehaviour& player, const std::vector<Vector3>& shooters,
+                                              double now) {
+  if (!_cover) return std::nullopt;
+  const Vector3 at = player.transform()->Position();
+  if (shooters.size() >= 2 || (!shooters.empty() && player.hp < CoverHealth)) {
+    const bool stillHidden = _coverPoint && std::all_of(shooters.begin(), shooters.end(), [&](const Vector3& eye) {
+      return _cover->Hidden(eye, *_coverPoint);
+    });
+    if (!stillHidden || now >= _coverSearchAt) {
+      _coverPoint = _cover->Find(at, shooters);
+      _coverSearchAt = now + CoverSearchSeconds;
+    }
+    if (_coverPoint) _coverUntil = now + CoverHoldSeconds;
+  }
+  if (!_coverPoint || now >= _coverUntil) {
+    _coverPoint.reset();
+    return std::nullopt;
+  }
+  return _coverPoint;
+}
+
+// The eyes of the soldiers that are shooting at the bot and in its sight.
+std::vector<Vector3> AutoplayBot::ShooterEyes(const PlayerBehaviour& player) const {
+  std::vector<Vector3> eyes;
+  for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>()) {
+    if (!enemy->IsAlive() || !IsShooting(*enemy->transform())) continue;
+    const Vector3 head = AimPointOf<EnemyDamagableHead>(*enemy->transform());
+    if (CanSee(player, head, *enemy->transform())) eyes.push_back(head);
+  }
+  return eyes;
 }
 
 std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehaviour& player) const {
@@ -285,6 +342,32 @@ bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
     _lastReload = now;
   }
   return best < 0;
+}
+
+// Close enough to the lead point that the shot lands on the body: a quarter metre at its distance.
+bool AutoplayBot::OnLead(const Vector3& forward, const Vector3& wanted) {
+  const float tolerance = glm::degrees(std::atan2(LeadTolerance, glm::length(wanted)));
+  return std::abs(BotAim::YawError(forward, wanted)) < tolerance &&
+         std::abs(BotAim::PitchError(forward, wanted)) < 2 * tolerance;
+}
+
+// A kit lying beside a soldier is a trap: walking to it means standing in its fire.
+std::optional<Vector3> AutoplayBot::SafeMedKit(const Vector3& from) const {
+  std::optional<Vector3> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  const auto soldiers = GetEngine().FindObjectsOfType<EnemyBehaviour>();
+  for (const MedKit* kit : GetEngine().FindObjectsOfType<MedKit>()) {
+    const Vector3 p = kit->transform()->Position();
+    const float d = FlatDistance(from, p);
+    if (d >= bestDistance) continue;
+    const bool guarded = std::any_of(soldiers.begin(), soldiers.end(), [&](const EnemyBehaviour* e) {
+      return e->IsAlive() && FlatDistance(e->transform()->Position(), p) < MedKitGuardDistance;
+    });
+    if (guarded) continue;
+    bestDistance = d;
+    best = p;
+  }
+  return best;
 }
 
 template <class Pickup>

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/autoplay/BotAim.h"
+#include "game/autoplay/BotCover.h"
 #include "game/autoplay/BotInput.h"
+#include "game/autoplay/BotLead.h"
 #include "game/autoplay/BotNavigator.h"
 #include "game/autoplay/MissionSummary.h"
 
@@ -71,6 +74,14 @@ class AutoplayBot : public engine::Behaviour {
   bool MissionStarted();
   void Finish(bool completed);
   void Play(PlayerBehaviour& player);
+  /// Which way to walk this frame (ground direction, or zero to stand); sets `run`.
+  engine::Vector3 ChooseMove(const PlayerBehaviour& player, const std::optional<Target>& target, bool needAmmo,
+                             double now, bool& run);
+  /// The place to hide at while under fire, held CoverHoldSeconds after the last threat; none to fight on.
+  std::optional<engine::Vector3> TakeCover(const PlayerBehaviour& player, const std::vector<engine::Vector3>& shooters,
+                                           double now);
+  /// Eye points of the soldiers shooting at the bot that it can see.
+  std::vector<engine::Vector3> ShooterEyes(const PlayerBehaviour& player) const;
   std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
   bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
@@ -82,6 +93,10 @@ class AutoplayBot : public engine::Behaviour {
   bool NeedsAmmunition(const PlayerBehaviour& player);
   /// The reachable slot of the quickest-firing weapon with rounds, or -1.
   int BestSlot(const PlayerBehaviour& player) const;
+  /// Whether a camera looking along `forward` is on the lead point along `wanted`.
+  static bool OnLead(const engine::Vector3& forward, const engine::Vector3& wanted);
+  /// The nearest med kit with no living soldier beside it.
+  std::optional<engine::Vector3> SafeMedKit(const engine::Vector3& from) const;
   /// Where the nearest active pickup of this kind lies.
   template <class Pickup>
   std::optional<engine::Vector3> Nearest(const engine::Vector3& from) const;
@@ -93,6 +108,11 @@ class AutoplayBot : public engine::Behaviour {
   std::unique_ptr<BotInput> _input;
   std::unique_ptr<BotNavigator> _navigator;
   std::unique_ptr<BotAim> _aim;
+  BotLead _lead;
+  std::unique_ptr<BotCover> _cover;
+  std::optional<engine::Vector3> _coverPoint;
+  double _coverUntil = -1;
+  double _coverSearchAt = -1;
   engine::Ref<engine::GameObject> _mission;  // the scene's mission controller, once seen
   engine::Ref<DesktopInput> _scheme;         // whose key bindings the bot presses
   double _startedAt = 0;
