@@ -223,11 +223,14 @@ const char* BuiltinShaders::UiVertex() {
 layout(location = 0) in vec4 aClip;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vSlot;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vSlot = aSlot;
   gl_Position = aClip;
 }
 )";
@@ -237,9 +240,23 @@ const char* BuiltinShaders::UiFragment() {
   return R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
+flat in float vSlot;
+uniform sampler2D uTexture0;
+uniform sampler2D uTexture1;
+uniform sampler2D uTexture2;
+uniform sampler2D uTexture3;
 out vec4 oColor;
-void main() { oColor = vColor * texture(uTexture, vUv); }
+void main() {
+  // Samplers cannot be indexed by a varying here; gradients taken outside the branches keep
+  // filtering right where neighbouring pixels pick other textures.
+  vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+  vec4 t;
+  if (vSlot < 0.5) t = textureGrad(uTexture0, vUv, dx, dy);
+  else if (vSlot < 1.5) t = textureGrad(uTexture1, vUv, dx, dy);
+  else if (vSlot < 2.5) t = textureGrad(uTexture2, vUv, dx, dy);
+  else t = textureGrad(uTexture3, vUv, dx, dy);
+  oColor = vColor * t;
+}
 )";
 }
 

@@ -73,10 +73,13 @@ bool UiRenderer::Begin(RenderStats& stats) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Uv));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Tint));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, Slot));
   }
-  _shader.Set("uTexture", 0);
+  static const char* const samplers[TextureSlots] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
+  for (int i = 0; i < TextureSlots; ++i) _shader.Set(samplers[i], i);
   _stats = &stats;
-  _current = 0;
+  _textureCount = 0;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
@@ -128,18 +131,30 @@ UiRenderer::Picture UiRenderer::PictureOf(Texture& texture) {
 }
 
 void UiRenderer::UseTexture(const Picture& picture) {
-  if (picture.Handle == _current) return;
-  Flush();
-  _current = picture.Handle;
+  // A picture that never reached the GPU shows nothing.
+  if (picture.Handle == 0) {
+    _slot = -1;
+    return;
+  }
+  for (int i = 0; i < _textureCount; ++i)
+    if (_textures[i] == picture.Handle) {
+      _slot = float(i);
+      return;
+    }
+  if (_textureCount == TextureSlots) Flush();
+  _slot = float(_textureCount);
+  _textures[_textureCount++] = picture.Handle;
 }
 
 void UiRenderer::Flush() {
-  if (_vertices.empty() || _current == 0) {
-    _vertices.clear();
-    return;
+  const int count = _textureCount;
+  _textureCount = 0;
+  if (_vertices.empty()) return;
+  for (int i = 0; i < count; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, _textures[i]);
   }
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _current);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(UiVertex), _vertices.data(), GL_STREAM_DRAW);
@@ -152,8 +167,9 @@ void UiRenderer::Flush() {
 
 void UiRenderer::Quad(const std::array<Vector2, 4>& p, const Vector2& uvMin, const Vector2& uvMax, const Color& tint,
                       const ToClip& toClip) {
+  if (_slot < 0) return;
   const Vector2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
-  for (int i : {0, 1, 2, 1, 3, 2}) _vertices.push_back({toClip(p[i]), uv[i], tint});
+  for (int i : {0, 1, 2, 1, 3, 2}) _vertices.push_back({toClip(p[i]), uv[i], tint, _slot});
 }
 
 void UiRenderer::DrawImage(const Image& image, const ToClip& toClip) {
@@ -214,11 +230,12 @@ void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip&
     const Vector2 t((p.x - r.x) / r.width, (p.y - r.y) / r.height);
     return Vector2(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
   };
+  if (_slot < 0) return;
   const int steps = std::max(1, int(std::ceil(std::abs(arc.SweepDegrees) / 5.0f)));
   for (int i = 0; i < steps; ++i) {
     const Vector2 a = edge(arc.StartDegrees + arc.SweepDegrees * i / steps);
     const Vector2 b = edge(arc.StartDegrees + arc.SweepDegrees * (i + 1) / steps);
-    for (const Vector2& p : {arc.Center, a, b}) _vertices.push_back({toClip(p), toUv(p), image.GetColor()});
+    for (const Vector2& p : {arc.Center, a, b}) _vertices.push_back({toClip(p), toUv(p), image.GetColor(), _slot});
   }
 }
 

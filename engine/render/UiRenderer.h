@@ -37,7 +37,10 @@ class UiRenderer {
     Vector4 Clip;
     Vector2 Uv;
     Color Tint;
+    float Slot;  // which of the batch's textures
   };
+  /// Textures one draw can sample; a batch is flushed when another is needed.
+  static constexpr int TextureSlots = 4;
   using ToClip = std::function<Vector4(const Vector2&)>;
 
   std::vector<Canvas*> RootCanvases(bool worldSpace) const;
@@ -64,7 +67,9 @@ class UiRenderer {
   unsigned _vertexArray = 0, _buffer = 0;
   int _generation = 0;
   std::vector<UiVertex> _vertices;
-  unsigned _current = 0;
+  unsigned _textures[TextureSlots] = {};
+  int _textureCount = 0;
+  float _slot = 0;  // of the texture in use; negative when it has no GPU copy
   std::shared_ptr<Texture> _white;
   std::unique_ptr<FontAtlas> _regular, _bold;
   bool _fontsLoaded = false;

@@ -79,6 +79,36 @@ TEST_F(UiRender, FilledImagesDrawOnlyTheirPartAndSpritesShowTheirTexture) {
   EXPECT_EQ(log.Count("no texture is registered as \"missing\""), 1);
 }
 
+TEST_F(UiRender, ImagesTextAndSpritesOfUpToFourTexturesShareOneDrawInPaintersOrder) {
+  auto sprite = [&](const char* name, const Color& color, float x, float y) {
+    PixelBuffer pixel(1, 1);
+    pixel.Set(0, 0, color);
+    engine.GetService<TextureLibrary>().Register(name, std::make_shared<Texture>(std::move(pixel)));
+    Element(name, x, y, 10, 10)->AddComponent<Image>()->SetSprite({name, {0, 0, 1, 1}});
+  };
+  Element("Panel", 0, 0, 30, 30)->AddComponent<Image>()->SetColor(Color::Red());
+  Text* text = Element("Label", 0, 0, 30, 30)->AddComponent<Text>();
+  text->SetFontSize(16);
+  text->SetText("HELLO");
+  sprite("blue", Color(0, 0, 1), 40, 0);
+  Element("Cover", 45, 0, 10, 10)->AddComponent<Image>()->SetColor(Color::Green());  // over the blue one's right half
+  PixelBuffer shot = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);
+  EXPECT_TRUE(Near(shot.At(84, Height - 10), Color(0, 0, 1))) << Describe(shot.At(84, Height - 10));
+  EXPECT_TRUE(Near(shot.At(95, Height - 10), Color::Green())) << Describe(shot.At(95, Height - 10));
+
+  // White, the font and four sprites: the fifth texture starts a second draw.
+  sprite("yellow", Color(1, 1, 0), 0, 40);
+  sprite("cyan", Color(0, 1, 1), 10, 40);
+  sprite("magenta", Color(1, 0, 1), 20, 40);
+  shot = Frame();
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);
+  EXPECT_TRUE(Near(shot.At(10, Height - 90), Color(1, 1, 0))) << Describe(shot.At(10, Height - 90));
+  EXPECT_TRUE(Near(shot.At(30, Height - 90), Color(0, 1, 1))) << Describe(shot.At(30, Height - 90));
+  EXPECT_TRUE(Near(shot.At(50, Height - 90), Color(1, 0, 1))) << Describe(shot.At(50, Height - 90));
+  EXPECT_TRUE(Near(shot.At(95, Height - 10), Color::Green()));
+}
+
 TEST_F(UiRender, ImageShowsWhatAnOffScreenCameraSees) {
   auto radar = std::make_shared<RenderTexture>(16, 16);
   engine.GetService<TextureLibrary>().RegisterTarget("radar", radar);
