@@ -1,6 +1,8 @@
 #include "content/sounds/EffectSounds.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/audio/SampleBuffer.h"
 #include "engine/audio/Tone.h"
@@ -40,14 +42,20 @@ struct Part {
   float gain = 1;
 };
 
+// Made the first time the effect plays where sound comes out, so silent runs never make it.
 AudioClipPtr Mix(const char* name, std::initializer_list<Part> parts) {
-  SampleBuffer out;
-  for (const Part& p : parts) out.Mix(p.tone.Render(out.SampleRate()), p.at, p.gain);
-  out.Normalize(0.85f);
-  return out.ToClip(name);
+  const int rate = SampleBuffer::DefaultRate;
+  size_t frames = 0;
+  for (const Part& p : parts) frames = std::max(frames, SampleBuffer::SampleAt(p.at, rate) + p.tone.SampleCount(rate));
+  return engine::AudioClip::Deferred(name, static_cast<int>(frames), 1, rate, [score = std::vector<Part>(parts)] {
+    SampleBuffer out;
+    for (const Part& p : score) out.Mix(p.tone.Render(out.SampleRate()), p.at, p.gain);
+    out.Normalize(0.85f);
+    return out.Samples();
+  });
 }
 
-// Synthesis runs once per process; every scene shares the clips.
+// One clip per effect and process; every scene shares them.
 #define CONTENT_EFFECT(Name, ...)                \
   AudioClipPtr EffectSounds::Name() {            \
     static const AudioClipPtr clip = __VA_ARGS__; \

@@ -1,5 +1,6 @@
 #pragma once
-// The synthesized interface sounds and combat jingles, made once per process and shared.
+// The synthesized interface sounds and combat jingles: one clip each per process, shared, made
+// the first time it plays where sound comes out.
 #include "engine/audio/AudioClip.h"
 
 namespace content {

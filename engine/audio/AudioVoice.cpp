@@ -5,6 +5,10 @@
 #include <utility>
 
 namespace engine {
+namespace {
+// Sound effects are shorter than this and take well under a millisecond to make.
+constexpr float kMadeOnTheSpotSeconds = 2.0f;
+}  // namespace
 
 void AudioVoice::Play(AudioDevice& device, AudioClipPtr clip, float offset, bool loop) {
   if (!clip) return;
@@ -19,10 +23,13 @@ void AudioVoice::Play(AudioDevice& device, AudioClipPtr clip, float offset, bool
 void AudioVoice::StartDevice(AudioDevice& device) {
   if (_deviceVoice == 0) _deviceVoice = device.CreateVoice();
   if (_deviceVoice == 0) return;  // out of device voices: heard nowhere, timed all the same
-  // A clip still to be made is made on a worker; the voice keeps time and joins in where its
-  // clock stands, rather than hold up the frame.
-  _awaitingClip = device.Audible() && !_clip->Ready();
-  if (_awaitingClip) return _clip->Prepare();
+  if (device.Audible() && !_clip->Ready()) {
+    // A short sound is made on the spot so it is heard from its first sample; a long piece is
+    // made on a worker, and the voice keeps time and joins in where its clock stands.
+    _awaitingClip = _clip->Length() > kMadeOnTheSpotSeconds;
+    if (_awaitingClip) return _clip->Prepare();
+  }
+  _awaitingClip = false;
   device.Start(_deviceVoice, _clip, static_cast<float>(_time), _loop);
   if (_paused || _held) device.SetPaused(_deviceVoice, true);
 }

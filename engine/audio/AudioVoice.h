@@ -8,7 +8,8 @@ namespace engine {
 class AudioVoice {
  public:
   /// Starts `clip` from `offset` seconds; a null clip does nothing. A clip whose samples are not
-  /// made yet is made on a worker and heard from where the clock stands once it is.
+  /// made yet is made now if short, else on a worker and heard from where the clock stands once
+  /// it is.
   void Play(AudioDevice& device, AudioClipPtr clip, float offset, bool loop);
   /// Stops and takes `clip` for the next Play.
   void SetClip(AudioDevice& device, AudioClipPtr clip);

@@ -17,9 +17,13 @@ void SampleBuffer::Extend(float seconds) {
   if (count > _samples.size()) _samples.resize(count, 0.0f);
 }
 
-void SampleBuffer::Mix(std::span<const float> samples, float atSeconds, float gain) {
+size_t SampleBuffer::SampleAt(float atSeconds, int sampleRate) {
   // Rounded to a whole sample so the same score always lands on the same samples.
-  auto start = static_cast<size_t>(std::lround(std::max(atSeconds, 0.0f) * static_cast<float>(_rate)));
+  return static_cast<size_t>(std::lround(std::max(atSeconds, 0.0f) * static_cast<float>(sampleRate)));
+}
+
+void SampleBuffer::Mix(std::span<const float> samples, float atSeconds, float gain) {
+  const size_t start = SampleAt(atSeconds, _rate);
   if (_samples.size() < start + samples.size()) _samples.resize(start + samples.size(), 0.0f);
   for (size_t i = 0; i < samples.size(); ++i) _samples[start + i] += samples[i] * gain;
 }

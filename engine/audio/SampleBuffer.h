@@ -21,6 +21,8 @@ class SampleBuffer {
   float Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_rate); }
   const std::vector<float>& Samples() const { return _samples; }
 
+  /// The sample that `atSeconds` falls on at `sampleRate` Hz, where Mix lays a sound placed there.
+  static size_t SampleAt(float atSeconds, int sampleRate);
   /// Adds `samples` (at this buffer's rate) starting `atSeconds` in, scaled by `gain`;
   /// the buffer grows to fit.
   void Mix(std::span<const float> samples, float atSeconds, float gain = 1);

@@ -30,9 +30,14 @@ bool Tone::Check(int sampleRate) const {
   return problem == nullptr;
 }
 
+size_t Tone::SampleCount(int sampleRate) const {
+  if (sampleRate <= 0) return 0;
+  return static_cast<size_t>(std::ceil(Length() * static_cast<float>(sampleRate)));
+}
+
 std::vector<float> Tone::Render(int sampleRate) const {
   if (!Check(sampleRate)) return {};
-  auto count = static_cast<size_t>(std::ceil(Length() * static_cast<float>(sampleRate)));
+  const size_t count = SampleCount(sampleRate);
   std::vector<float> out(count);
   Oscillator osc(Shape, Seed);
   osc.Duty = Duty;

@@ -1,6 +1,7 @@
 #pragma once
 // One synthesized sound: an oscillator shaped by an envelope, swept in pitch and filtered.
 // Every sound effect of the game is one Tone or a mix of a few.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Tone {
 
   /// Seconds of sound: Duration plus the release.
   float Length() const;
+  /// Samples Render makes at `sampleRate` Hz (0 for bad settings too).
+  size_t SampleCount(int sampleRate) const;
   /// Mono samples at `sampleRate` Hz; bad settings log an error naming them and give none.
   std::vector<float> Render(int sampleRate) const;
 

@@ -125,12 +125,12 @@ TEST_F(DeviceFixture, TheLastEnabledListenerIsHeard) {
   EXPECT_EQ(listener.Position, Vector3(0));
 }
 
-TEST_F(DeviceFixture, AClipStillBeingMadeIsHeardFromWhereItsClockStands) {
+TEST_F(DeviceFixture, ALongClipStillBeingMadeIsHeardFromWhereItsClockStands) {
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
-  AudioClipPtr piece = AudioClip::Deferred("piece", 1000, 1, 1000, [gate] {
+  AudioClipPtr piece = AudioClip::Deferred("piece", 3000, 1, 1000, [gate] {
     gate.wait();
-    return std::vector<float>(1000, 0.5f);
+    return std::vector<float>(3000, 0.5f);
   });
   source->SetClip(piece);
   source->Play();
@@ -142,4 +142,11 @@ TEST_F(DeviceFixture, AClipStillBeingMadeIsHeardFromWhereItsClockStands) {
   engine.Frame(0.1f);
   EXPECT_TRUE(voices[1].Started);
   EXPECT_NEAR(voices[1].Offset, 0.1f, 1e-5);
+}
+
+TEST_F(DeviceFixture, AShortClipStillToBeMadeIsHeardFromItsFirstSample) {
+  AudioClipPtr click = AudioClip::Deferred("click", 50, 1, 1000, [] { return std::vector<float>(50, 0.5f); });
+  source->PlayOneShot(click);
+  EXPECT_TRUE(voices[1].Started);
+  EXPECT_EQ(voices[1].Offset, 0);
 }
