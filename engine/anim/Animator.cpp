@@ -137,7 +137,8 @@ void Animator::ResetTrigger(std::string_view name) { SetValue(name, Type::Trigge
 
 void Animator::RegisterHook(std::string name, std::function<void()> hook, const Object* owner) {
   if (!hook) return;
-  _hooks[std::move(name)].push_back({std::move(hook), Ref<Object>(const_cast<Object*>(owner)), owner != nullptr});
+  _hooks[std::move(name)].push_back({std::make_shared<const std::function<void()>>(std::move(hook)),
+                                     Ref<Object>(const_cast<Object*>(owner)), owner != nullptr});
 }
 
 void Animator::UnregisterHook(std::string_view name) { _hooks.erase(std::string(name)); }
@@ -154,7 +155,7 @@ void Animator::CallHook(const AnimatorState& state, const std::string& name) {
   std::vector<Hook> calls = std::move(_calling);
   calls.assign(it->second.begin(), it->second.end());
   for (const Hook& h : calls)
-    if (!h.owned || h.owner) h.call();
+    if (!h.owned || h.owner) (*h.call)();
   calls.clear();
   _calling = std::move(calls);
 }

@@ -126,7 +126,7 @@ class Animator : public Behaviour {
     float RotationWeight = 0;
   };
   struct Hook {
-    std::function<void()> call;
+    std::shared_ptr<const std::function<void()>> call;  // shared, so copying a hook list never allocates
     Ref<Object> owner;
     bool owned = false;
   };

@@ -113,10 +113,15 @@ TEST_F(FigureFixture, HandReachesItsIKTargetWithFullWeight) {
   EXPECT_LT(Mathf::Angle(head->Forward(), Vector3(1, 0, 0)), 0.5f);
 }
 
-TEST_F(FigureFixture, PosedCrossFadeWithIKAllocatesNothingOnceWarm) {
+TEST_F(FigureFixture, PosedCrossFadeWithIKAndClipEventsAllocatesNothingOnceWarm) {
   AnimatorControllerLayer& base = controller->BaseLayer();
   base.AddState("Idle", 1, true).Pose = [](float t, AnimatorPose& p) { p.SetEuler(HumanBone::Spine, Vector3(0, 20 * t, 0)); };
-  base.AddState("Walk", 1, true).Pose = [](float t, AnimatorPose& p) { p.SetEuler(HumanBone::Hips, Vector3(0, 0, 10 * t)); };
+  base.AddState("Walk", 0.25f, true).AddEvent(0.5f, "Footstep").Pose = [](float t, AnimatorPose& p) {
+    p.SetEuler(HumanBone::Hips, Vector3(0, 0, 10 * t));
+  };
+  // Captures more than std::function keeps inline, so copying it would allocate.
+  int steps = 0, left = 0, right = 0;
+  animator->RegisterHook("Footstep", [&steps, &left, &right] { ++steps, ++left, ++right; });
   controller->AddLayer("UpperBody", 0.5f).AddState("Aim", 1, true).Pose = [](float, AnimatorPose& p) {
     p.SetEuler(HumanBone::Head, Vector3(0, 30, 0));
   };
@@ -126,9 +131,11 @@ TEST_F(FigureFixture, PosedCrossFadeWithIKAllocatesNothingOnceWarm) {
   animator->CrossFade("Walk", 1.0f);  // still fading while counted
   for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
 
+  const int stepsBefore = steps;
   const engine::test::AllocationCounter counter;
   for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
   EXPECT_EQ(counter.Count(), 0);
   EXPECT_TRUE(animator->IsInTransition(0));
   EXPECT_EQ(aimer->afterCalls, 40);
+  EXPECT_EQ(steps - stepsBefore, 2) << "the walk's footsteps fired while counted";
 }
