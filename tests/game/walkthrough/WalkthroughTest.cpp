@@ -9,6 +9,7 @@
 #include "game/hud/PlayerBulletsCount.h"
 #include "game/hud/WeaponChooseDesktop.h"
 #include "game/player/PlayerGrenade.h"
+#include "game/vehicles/Vehicle.h"
 #include "tests/game/walkthrough/WalkScene.h"
 
 using namespace Warden;
@@ -342,4 +343,26 @@ TEST_F(Walkthrough, ShiftRunsPChoosesAWeaponAndEscapePauses) {
   Frames(30);
   EXPECT_FALSE(GameManager::IsGamePaused());
   EXPECT_EQ(engine->GetTime().TimeScale(), 1);
+}
+
+// The level's car stands at (-18.5, 0, 1.5); the soldier faces it from the side, two and a half
+// metres off, and looks down at it with the mouse.
+TEST_F(Walkthrough, FBoardsTheCarInViewAndLeavesIt) {
+  Play("TT33", {-16, 0.1f, 1.5f}, 270);
+  auto aimedAtCar = [&] {
+    const engine::Transform* hit = Player()->FireHitObject.Get();
+    return hit && hit->gameObject()->GetComponentInParent<Vehicle>();
+  };
+  const bool onCar = FramesUntil([&] {
+    if (!aimedAtCar()) Feed().MouseMove({0, -4});
+    return aimedAtCar();
+  }, 120);
+  ASSERT_TRUE(onCar) << "the crosshair never came onto the car";
+  Frames(5);
+  Tap(KeyCode::F);
+  EXPECT_TRUE(FramesUntil([&] { return Player()->IsDrivingVehicle; }, 120)) << "F did not board the car";
+  Seconds(1);
+  Keep(Frame(), "car");
+  Tap(KeyCode::F);
+  EXPECT_TRUE(FramesUntil([&] { return !Player()->IsDrivingVehicle; }, 120)) << "F did not leave the car";
 }
