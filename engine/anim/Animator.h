@@ -97,7 +97,8 @@ class Animator : public Behaviour {
   void RebindBones();
 
   /// Steps by `seconds` (scaled by Speed): transitions, clip events, pose, the IK pass and the
-  /// after-animation hooks. The animation service calls it each frame.
+  /// after-animation hooks. The animation service calls it each frame. Once warmed up it
+  /// allocates nothing of its own (hooks and behaviours it calls may).
   void Advance(float seconds);
 
   /// Stable 32-bit hash of a name (FNV-1a).

@@ -69,7 +69,8 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, LayerMask mask = LayerMask::Everything(),
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
 
-  /// Runs one step of `dt` seconds (the engine calls it at every fixed step).
+  /// Runs one step of `dt` seconds (the engine calls it at every fixed step). Once warmed up, a
+  /// step whose touching pairs and trigger overlaps are those of the step before allocates nothing.
   void Step(float dt);
   void OnPhase(FramePhase phase) override;
 
