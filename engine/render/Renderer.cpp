@@ -19,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void Renderer::GatherObjects() {
   o.Terrains.clear();
   o.Lines.clear();
   o.Particles.clear();
+  o.Canvases.clear();
   for (const auto& scene : _engine.Scenes().LoadedScenes())
     for (const auto& object : scene->Objects()) {
       if (!object->ActiveInHierarchy()) continue;
@@ -112,6 +114,8 @@ void Renderer::GatherObjects() {
         if (auto* particles = dynamic_cast<ParticleSystem*>(c)) o.Particles.push_back(particles);
         if (auto* light = dynamic_cast<Light*>(c)) o.Lights.push_back(light);
         if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled()) AddCamera(camera);
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+          o.Canvases.push_back(canvas);
       }
     }
 }
@@ -157,7 +161,8 @@ void Renderer::RenderFrame() {
   _final = &_scene;
   if (effects) ApplyEffects(*effects);
   _final->BindForDrawing();
-  _ui->DrawScreenSpace(_width, _height, _stats);
+  _ui->DrawScreenSpace(_objects.Canvases, _width, _height, _stats);
+  _ui->EndFrame();
   Present();
   _frameReady = true;
 }
@@ -273,7 +278,7 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
     _lit.Use();
   }
   if (&target == &_scene) {
-    _ui->DrawWorldSpace(viewProjection, camera.CullingMask.value, _stats);
+    _ui->DrawWorldSpace(_objects.Canvases, viewProjection, camera.CullingMask.value, _stats);
     _lit.Use();
   }
 

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class Engine;
 class ImageEffects;
 class Light;
@@ -78,6 +79,7 @@ class Renderer : public Service {
     std::vector<Terrain*> Terrains;
     std::vector<LineRenderer*> Lines;
     std::vector<ParticleSystem*> Particles;
+    std::vector<Canvas*> Canvases;  // active root canvases
   };
   struct Candidate {
     MeshRenderer* Renderer;

@@ -49,14 +49,14 @@ void UiRenderer::LoadFonts() {
   _bold = FontAtlas::Load(FontAtlas::BoldPath);
 }
 
-std::vector<Canvas*> UiRenderer::RootCanvases(bool worldSpace) const {
-  std::vector<Canvas*> out;
-  for (Canvas* c : _engine.FindObjectsOfType<Canvas>())
-    if (c->IsActiveAndEnabled() && c->IsRootCanvas() && (c->RenderMode == CanvasRenderMode::WorldSpace) == worldSpace)
-      out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
-  return out;
+const std::vector<Canvas*>& UiRenderer::Sorted(const std::vector<Canvas*>& canvases, bool worldSpace) {
+  _sorted.clear();
+  // Equal sort orders keep the scene's order.
+  auto before = [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; };
+  for (Canvas* c : canvases)
+    if ((c->RenderMode == CanvasRenderMode::WorldSpace) == worldSpace)
+      _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, before), c);
+  return _sorted;
 }
 
 bool UiRenderer::Begin(RenderStats& stats) {
@@ -86,12 +86,13 @@ bool UiRenderer::Begin(RenderStats& stats) {
   return true;
 }
 
-void UiRenderer::DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cullingMask, RenderStats& stats) {
-  const std::vector<Canvas*> canvases = RootCanvases(true);
-  if (canvases.empty() || !Begin(stats)) return;
+void UiRenderer::DrawWorldSpace(const std::vector<Canvas*>& canvases, const Matrix4& viewProjection,
+                                std::uint32_t cullingMask, RenderStats& stats) {
+  const std::vector<Canvas*>& world = Sorted(canvases, true);
+  if (world.empty() || !Begin(stats)) return;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : world) {
     if (!((cullingMask >> canvas->gameObject()->Layer) & 1u)) continue;
     DrawTree(*canvas->gameObject(),
              [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); });
@@ -101,12 +102,12 @@ void UiRenderer::DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cul
   glDepthMask(GL_TRUE);
 }
 
-void UiRenderer::DrawScreenSpace(int width, int height, RenderStats& stats) {
-  const std::vector<Canvas*> canvases = RootCanvases(false);
-  if (canvases.empty() || !Begin(stats)) return;
+void UiRenderer::DrawScreenSpace(const std::vector<Canvas*>& canvases, int width, int height, RenderStats& stats) {
+  const std::vector<Canvas*>& screenSpace = Sorted(canvases, false);
+  if (screenSpace.empty() || !Begin(stats)) return;
   glDisable(GL_DEPTH_TEST);
   const Vector2 screen(float(std::max(1, width)), float(std::max(1, height)));
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : screenSpace) {
     canvas->UpdateLayout();
     DrawTree(*canvas->gameObject(), [&](const Vector2& units) {
       const Vector2 ndc = canvas->CanvasToScreen(units) / screen * 2.0f - 1.0f;
@@ -242,8 +243,7 @@ void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip&
 void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
   LoadFonts();
   if (!_regular || !_bold) return;
-  const std::vector<PlacedGlyph> glyphs =
-      TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold);
+  const std::vector<PlacedGlyph>& glyphs = _layouts.Glyphs(text, *_regular, *_bold);
   for (const PlacedGlyph& g : glyphs) {
     UseTexture(PictureOf(*(g.Bold ? _bold : _regular)->AtlasTexture()));
     const GlyphQuad& q = g.Quad;

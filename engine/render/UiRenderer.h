@@ -10,6 +10,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TextLayoutCache.h"
 
 namespace engine {
 
@@ -27,10 +28,14 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  /// World-space canvases on layers in `cullingMask`, into the bound target, depth-tested against the scene.
-  void DrawWorldSpace(const Matrix4& viewProjection, std::uint32_t cullingMask, RenderStats& stats);
-  /// Screen-space canvases over the bound target of `width` × `height` pixels, lowest sort order first.
-  void DrawScreenSpace(int width, int height, RenderStats& stats);
+  /// The world-space ones of `canvases` (active root canvases) on layers in `cullingMask`, into the
+  /// bound target, depth-tested against the scene.
+  void DrawWorldSpace(const std::vector<Canvas*>& canvases, const Matrix4& viewProjection, std::uint32_t cullingMask,
+                      RenderStats& stats);
+  /// The screen-space ones of `canvases` over the bound target of `width` × `height` pixels, lowest sort order first.
+  void DrawScreenSpace(const std::vector<Canvas*>& canvases, int width, int height, RenderStats& stats);
+  /// Once per frame, after drawing: forgets the layout of labels no longer shown.
+  void EndFrame() { _layouts.EndFrame(); }
 
  private:
   struct UiVertex {
@@ -43,7 +48,7 @@ class UiRenderer {
   static constexpr int TextureSlots = 4;
   using ToClip = std::function<Vector4(const Vector2&)>;
 
-  std::vector<Canvas*> RootCanvases(bool worldSpace) const;
+  const std::vector<Canvas*>& Sorted(const std::vector<Canvas*>& canvases, bool worldSpace);
   void DrawTree(const GameObject& object, const ToClip& toClip);
   void DrawImage(const Image& image, const ToClip& toClip);
   void DrawText(const Text& text, const ToClip& toClip);
@@ -73,6 +78,8 @@ class UiRenderer {
   std::shared_ptr<Texture> _white;
   std::unique_ptr<FontAtlas> _regular, _bold;
   bool _fontsLoaded = false;
+  TextLayoutCache _layouts;
+  std::vector<Canvas*> _sorted;  // kept so a steady frame allocates nothing
   RenderStats* _stats = nullptr;
 };
 
