@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -17,7 +19,7 @@
 #include "game/menu/Menu.h"
 #include "game/menu/MissionSelection.h"
 #include "game/menu/PlayerProfile.h"
-#include "game/player/PlayerBehaviour.h"
+#include "game/mission/GameManager.h"
 #include "tests/game/menu/MenuSceneFixture.h"
 
 namespace {
@@ -52,7 +54,7 @@ struct FreshInstall : ::testing::Test {
     return found ? found->gameObject() : nullptr;
   }
   /// The first object named `name` among the descendants of the first active object named `panel`.
-  GameObject* ButtonOf(const char* panel, const char* name) {
+  GameObject* Named(const char* panel, const char* name) {
     GameObject* top = E().Find(panel);
     if (!top) return nullptr;
     for (Transform* t : top->GetComponentsInChildren<Transform>(true))
@@ -90,11 +92,6 @@ struct FreshInstall : ::testing::Test {
   Button* MissionButton(int index) {
     return game->Find<MissionSelection>().missionsDetailArr[0].missionBtnsArr[static_cast<size_t>(index)].Get();
   }
-  /// The total counted up on the completion panel.
-  std::string CompleteTotal() {
-    GameObject* coins = ButtonOf("Complete", "Coins");
-    return coins ? coins->GetComponentsInChildren<Text>()[1]->GetText() : "";
-  }
   void Press(KeyCode key) {
     E().GetService<Input>().Feed().KeyDown(key);
     game->Frames(1);
@@ -110,33 +107,33 @@ struct FreshInstall : ::testing::Test {
 TEST_F(FreshInstall, FirstMissionIsWonPaidAndOpensTheSecond) {
   game->Start();
   ASSERT_TRUE(game->Shown<LandingScreen>());
-  Click(ButtonOf("LandingScreen", "PLAY"));
+  Click(Named("LandingScreen", "PLAY"));
   ASSERT_TRUE(Until(3, [&] { return game->Shown<Menu>(); }));
   // A new player is asked for a nickname a few seconds into the main menu.
   ASSERT_TRUE(Until(4, [&] { return game->Shown<PlayerProfile>(); }));
   game->Seconds(1);  // the panel slides in
-  Click(ButtonOf("PlayerProfile", "Field"));
+  Click(Named("PlayerProfile", "Field"));
   E().GetService<Input>().Feed().TextInput("Ace");
   game->Frames(1);
-  Click(ButtonOf("PlayerProfile", "GO AHEAD"));
+  Click(Named("PlayerProfile", "GO AHEAD"));
   ASSERT_TRUE(Until(2, [&] { return !game->Shown<PlayerProfile>(); }));
   EXPECT_EQ(game->Store().GetString("nickname"), "Ace");
 
-  Click(ButtonOf("Menu", "PLAY"));
+  Click(Named("Menu", "PLAY"));
   ASSERT_TRUE(Until(2, [&] { return game->Shown<LocationChoose>(); }));
-  Click(ButtonOf("LocationChoose", "Map0"));
+  Click(Named("LocationChoose", "Map0"));
   ASSERT_TRUE(Until(2, [&] { return game->Shown<MissionSelection>(); }));
   EXPECT_TRUE(MissionButton(0)->Interactable());
   EXPECT_FALSE(MissionButton(1)->Interactable());
   Click(MissionButton(0)->gameObject());
-  Click(ButtonOf("MissionSelection", "PLAY"));
+  Click(Named("MissionSelection", "PLAY"));
   ASSERT_TRUE(Until(3, [&] { return ActiveScene() == 1; }));
   EXPECT_EQ(game->Store().GetInt("CurTheme", -1), 0);
   EXPECT_EQ(game->Store().GetInt("CurLevel", -1), 0);
 
   // The first mission of a first run opens with a hint, which the player dismisses.
   ASSERT_TRUE(Until(2, [&] { return Shown("StartTutPanel"); }));
-  Click(ButtonOf("StartTutPanel", "Start"));
+  Click(Named("StartTutPanel", "Start"));
   EXPECT_FALSE(Shown("StartTutPanel"));
 
   GameObject* holder = E().CreateGameObject("Autoplay");
@@ -154,7 +151,13 @@ TEST_F(FreshInstall, FirstMissionIsWonPaidAndOpensTheSecond) {
   const int pay = 75 * won.Kills + 100 * won.Headshots;
   EXPECT_GT(won.Kills, 0);
   EXPECT_EQ(game->Store().GetInt("totalCoins"), pay);
-  EXPECT_EQ(CompleteTotal(), std::to_string(pay));
+  GameManager& mission = game->Find<GameManager>();
+  const std::pair<Text*, int> counters[] = {{mission.vBonusReward.Get(), 25 * won.Kills},
+                                            {mission.vEnemyKilled.Get(), 50 * won.Kills},
+                                            {mission.vMissionScore.Get(), pay},
+                                            {mission.vHeadShot.Get(), 100 * won.Headshots},
+                                            {mission.vTotal.Get(), pay}};
+  for (const auto& [label, shows] : counters) EXPECT_EQ(label->GetText(), std::to_string(shows));
   EXPECT_EQ(game->Store().GetInt("Theme0FLevel"), 1);
   EXPECT_EQ(game->Store().GetInt("CurLevel"), 1);
   EXPECT_EQ(game->Store().GetInt("FinalTheme"), 3);
@@ -163,12 +166,12 @@ TEST_F(FreshInstall, FirstMissionIsWonPaidAndOpensTheSecond) {
   EXPECT_FALSE(GameManager::IsNextMapRequested());
 
   // Next mission: the menu opens on the mission panel, mission 2 chosen.
-  Click(ButtonOf("Complete", "Next"));
+  Click(Named("Complete", "Next"));
   ASSERT_TRUE(Until(3, [&] { return ActiveScene() == 0 && game->Shown<MissionSelection>(); }));
   EXPECT_EQ(game->Find<MissionSelection>().userLevelNo, 1);
   EXPECT_TRUE(MissionButton(1)->Interactable());
   game->Seconds(1);
-  Click(ButtonOf("MissionSelection", "PLAY"));
+  Click(Named("MissionSelection", "PLAY"));
   ASSERT_TRUE(Until(3, [&] { return ActiveScene() == 1; }));
   game->Frames(2);
   EXPECT_TRUE(E().Find("Level1"));
@@ -178,20 +181,22 @@ TEST_F(FreshInstall, FirstMissionIsWonPaidAndOpensTheSecond) {
   game->Seconds(1);
   Press(KeyCode::Escape);
   ASSERT_TRUE(Shown("Pause"));
-  Click(ButtonOf("Pause", "Home"));
+  Click(Named("Pause", "Home"));
   ASSERT_TRUE(Until(3, [&] { return ActiveScene() == 0 && game->Shown<Menu>(); }));
   game->Seconds(1);
-  Click(ButtonOf("Menu", "PLAY"));
+  Click(Named("Menu", "PLAY"));
   ASSERT_TRUE(Until(2, [&] { return game->Shown<LocationChoose>(); }));
-  Click(ButtonOf("LocationChoose", "Map0"));
+  Click(Named("LocationChoose", "Map0"));
   ASSERT_TRUE(Until(2, [&] { return game->Shown<MissionSelection>(); }));
   EXPECT_TRUE(MissionButton(0)->Interactable());
   EXPECT_TRUE(MissionButton(1)->Interactable());
   EXPECT_FALSE(MissionButton(2)->Interactable());
   EXPECT_EQ(game->Find<MissionSelection>().userLevelNo, 1);
 
+  std::set<std::string> complaints;  // once each: a fault repeated every frame is one fault
   for (const LogEntry& e : game->log.Entries())
-    if (e.level != LogLevel::Info && e.message != kAdGatewayLine) ADD_FAILURE() << e.tag << ": " << e.message;
+    if (e.level != LogLevel::Info && e.message != kAdGatewayLine) complaints.insert(e.tag + ": " + e.message);
+  for (const std::string& c : complaints) ADD_FAILURE() << c;
   game.reset();
   auto saved = PreferenceStore::Open(file);
   EXPECT_EQ(saved->GetInt("totalCoins"), pay) << "paid once, and kept on disk";
