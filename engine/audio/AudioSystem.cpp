@@ -1,6 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <chrono>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -20,16 +23,21 @@ AudioSystem::AudioSystem(Engine& engine) : _engine(engine), _device(std::make_un
 
 AudioSystem::~AudioSystem() { _engine.pauseChanged.Unsubscribe(_pauseSubscription); }
 
-bool AudioSystem::OpenDevice() {
-  if (Audible()) return true;
-  std::unique_ptr<AudioDevice> device = OpenAlAudioDevice::Open();
+void AudioSystem::OpenDevice() {
+  if (Audible() || _opening.valid()) return;
+  _opening = std::async(std::launch::async, &OpenAlAudioDevice::Open);
+}
+
+void AudioSystem::AdoptOpenedDevice() {
+  if (!_opening.valid() || _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  std::unique_ptr<OpenAlAudioDevice> device = _opening.get();
   if (!device) {
     if (!_reportedSilence) Log::Info("Audio", "no audio device could be opened; playing silently");
     _reportedSilence = true;
-    return false;
+    return;
   }
+  Log::Info("Audio", fmt::format("playing on \"{}\"", device->Name()));
   UseDevice(std::move(device));
-  return true;
 }
 
 void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
@@ -68,6 +76,7 @@ void AudioSystem::OnPhase(FramePhase phase) {
 }
 
 void AudioSystem::Update() {
+  AdoptOpenedDevice();
   std::erase_if(_sources, [](const Ref<AudioSource>& s) { return !s; });
   // Real time: sound does not slow down with the game, and a paused game keeps its menu sounds.
   float seconds = Holding() ? 0.0f : _engine.GetTime().UnscaledDeltaTime();

@@ -3,6 +3,7 @@
 // a paused game still plays its menu sounds), places the listener, and holds the global volume
 // and pause.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 class Engine;
+class OpenAlAudioDevice;
 
 class AudioSystem : public Service {
  public:
@@ -24,9 +26,10 @@ class AudioSystem : public Service {
   /// At BeginFrame: advances every source by the real frame time and places the listener.
   void OnPhase(FramePhase phase) override;
 
-  /// Opens the default OpenAL device; without one, logs one info line and stays silent.
-  /// Sources already playing carry on on the new device. Returns whether sound comes out.
-  bool OpenDevice();
+  /// Starts opening the default OpenAL device on a worker thread, so no frame waits for it; from
+  /// the first frame after it opened, sources play there, carrying on where they stand. Without
+  /// one, logs one info line and stays silent.
+  void OpenDevice();
   /// Plays through `device` from now on (tests hand in recording doubles); sources carry on there.
   void UseDevice(std::unique_ptr<AudioDevice> device);
   /// Whether sound really comes out.
@@ -51,6 +54,8 @@ class AudioSystem : public Service {
 
  private:
   void ApplyHold();
+  /// Plays through the device OpenDevice opened, once it is open.
+  void AdoptOpenedDevice();
   void Update();
   ListenerSettings CurrentListener() const;
 
@@ -62,6 +67,7 @@ class AudioSystem : public Service {
   bool _paused = false;
   bool _backgrounded = false;
   bool _reportedSilence = false;
+  std::future<std::unique_ptr<OpenAlAudioDevice>> _opening;
   std::uint64_t _pauseSubscription = 0;
 };
 

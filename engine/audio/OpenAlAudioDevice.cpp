@@ -29,8 +29,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
   // Inverse distance, clamped: full volume inside the minimum distance, no quieter past the maximum.
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  Log::Info("Audio", fmt::format("playing on \"{}\"", name ? name : "?"));
-  return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context));
+  return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context, name ? name : "?"));
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {

@@ -2,6 +2,7 @@
 // Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
@@ -10,8 +11,10 @@ namespace engine {
 
 class OpenAlAudioDevice : public AudioDevice {
  public:
-  /// The default output device, or null when none opens.
+  /// The default output device, or null when none opens. Logs nothing, so it may run on any thread.
   static std::unique_ptr<OpenAlAudioDevice> Open();
+  /// The device's own name.
+  const std::string& Name() const { return _name; }
   ~OpenAlAudioDevice() override;
 
   bool Audible() const override { return true; }
@@ -28,13 +31,15 @@ class OpenAlAudioDevice : public AudioDevice {
     std::weak_ptr<const AudioClip> Clip;
     unsigned Name;
   };
-  OpenAlAudioDevice(void* device, void* context) : _device(device), _context(context) {}
+  OpenAlAudioDevice(void* device, void* context, std::string name)
+      : _device(device), _context(context), _name(std::move(name)) {}
   unsigned BufferOf(const AudioClipPtr& clip);
   void DropUnusedBuffers();
   unsigned SourceOf(int voice) const;
 
   void* _device;   // ALCdevice, kept opaque so no AL header leaks
   void* _context;  // ALCcontext
+  std::string _name;
   std::unordered_map<int, unsigned> _sources;
   std::unordered_map<std::uint64_t, Buffer> _buffers;
   int _lastVoice = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -31,6 +34,27 @@ struct AudioFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(AudioFixture, RunsOnTheSilentDevice) { EXPECT_FALSE(audio.Audible()); }
+
+TEST_F(AudioFixture, TheDeviceOpensBesideTheFramesAndIsReportedOnce) {
+  LogCapture log;
+  source->SetClip(Clip(60));
+  source->Play();
+  audio.OpenDevice();
+  audio.OpenDevice();  // already under way
+  auto reported = [&] {
+    return log.Count("no audio device could be opened; playing silently") +
+           static_cast<int>(std::count_if(log.Entries().begin(), log.Entries().end(),
+                                          [](const LogEntry& e) { return e.message.starts_with("playing on \""); }));
+  };
+  // Machines with and without sound both answer; the bound only stops a hung open.
+  for (int i = 0; i < 500 && reported() == 0; ++i) {
+    Frames(1, 0.01f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(reported(), 1);
+  EXPECT_EQ(audio.Audible(), log.Contains("playing on \""));
+  EXPECT_TRUE(source->IsPlaying()) << "the clip carries on wherever it plays";
+}
 
 TEST_F(AudioFixture, ClipEndsAfterItsLengthOverPitch) {
   struct Case {
