@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class PhysicsWorld;
 
