@@ -26,6 +26,7 @@ void AmmoRefill::OnStartShowing() {
   // The wait belongs to this panel, so closing it first cancels the freeze.
   DelayAction(1, [this] { GetTime().SetTimeScale(0); }, true);
   SoundManager::PlayClip(Clip::PanelEnableSound);
+  _cursor.Hold(GetEngine().GetService<engine::Input>());
 }
 
 void AmmoRefill::GetTheAmmoRefill() {
@@ -33,6 +34,7 @@ void AmmoRefill::GetTheAmmoRefill() {
   if (!AdsController::IsRewardedAdLoaded()) return;
   if (auto* manager = GetEngine().FindObjectOfType<GameManager>()) manager->AdAmmoRefillReq();
   Deactivate();
+  _cursor.Restore(GetEngine().GetService<engine::Input>());
 }
 
 void AmmoRefill::OnLoadHome() { ClickAndRaise(Events::GameLoadHomeSceneRequested); }
@@ -41,6 +43,7 @@ void AmmoRefill::OnPanelClose() {
   SoundManager::PlayClip(Clip::CloseBtnSound);
   Deactivate();
   GetTime().SetTimeScale(1);
+  _cursor.Restore(GetEngine().GetService<engine::Input>());
 }
 
 }  // namespace Warden
