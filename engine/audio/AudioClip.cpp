@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -87,9 +88,17 @@ const std::vector<float>& AudioClip::Samples() const {
 }
 
 void AudioClip::Prepare() const {
-  std::lock_guard lock(_renderLock);
-  if (Ready() || _worker.valid()) return;
-  _worker = std::async(std::launch::async, [this] { Render(); });
+  {
+    std::lock_guard lock(_renderLock);
+    if (Ready() || _worker.valid()) return;
+    try {
+      _worker = std::async(std::launch::async, [this] { Render(); });
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: made here instead, late rather than never.
+    }
+  }
+  Render();
 }
 
 void AudioClip::Render() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -25,7 +26,14 @@ AudioSystem::~AudioSystem() { _engine.pauseChanged.Unsubscribe(_pauseSubscriptio
 
 void AudioSystem::OpenDevice() {
   if (Audible() || _opening.valid()) return;
-  _opening = std::async(std::launch::async, &OpenAlAudioDevice::Open);
+  try {
+    _opening = std::async(std::launch::async, &OpenAlAudioDevice::Open);
+  } catch (const std::system_error&) {
+    // No thread to be had: opened here, as the frame waits.
+    std::promise<std::unique_ptr<OpenAlAudioDevice>> opened;
+    opened.set_value(OpenAlAudioDevice::Open());
+    _opening = opened.get_future();
+  }
 }
 
 void AudioSystem::AdoptOpenedDevice() {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -230,7 +231,13 @@ void RunJobs(std::vector<TileJob>& jobs, const std::function<void(TileJob&)>& ru
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helpers;
-  for (size_t i = 1; i < std::min({jobs.size(), cores, kMaxBuildThreads}); ++i) helpers.emplace_back(worker);
+  for (size_t i = 1; i < std::min({jobs.size(), cores, kMaxBuildThreads}); ++i) {
+    try {
+      helpers.emplace_back(worker);
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: the ones running take the rest
+    }
+  }
   worker();
   for (std::thread& t : helpers) t.join();
 }
