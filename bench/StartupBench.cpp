@@ -2,7 +2,9 @@
 // Whole-process figures of the `warden` executable, run as a player would start it: the time
 // from start to the first drawn menu frame (windowed, under xvfb-run), a map scene loaded to its
 // first frame headless, and the peak resident memory of a mission headless and windowed.
-// Wall times are of the whole process, exit included, so they bound the figure from above.
+// Wall times are of the whole process, exit included, so they bound the figure from above; the
+// CPU time of the process (all its threads) is reported beside them, as it varies less with the
+// machine's load.
 // The executable is found beside this build's bench/ folder, or at $WARDEN_BINARY.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -28,6 +30,7 @@ struct Run {
   bool ok = false;
   double seconds = 0;
   double peakMegabytes = 0;
+  double cpuSeconds = 0;
 };
 
 // Runs warden with `args` (its output dropped) on a fresh preference file.
@@ -52,6 +55,8 @@ Run RunWarden(std::vector<std::string> args) {
   Run run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   // A lost mission ends with status 1; only a crash or a missing binary is a failed run.
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
   fs::remove(prefs);
@@ -61,14 +66,16 @@ Run RunWarden(std::vector<std::string> args) {
 void Measure(benchmark::State& state, const std::vector<std::string>& args, bool windowed) {
   if (windowed && !std::getenv("DISPLAY")) return state.SkipWithError("no DISPLAY: run under xvfb-run");
   if (!fs::exists(WardenBinary())) return state.SkipWithError(("no executable at " + WardenBinary().string()).c_str());
-  double peak = 0;
+  double peak = 0, cpu = 0;
   for (auto _ : state) {
     const Run run = RunWarden(args);
     if (!run.ok) return state.SkipWithError("warden failed");
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakMegabytes);
+    cpu += run.cpuSeconds;
   }
   state.counters["peak_rss_MB"] = peak;
+  state.counters["process_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
 }
 
 void StartToFirstMenuFrame(benchmark::State& state) { Measure(state, {"--frames", "1"}, true); }
