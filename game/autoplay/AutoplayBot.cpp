@@ -74,6 +74,12 @@ constexpr float LeadTolerance = 0.25f;
 constexpr float MedKitGuardDistance = 15;
 // A target moving faster than this is led rather than waited for, metres per second.
 constexpr float LeadSpeed = 1;
+// Nearer than this an opponent is shot at the chest, as soon as the view is on it, metres.
+constexpr float CloseRange = 6;
+// An unseen opponent nearer than this is watched rather than the way ahead, metres.
+constexpr float WatchDistance = 20;
+// Soldiers start shooting inside 35 m: nearer than this the bot walks, ready to take cover.
+constexpr float OuterFightDistance = 45;
 // Below this health a single soldier's fire sends the bot behind cover.
 constexpr float CoverHealth = 50;
 // How long the bot stays behind cover after the last shot it ducked, and how often it looks
@@ -167,20 +173,24 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
   if (!camera) return;
   const double now = MissionTime();
   const Vector3 at = player.transform()->Position();
-  const bool needAmmo = NeedsAmmunition(player);
   const std::optional<Target> target = ChooseTarget(player);
+  const bool needAmmo = NeedsAmmunition(player, !target || !target->visible);
   bool fire = false;
-  if (target && target->visible) {
+  // A soldier near but out of sight is about to come round a corner: the gun stays on it.
+  const bool watch = target && (target->visible || target->distance < WatchDistance);
+  if (watch) {
     const Vector3 eye = camera->transform()->Position();
     const Vector3 wanted = _lead.Aim(*target->transform, target->aimPoint, eye, now) - eye;
     LookAt(wanted);
     // A running target is shot at where it will be, so the crosshair is ahead of it.
-    const bool leading = glm::length(Flat(_lead.Velocity())) > LeadSpeed && OnLead(camera->transform()->Forward(), wanted);
-    fire = !needAmmo && target->distance <= FireDistance && GunInHands(player) && (CrosshairOnOpponent(player) || leading);
+    const bool leading = (glm::length(Flat(_lead.Velocity())) > LeadSpeed || target->distance < CloseRange) &&
+                         OnLead(camera->transform()->Forward(), wanted);
+    fire = target->visible && !needAmmo && target->distance <= FireDistance && GunInHands(player) &&
+           (CrosshairOnOpponent(player) || leading);
   }
   bool run = false;
   const Vector3 move = ChooseMove(player, target, needAmmo, now, run);
-  if ((!target || !target->visible) && glm::length(move) > 0) LookAt(move);
+  if (!watch && glm::length(move) > 0) LookAt(move);
   Walk(player, Unstick(player, move), run && !fire);
   _input->Fire(fire);
 }
@@ -191,7 +201,9 @@ Vector3 AutoplayBot::ChooseMove(const PlayerBehaviour& player, const std::option
   if (target && target->zombie && target->distance < ZombieKeepAway)
     return glm::normalize(Flat(at - target->transform->Position()) + Vector3(0.001f, 0, 0));
   const std::vector<Vector3> shooters = ShooterEyes(player);
-  if (const std::optional<Vector3> cover = TakeCover(player, shooters, now))
+  // One at arm's length is shot, not run from: turning away only gives it the back.
+  const bool pointBlank = target && target->visible && target->distance < CloseRange;
+  if (const std::optional<Vector3> cover = pointBlank ? std::nullopt : TakeCover(player, shooters, now))
     return _navigator->Steer(at, *cover, now, 0.3f);
   // Out of rounds, or hurt with nobody shooting: fetch what is missing.
   std::optional<Vector3> supply;
@@ -235,13 +247,15 @@ std::optional<Vector3> AutoplayBot::TakeCover(const PlayerBehaviour& player, con
   return _coverPoint;
 }
 
-// The eyes of the soldiers that are shooting at the bot and in its sight.
+// The eyes of the soldiers that are shooting at the bot and see its body; round a corner that is
+// more than the camera behind it sees.
 std::vector<Vector3> AutoplayBot::ShooterEyes(const PlayerBehaviour& player) const {
   std::vector<Vector3> eyes;
+  if (!_cover) return eyes;
   for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>()) {
     if (!enemy->IsAlive() || !IsShooting(*enemy->transform())) continue;
     const Vector3 head = AimPointOf<EnemyDamagableHead>(*enemy->transform());
-    if (CanSee(player, head, *enemy->transform())) eyes.push_back(head);
+    if (!_cover->Hidden(head, player.transform()->Position())) eyes.push_back(head);
   }
   return eyes;
 }
@@ -251,8 +265,12 @@ std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehavio
   std::optional<Target> best;
   float bestScore = std::numeric_limits<float>::max();
   auto consider = [&](engine::Transform* t, bool zombie) {
-    const Vector3 aim = zombie ? AimPointOf<ZombieDamagableHead>(*t) : AimPointOf<EnemyDamagableHead>(*t);
-    Target c{t, aim, zombie, CanSee(player, aim, *t), FlatDistance(at, t->Position())};
+    const float distance = FlatDistance(at, t->Position());
+    // Close by, the head moves across the view faster than the hand follows: the chest is wider.
+    const Vector3 aim = distance < CloseRange ? t->Position() + Vector3(0, ChestHeight, 0)
+                        : zombie              ? AimPointOf<ZombieDamagableHead>(*t)
+                                              : AimPointOf<EnemyDamagableHead>(*t);
+    Target c{t, aim, zombie, CanSee(player, aim, *t), distance};
     const bool shooting = !zombie && c.visible && IsShooting(*t);
     const float score = c.distance + (c.visible ? 0 : UnseenPenalty) - (shooting ? ShooterBonus : 0);
     if (score < bestScore) {
@@ -322,7 +340,7 @@ int AutoplayBot::BestSlot(const PlayerBehaviour& player) const {
   return best;
 }
 
-bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
+bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player, bool quiet) {
   const DesktopInput* scheme = _scheme.Get();
   if (!scheme) return false;
   const PlayerWeapon* weapon = player.IsUnarmedMode ? nullptr : player.CurrentWeaponBehaviour();
@@ -337,7 +355,8 @@ bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player) {
     }
     return false;
   }
-  if (weapon && weapon->BulletsInMag == 0 && weapon->BulletsAmount > 0 && canPress) {
+  // With nobody in sight a half-empty magazine is topped up, so the next fight starts full.
+  if (weapon && weapon->BulletsInMag < (quiet ? weapon->MagCapacity / 2 : 1) && weapon->BulletsAmount > 0 && canPress) {
     _input->Tap(scheme->reloadKeyCode);
     _lastReload = now;
   }

@@ -88,9 +88,9 @@ class AutoplayBot : public engine::Behaviour {
   static bool GunInHands(const PlayerBehaviour& player);
   /// Sideways, across the line to `opponent`, reversing every DodgeSeconds.
   engine::Vector3 Dodge(const engine::Vector3& at, const engine::Vector3& opponent, double now);
-  /// Changes to the best carried weapon with rounds, or reloads an empty magazine; true when no
-  /// weapon has any left.
-  bool NeedsAmmunition(const PlayerBehaviour& player);
+  /// Changes to the best carried weapon with rounds, or reloads an empty magazine (a half-empty
+  /// one when `quiet`, nobody in sight); true when no weapon has any left.
+  bool NeedsAmmunition(const PlayerBehaviour& player, bool quiet);
   /// The reachable slot of the quickest-firing weapon with rounds, or -1.
   int BestSlot(const PlayerBehaviour& player) const;
   /// Whether a camera looking along `forward` is on the lead point along `wanted`.
