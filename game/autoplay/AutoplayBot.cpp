@@ -137,7 +137,7 @@ void AutoplayBot::Update() {
   PlayerBehaviour* player = PlayerBehaviour::GetInstance();
   const bool lost = GameManager::IsGameFinished() || !player || !player->IsAlive;
   if (won || lost) {
-    if (_endedAt < 0) _endedAt = MissionTime();
+    MarkEnd();
     _input->ReleaseAll();
     if (MissionTime() - _endedAt > PayoutWait) Finish(won);
     return;
@@ -148,8 +148,15 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::GiveUp() {
   if (IsFinished()) return;
-  if (_endedAt < 0) _endedAt = MissionTime();
+  MarkEnd();
   Finish(false);
+}
+
+void AutoplayBot::MarkEnd() {
+  if (_endedAt >= 0) return;
+  _endedAt = MissionTime();
+  const PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+  _healthAtEnd = player ? player->hp : 0;
 }
 
 void AutoplayBot::Finish(bool completed) {
@@ -162,7 +169,10 @@ void AutoplayBot::Finish(bool completed) {
   summary.Kills = _paidOut ? _kills : GameManager::enemyKillCount;
   summary.Headshots = _paidOut ? _headshots : GameManager::headShotCount;
   summary.Coins = engine::PreferenceStore::Current().GetInt("totalCoins") - _coinsBefore;
-  std::printf("%s\n", summary.Line().c_str());
+  summary.SecondsLeft = std::max(0.0, TimeLimit - summary.Seconds);
+  summary.Health = _healthAtEnd;
+  // The summary stays the last line: scripts read it there.
+  std::printf("%s\n%s\n", summary.MarginLine().c_str(), summary.Line().c_str());
   std::fflush(stdout);
   _summary = summary;
   GetEngine().Quit();

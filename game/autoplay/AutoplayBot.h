@@ -72,6 +72,8 @@ class AutoplayBot : public engine::Behaviour {
 
   void OnPaidOut();
   bool MissionStarted();
+  /// Notes when the mission ended and the health left then; the first call counts.
+  void MarkEnd();
   void Finish(bool completed);
   void Play(PlayerBehaviour& player);
   /// Which way to walk this frame (ground direction, or zero to stand); sets `run`.
@@ -117,6 +119,7 @@ class AutoplayBot : public engine::Behaviour {
   engine::Ref<DesktopInput> _scheme;         // whose key bindings the bot presses
   double _startedAt = 0;
   double _endedAt = -1;  // when the mission was won or lost
+  float _healthAtEnd = 0;
   double _lastReload = -1e9;
   double _stuckCheckAt = 0;
   double _sidestepUntil = -1;

@@ -9,4 +9,8 @@ std::string MissionSummary::Line() const {
                      Completed ? "completed" : "lost", Seconds, Kills, Headshots, Coins);
 }
 
+std::string MissionSummary::MarginLine() const {
+  return fmt::format("margin: {:.1f} s left, health {:.0f}", SecondsLeft, Health);
+}
+
 }  // namespace Warden

@@ -12,9 +12,13 @@ struct MissionSummary {
   int Kills = 0;
   int Headshots = 0;
   int Coins = 0;           ///< coins the mission paid into the balance
+  double SecondsLeft = 0;  ///< of the bot's time bound when the mission ended, seconds
+  float Health = 0;        ///< the player's hit points at the end (0..100)
 
   /// "mission city level 1: completed in 42.5 s, kills 4, headshots 2, coins +500".
   std::string Line() const;
+  /// "margin: 107.5 s left, health 65": how close the run came to losing.
+  std::string MarginLine() const;
   /// 0 completed, 1 lost.
   int ExitStatus() const { return Completed ? 0 : 1; }
 };
