@@ -190,7 +190,7 @@ void GameManager::StopPlayer() {
 void GameManager::OnPlayerDied() {
   if (_isGameFinished || _defeatStarted) return;
   _defeatStarted = true;
-  StartRoutine(FinishGame());
+  _defeat = StartRoutine(FinishGame());
 }
 
 engine::Routine GameManager::FinishGame() {
@@ -325,6 +325,8 @@ engine::Routine GameManager::LoadScene(int index) {
 }
 
 void GameManager::OnRevivePlayer() {
+  // A player brought back before the defeat panel showed is not then declared lost.
+  StopRoutine(_defeat);
   _isGameFinished = false;
   _defeatStarted = false;
   PlayerBehaviour* player = PlayerBehaviour::instance.Get();

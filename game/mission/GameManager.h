@@ -127,6 +127,7 @@ class GameManager : public Corvid::Base {
   bool _subscribed = false;
   bool _set = false;
   bool _defeatStarted = false;
+  engine::RoutineHandle _defeat;  // the countdown to the defeat panel, stopped by a revive
   // What the last booking completed, so that a replay plays that level again.
   bool _booked = false;
   int _bookedTheme = 0;

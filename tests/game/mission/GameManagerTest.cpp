@@ -179,6 +179,19 @@ TEST_F(Mission, DefeatWaitsThreeThenFiveScaledSecondsAndPaysKillsAndHeadshots) {
   EXPECT_EQ(Label(manager->dTotal), "1400");
 }
 
+TEST_F(Mission, ReviveBeforeTheDefeatPanelCancelsTheDefeatAndALaterDeathCountsAgain) {
+  Start(0, 0);
+  Raise(Events::PlayerDied);
+  Seconds(1);
+  Raise(Events::GamePlayerReviveRequested);
+  Seconds(5);
+  EXPECT_EQ(Count("GameDefeat"), 0);
+  EXPECT_FALSE(GameManager::IsGameFinished());
+  Raise(Events::PlayerDied);
+  Seconds(3.1f);
+  EXPECT_EQ(Count("GameDefeat"), 1);
+}
+
 TEST_F(Mission, CompletionRunsOnceAndPaysBonusKillsAndHeadshots) {
   Start(0, 0);
   Store().SetInt("totalCoins", 50);
