@@ -82,7 +82,7 @@ class AutoplayBot : public engine::Behaviour {
   /// The place to hide at while under fire, held CoverHoldSeconds after the last threat; none to fight on.
   std::optional<engine::Vector3> TakeCover(const PlayerBehaviour& player, const std::vector<engine::Vector3>& shooters,
                                            double now);
-  /// Eye points of the soldiers shooting at the bot that it can see.
+  /// Eye points of the soldiers shooting at the bot that have its body in sight.
   std::vector<engine::Vector3> ShooterEyes(const PlayerBehaviour& player) const;
   std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
