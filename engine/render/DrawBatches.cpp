@@ -50,31 +50,32 @@ DrawBatches::Merge& DrawBatches::MergeFor(const Batch& batch, std::size_t index)
   m.state = batch.key.state;
   m.texture = batch.texture;
   m.firstBatch = index;
-  m.parts = 0;
+  m.batches = 0;
   m.drawn = false;
   m.mesh->Clear();
   return m;
 }
 
-void DrawBatches::MergeSingles() {
+void DrawBatches::MergeSmallBatches() {
   if (_merged) return;
   _merged = true;
   // See-through batches keep their own order; the rest may be drawn in any order.
   for (std::size_t i = 0; i < _usedBatches; ++i) {
     Batch& b = _batches[i];
     const Mesh& mesh = *b.key.mesh;
-    if (b.key.state.blended || b.instances.size() != 20 || mesh.Indices().empty() ||
-        mesh.Vertices().size() > MaxMergedVertices)
-      continue;
+    const std::size_t count = b.instances.size() / 20;
+    if (b.key.state.blended || mesh.Indices().empty() || mesh.Vertices().size() * count > MaxMergedVertices) continue;
     Merge& m = MergeFor(b, i);
-    const float* f = b.instances.data();
-    m.mesh->Append(mesh, glm::make_mat4(f), Color(f[16], f[17], f[18], f[19]));
-    ++m.parts;
+    for (std::size_t k = 0; k < count; ++k) {
+      const float* f = b.instances.data() + k * 20;
+      m.mesh->Append(mesh, glm::make_mat4(f), Color(f[16], f[17], f[18], f[19]));
+    }
+    ++m.batches;
     b.merge = static_cast<int>(&m - _merges.data());
   }
-  // A state with one part gains nothing from merging.
+  // A state with one batch is drawn as well by that batch alone.
   for (std::size_t i = 0; i < _usedMerges; ++i)
-    if (_merges[i].parts == 1) _batches[_merges[i].firstBatch].merge = -1;
+    if (_merges[i].batches == 1) _batches[_merges[i].firstBatch].merge = -1;
 }
 
 void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture) {
@@ -88,7 +89,7 @@ void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture)
 }
 
 void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats) {
-  if (!blended) MergeSingles();
+  if (!blended) MergeSmallBatches();
   for (std::size_t i = 0; i < _usedBatches; ++i) {
     Batch& b = _batches[i];
     if (b.key.state.blended != blended || b.key.mesh->Indices().empty()) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// Groups mesh draws that share geometry and material state into instanced draw calls; small
-// opaque meshes drawn only once in a frame are merged, per material state, into one draw.
+// Groups mesh draws that share geometry and material state into instanced draw calls; opaque
+// batches of few vertices in all are merged, per material state, into one draw.
 // Its storage is kept from frame to frame so a steady frame allocates nothing.
 #include <memory>
 #include <memory_resource>
@@ -18,8 +18,9 @@ class Shader;
 
 class DrawBatches {
  public:
-  /// Meshes with more vertices than this are never merged (their transform would cost more than a call).
-  static constexpr std::size_t MaxMergedVertices = 1024;
+  /// A batch is merged only when its instances have at most this many vertices in all; a bigger one
+  /// costs less as one instanced call than transformed on the CPU.
+  static constexpr std::size_t MaxMergedVertices = 4096;
 
   /// Forgets every queued draw.
   void Clear();
@@ -55,11 +56,11 @@ class DrawBatches {
     State state;
     std::shared_ptr<Texture> texture;
     std::size_t firstBatch = 0;
-    int parts = 0;
+    int batches = 0;
     bool drawn = false;
     std::unique_ptr<DynamicMesh> mesh = std::make_unique<DynamicMesh>();
   };
-  void MergeSingles();
+  void MergeSmallBatches();
   Merge& MergeFor(const Batch& batch, std::size_t index);
   static void UseState(Shader& shader, const State& state, Texture* texture);
 

@@ -121,19 +121,20 @@ TEST_F(RendererTest, TextureOffsetShiftsTheMainTexture) {
 }
 
 TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
-  auto mesh = MeshPrimitives::Box();
+  auto mesh = MeshPrimitives::Sphere(0.4f);
+  ASSERT_GT(mesh->Vertices().size() * 50, DrawBatches::MaxMergedVertices) << "too few vertices to stay instanced";
   for (int i = 0; i < 50; ++i) {
-    GameObject* g = engine.CreateGameObject("Crate");
+    GameObject* g = engine.CreateGameObject("Ball");
     g->transform()->SetPosition({float(i % 10) - 5, float(i / 10) - 2, 20});
     g->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(Color(i / 50.0f, 0.5f, 0.5f)));
   }
   Frame();
-  // The sky, then one instanced draw of every crate (and one more for their shadows when a sun exists).
+  // The sky, then one instanced draw of every ball (and one more for their shadows when a sun exists).
   EXPECT_EQ(renderer->Stats().DrawCalls, 2);
-  EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * 12);
+  EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * mesh->TriangleCount());
 }
 
-TEST_F(RendererTest, SmallMeshesDrawnOnceAreMergedAndLookAsTheyWouldAlone) {
+TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
   settings->AmbientLight = {0.2f, 0.2f, 0.2f, 1};
   GameObject* sun = engine.CreateGameObject("Sun");
   sun->transform()->SetForward({0.3f, -0.5f, 1});
@@ -146,9 +147,16 @@ TEST_F(RendererTest, SmallMeshesDrawnOnceAreMergedAndLookAsTheyWouldAlone) {
   EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // shadows, the box, the sky
 
   AddBox({1.2f, 0, 6}, Blue, true)->transform()->SetEulerAngles({0, 20, 0});
+  // A mesh shared by a few renderers joins the merge too.
+  auto cube = MeshPrimitives::Box(Vector3(0.3f));
+  for (float y : {-1.5f, 1.5f}) {
+    GameObject* g = engine.CreateGameObject("Cube");
+    g->transform()->SetPosition({1.2f, y, 6});
+    g->AddComponent<MeshRenderer>(cube, std::make_shared<Material>(Green));
+  }
   const PixelBuffer merged = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // still one call for the shadows and one for both boxes
-  EXPECT_EQ(renderer->Stats().Triangles, 2 * 12 + 2 * 12 + 1);
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // still one call for the shadows and one for every box
+  EXPECT_EQ(renderer->Stats().Triangles, 4 * 12 + 4 * 12 + 1);
   const int offset = int(1.2f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
   for (int dy : {-8, 0, 8}) {
     const Color a = before.At(Width / 2 - offset, Height / 2 + dy), b = merged.At(Width / 2 - offset, Height / 2 + dy);
@@ -156,6 +164,11 @@ TEST_F(RendererTest, SmallMeshesDrawnOnceAreMergedAndLookAsTheyWouldAlone) {
   }
   const Color other = merged.At(Width / 2 + offset, Height / 2);
   EXPECT_TRUE(other.b > 0.2f && other.r < 0.05f && other.g < 0.05f) << Describe(other);
+  const int cubeRows = int(1.5f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
+  for (int row : {Height / 2 - cubeRows, Height / 2 + cubeRows}) {
+    const Color shared = merged.At(Width / 2 + offset, row);
+    EXPECT_TRUE(shared.g > 0.2f && shared.r < 0.05f && shared.b < 0.05f) << Describe(shared);
+  }
 }
 
 TEST_F(RendererTest, SeeThroughLargeOrDifferentlyTexturedMeshesAreNotMerged) {
@@ -163,8 +176,8 @@ TEST_F(RendererTest, SeeThroughLargeOrDifferentlyTexturedMeshesAreNotMerged) {
   AddBox({3, 1.5f, 8}, Color(0, 0, 1, 0.5f));                  // see-through: keeps its place in the order
   AddBox({-2, -1.5f, 8}, Green)->GetMaterial().MainTexture =  // another texture: another state
       std::make_shared<Texture>(PixelBuffer(2, 2));
-  AddBox({0, -1.5f, 8}, Green)->MeshData = MeshPrimitives::Sphere(0.5f, 64);  // too many vertices
-  ASSERT_GT(MeshPrimitives::Sphere(0.5f, 64)->Vertices().size(), DrawBatches::MaxMergedVertices);
+  AddBox({0, -1.5f, 8}, Green)->MeshData = MeshPrimitives::Sphere(0.5f, 96);  // too many vertices
+  ASSERT_GT(MeshPrimitives::Sphere(0.5f, 96)->Vertices().size(), DrawBatches::MaxMergedVertices);
   Frame();
   // The sky, the three red boxes together, the textured box, the sphere and the see-through box.
   EXPECT_EQ(renderer->Stats().DrawCalls, 5);
