@@ -409,9 +409,10 @@ void PhysicsWorld::RemoveVehicleOf(Rigidbody* body) {
   _vehiclesDirty = true;
 }
 
+// A vehicle whose chassis body and wheels are unchanged is kept, with its wheels' spin and
+// suspension state: any body spawned elsewhere (a shell, a grenade) marks the vehicles dirty.
 void PhysicsWorld::RebuildVehicles() {
   _vehiclesDirty = false;
-  _vehicles.clear();
   std::map<Rigidbody*, std::vector<WheelCollider*>> byChassis;
   for (WheelCollider* wheel : _wheels) {
     Rigidbody* chassis = wheel->GetComponentInParent<Rigidbody>();
@@ -420,8 +421,16 @@ void PhysicsWorld::RebuildVehicles() {
     else
       wheel->WarnNoChassis();
   }
-  for (auto& [chassis, wheels] : byChassis)
-    _vehicles.push_back(std::make_unique<RaycastVehicle>(*this, *chassis, wheels));
+  // Stale vehicles go first: their teardown unbinds wheels a replacement binds again.
+  std::erase_if(_vehicles, [&](const std::unique_ptr<RaycastVehicle>& v) {
+    auto wanted = byChassis.find(v->Chassis());
+    return wanted == byChassis.end() || !v->Serves(*wanted->first, wanted->second);
+  });
+  for (auto& [chassis, wheels] : byChassis) {
+    Rigidbody* body = chassis;
+    if (std::none_of(_vehicles.begin(), _vehicles.end(), [body](const auto& v) { return v->Chassis() == body; }))
+      _vehicles.push_back(std::make_unique<RaycastVehicle>(*this, *chassis, wheels));
+  }
 }
 
 int PhysicsWorld::SubstepCount() const {

@@ -70,6 +70,10 @@ constexpr float kRollInfluence = 0.2f;
 float Finite(float v, float fallback = 0) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
+bool RaycastVehicle::Serves(const Rigidbody& chassis, const std::vector<WheelCollider*>& wheels) const {
+  return _chassis == &chassis && _vehicle->getRigidBody() == chassis.BulletBody() && _wheels == wheels;
+}
+
 RaycastVehicle::RaycastVehicle(PhysicsWorld& world, Rigidbody& chassis, const std::vector<WheelCollider*>& wheels)
     : _world(world), _chassis(&chassis), _wheels(wheels) {
   btRigidBody* body = chassis.BulletBody();

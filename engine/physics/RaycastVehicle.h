@@ -19,6 +19,8 @@ class RaycastVehicle {
   ~RaycastVehicle();
 
   Rigidbody* Chassis() const { return _chassis; }
+  /// True while this vehicle is built on `chassis`'s current body with exactly `wheels`.
+  bool Serves(const Rigidbody& chassis, const std::vector<WheelCollider*>& wheels) const;
   /// Stops reading a wheel that leaves the world.
   void Forget(WheelCollider* wheel);
   /// Substeps the wheels ask for at the chassis' current speed (1 while it sleeps).

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "PhysicsScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/WheelCollider.h"
@@ -86,6 +88,30 @@ TEST_F(WheelColliderTest, MotorTorqueDrivesItForward) {
   Drive(-600);
   Seconds(6);
   EXPECT_LT(chassis->Velocity().z, -0.5f);  // negative torque reverses
+}
+
+// Any body joining the world marks the vehicles for a rebuild; the car's wheels must not notice.
+TEST_F(WheelColliderTest, ABodySpawnedElsewhereLeavesTheWheelsTurningOn) {
+  Drive(600);
+  Seconds(2);
+  auto spin = [&](auto between) {
+    Quaternion before, after;
+    Vector3 pos;
+    wheels[2]->GetWorldPose(pos, before);
+    between();
+    Steps(1);
+    wheels[2]->GetWorldPose(pos, after);
+    return glm::angle(glm::inverse(before) * after);
+  };
+  const float steady = spin([] {});
+  ASSERT_GT(steady, 0.01f);
+  const float withShell = spin([&] {
+    GameObject* shell = engine.CreateGameObject("Shell");
+    shell->transform()->SetPosition({20, 2, 0});
+    shell->AddComponent<BoxCollider>()->SetSize({0.05f, 0.05f, 0.1f});
+    shell->AddComponent<Rigidbody>()->SetMass(0.01f);
+  });
+  EXPECT_NEAR(withShell, steady, steady * 0.2f);  // no jump back to the wheel's first angle
 }
 
 TEST_F(WheelColliderTest, SteeringTurnsItRight) {
