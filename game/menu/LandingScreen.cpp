@@ -1,5 +1,7 @@
 #include "game/menu/LandingScreen.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
@@ -46,9 +48,12 @@ void LandingScreen::RouteReturningPlayer() {
 }
 
 void LandingScreen::StartFirstRun() {
+  // Until a nickname is stored every arrival here is a first run; the opening values are written
+  // only where none is stored yet, so missions won meanwhile are not taken back.
   auto& store = engine::PreferenceStore::Current();
-  store.SetInt("FinalTheme", 3);
-  for (const char* key : {"Theme0FLevel", "Theme1FLevel", "Theme2FLevel", "Theme3FLevel"}) store.SetInt(key, 0);
+  for (const auto& [key, value] : {std::pair{"FinalTheme", 3}, {"Theme0FLevel", 0}, {"Theme1FLevel", 0},
+                                   {"Theme2FLevel", 0}, {"Theme3FLevel", 0}})
+    if (!store.HasKey(key)) store.SetInt(key, value);
   MenuObjects::SetActive(topBarHolder, false);
   engine::Log::Info("in first time");
   isFirstTimeTutCheck = true;

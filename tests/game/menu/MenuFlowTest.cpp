@@ -23,6 +23,19 @@ using Warden::Menu;
 using Warden::MissionSelection;
 using Warden::PlayerProfile;
 
+// A player who has not yet given a nickname arrives at the landing screen as a first run each
+// time; the missions he has won stay open.
+TEST(MenuFlowTest, FirstRunWithoutANicknameKeepsTheMissionsAlreadyWon) {
+  MenuSceneFixture f;
+  f.Store().SetInt("FinalTheme", 1);
+  f.Store().SetInt("Theme0FLevel", 3);
+  f.Start();
+  EXPECT_EQ(f.log.Count("in first time"), 1);
+  EXPECT_EQ(f.Store().GetInt("FinalTheme"), 1);
+  EXPECT_EQ(f.Store().GetInt("Theme0FLevel"), 3);
+  EXPECT_EQ(f.Store().GetInt("Theme1FLevel", -1), 0);
+}
+
 TEST(MenuFlowTest, FirstRunOpensEveryMapAndStartsByItselfAfter50Seconds) {
   MenuSceneFixture f;
   f.Start();
