@@ -176,10 +176,11 @@ void PlayerBehaviour::SpineIK() {
 }
 
 void PlayerBehaviour::OnAnimatorIK(int /*layerIndex*/) {
-  if (!CanMove() || !_animator) return;
+  if (!_animator) return;
   const PlayerWeapon* weapon = CurrentWeaponBehaviour();
-  const bool pinned = weapon && weapon->LeftHandIk && !IsReloading && !IsThrowingGrenade && !IsUnarmedMode &&
-                      !IsSwapingWeapon && !(IsAiming && weapon->ScopeSettings.IsFPS);
+  // Targets persist, so a hand that may not hold the weapon is let go explicitly (a dead body's too).
+  const bool pinned = CanMove() && weapon && weapon->LeftHandIk && !IsReloading && !IsThrowingGrenade &&
+                      !IsUnarmedMode && !IsSwapingWeapon && !(IsAiming && weapon->ScopeSettings.IsFPS);
   const float weight = pinned ? 1.0f : 0.0f;
   _animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, weight);
   _animator->SetIKRotationWeight(engine::AvatarIKGoal::LeftHand, weight);

@@ -141,7 +141,7 @@ class PlayerBehaviour : public Corvid::Base {
   void Update() override;
   /// The spine bends towards the aim.
   void OnAfterAnimation() override;
-  /// The left hand is pinned to the weapon.
+  /// The left hand is pinned to the weapon while the player can hold it, and let go otherwise.
   void OnAnimatorIK(int layerIndex) override;
   /// Unsubscribes and clears the instance.
   void OnDestroy() override;
@@ -190,6 +190,7 @@ class PlayerBehaviour : public Corvid::Base {
   void SelectStartingWeapon();
   void Die();
   void StandUp();
+  void HoldWeaponLayers(bool hold);
   bool IsSlot(int index) const;
   engine::ImageEffects* CameraEffects() const;
 

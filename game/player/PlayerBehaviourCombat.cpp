@@ -304,7 +304,10 @@ void PlayerBehaviour::Die() {
   IsAlive = false;
   if (_characterController) _characterController->SetEnabled(false);
   if (_animator) {
-    if (!IsDrivingVehicle) _animator->SetTrigger(animationsParameters.dieTrigger);
+    if (!IsDrivingVehicle) {
+      _animator->SetTrigger(animationsParameters.dieTrigger);
+      HoldWeaponLayers(false);
+    }
     _animator->SetBool(animationsParameters.aimingBool, false);
   }
   if (IsThrowingGrenade) Events::GrenadeFinishThrowRequest.Call();
@@ -328,6 +331,16 @@ void PlayerBehaviour::StandUp() {
   if (!controller) return;
   _animator->ResetTrigger(animationsParameters.dieTrigger);
   _animator->Play(controller->Layers().front().DefaultState);
+  HoldWeaponLayers(true);
+}
+
+// The layers above the base hold the weapon up; a falling body is posed by its locomotion alone,
+// and the weapon layers come back, in whatever state they went on in, once it stands again.
+void PlayerBehaviour::HoldWeaponLayers(bool hold) {
+  const engine::AnimatorController* controller = _animator ? _animator->Controller() : nullptr;
+  if (!controller) return;
+  for (int i = 1; i < _animator->LayerCount(); ++i)
+    _animator->SetLayerWeight(i, hold ? controller->Layers()[i].DefaultWeight : 0.0f);
 }
 
 // --- Grenade throw ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "content/prefabs/players/SoldierAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorPose.h"
@@ -49,6 +50,28 @@ void HoldWeapon(float rightLift, float leftLift, AnimatorPose& pose) {
   pose.SetEuler(HumanBone::LeftLowerArm, Vector3(-30, 0, 0));
 }
 
+// The knees give, then the body topples forward faster and faster and lies on its front, arms
+// out beside it and the head turned aside. The weapon layer is let go meanwhile, so these are
+// the arms a dead body has; the weapon, held before the chest, ends up under it.
+void Fall(float t, AnimatorPose& pose) {
+  const float give = std::min(1.0f, t * 4);
+  const float down = std::clamp((t - 0.1f) / 0.55f, 0.0f, 1.0f);
+  const float fall = down * down;
+  const float bent = give * (1 - fall);
+  pose.SetEuler(HumanBone::Hips, Vector3(85 * fall, 0, 0));
+  pose.SetHipsOffset(Vector3(0, -0.2f * bent - 0.8f * fall, 0.55f * fall));
+  pose.SetEuler(HumanBone::LeftUpperLeg, Vector3(-35 * bent, 0, 0));
+  pose.SetEuler(HumanBone::RightUpperLeg, Vector3(-35 * bent - 10 * fall, 0, 0));
+  pose.SetEuler(HumanBone::LeftLowerLeg, Vector3(60 * bent, 0, 0));
+  pose.SetEuler(HumanBone::RightLowerLeg, Vector3(60 * bent + 35 * fall, 0, 0));
+  pose.SetEuler(HumanBone::Spine, Vector3(10 * give - 5 * fall, 0, 0));
+  pose.SetEuler(HumanBone::LeftUpperArm, Vector3(-25 * bent, 0, -40 * fall));
+  pose.SetEuler(HumanBone::RightUpperArm, Vector3(-25 * bent, 0, 30 * fall));
+  pose.SetEuler(HumanBone::LeftLowerArm, Vector3(-15 * fall, 0, 0));
+  pose.SetEuler(HumanBone::RightLowerArm, Vector3(-10 * fall, 0, 0));
+  pose.SetEuler(HumanBone::Head, Vector3(-15 * fall, 70 * fall, 0));
+}
+
 void BuildLocomotion(AnimatorControllerLayer& base) {
   AnimatorState& idle = base.AddState("Idle", 2.0f, true);
   idle.Pose = [](float t, AnimatorPose& p) { p.SetEuler(HumanBone::Chest, Vector3(1.5f * Wave(t), 0, 0)); };
@@ -74,12 +97,7 @@ void BuildLocomotion(AnimatorControllerLayer& base) {
   AnimatorState& drive = base.AddState("Drive", 1.0f, true);
   drive.Pose = [](float, AnimatorPose& p) { Bend(-85, 85, 0.35f, p); };
   AnimatorState& died = base.AddState("Died", 1.2f);
-  died.Pose = [](float t, AnimatorPose& p) {
-    const float k = std::min(1.0f, t * 1.5f);
-    Bend(-60 * k, 90 * k, 0.55f * k, p);
-    p.SetEuler(HumanBone::Spine, Vector3(-50 * k, 0, 0));
-    p.SetEuler(HumanBone::Head, Vector3(-20 * k, 0, 0));
-  };
+  died.Pose = [](float t, AnimatorPose& p) { Fall(t, p); };
 
   // Any movement input walks; all of it near zero stands.
   const std::pair<const char*, float> moves[] = {{"Forward", 0.1f}, {"Strafe", 0.1f}};

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/Events.h"
 #include "game/player/EnemyBullet.h"
@@ -255,22 +256,37 @@ TEST_F(Combat, TheSniperRifleAimsFirstPersonUnderTheScopeHolder) {
   EXPECT_FLOAT_EQ(effects->Weight(engine::EffectKind::SniperScope), 0);
 }
 
-TEST_F(Combat, ARevivedBodyStandsUpAgain) {
+// The body falls and lies with its arms let go of the weapon (the weapon layer would hold them
+// up round a weapon that stays before the chest); a revive stands it up holding the weapon again.
+TEST_F(Combat, TheDeadBodyLiesAndLetsGoOfTheWeaponUntilRevived) {
   auto* animator = player->GetComponent<engine::Animator>();
   const engine::Transform* hips = player->transform()->Find("Hips");
-  ASSERT_NE(hips, nullptr);
-  auto hipsHeight = [&] { return hips->Position().y - Y(); };
-  const float standing = hipsHeight();
+  const engine::Transform* head = player->transform()->Find("Hips/Spine/Chest/Neck/Head");
+  const engine::Transform* rightHand = player->transform()->Find("Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand");
+  const engine::Transform* leftHand = player->transform()->Find("Hips/Spine/Chest/LeftUpperArm/LeftLowerArm/LeftHand");
+  ASSERT_TRUE(hips && head && rightHand && leftHand);
+  auto height = [&](const engine::Transform* t) { return t->Position().y - Y(); };
+  auto grip = [&] { return glm::distance(rightHand->Position(), Weapon()->transform()->Position()); };
+  auto leftPinned = [&] { return animator->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand); };
+  const float standing = height(hips);
+  const float held = grip();
   const std::string startState = animator->GetCurrentStateInfo().Name;
+  ASSERT_EQ(leftPinned(), 1);
 
   player->AddDeltaHP(-100);
   Frames(90);  // the death clip has laid the body down
-  ASSERT_LT(hipsHeight(), standing - 0.3f);
+  EXPECT_LT(height(hips), 0.3f) << "the body does not lie";
+  EXPECT_LT(height(head), 0.45f) << "the head is up";
+  for (const engine::Transform* t : {rightHand, leftHand, static_cast<const engine::Transform*>(Weapon()->transform())})
+    EXPECT_LT(height(t), 0.45f) << t->gameObject()->Name << " is raised off the ground";
+  EXPECT_EQ(leftPinned(), 0) << "the left hand still holds the weapon";
 
   player->Revived();
   Frames(30);
   EXPECT_EQ(animator->GetCurrentStateInfo().Name, startState);
-  EXPECT_NEAR(hipsHeight(), standing, 0.05f);
+  EXPECT_NEAR(height(hips), standing, 0.05f);
+  EXPECT_NEAR(grip(), held, 0.05f) << "the right hand is not back on the weapon";
+  EXPECT_EQ(leftPinned(), 1);
 }
 
 TEST_F(Combat, ReviveInTheFrameOfDeathDoesNotFallLater) {
