@@ -10,7 +10,6 @@
 #include "content/prefabs/panels/MissionPanels.h"
 #include "content/prefabs/pickups/PickupPlacement.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
-#include "content/prefabs/vehicles/VehicleButtons.h"
 #include "content/scenes/LevelFile.h"
 #include "content/scenes/MapSceneGround.h"
 #include "content/sounds/SoundBank.h"
@@ -27,8 +26,6 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
-#include "game/core/CanvasManager.h"
 #include "game/input/DesktopInput.h"
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
@@ -152,17 +149,6 @@ Transform* PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* roo
   return platform;
 }
 
-// The get-in/get-out buttons on a canvas of their own, so they are in place before its manager.
-void BuildVehicleCanvas(Engine& e) {
-  GameObject* g = e.CreateGameObject("Vehicle Canvas", true);
-  auto* canvas = g->AddComponent<Canvas>();
-  canvas->SetReferenceResolution({1280, 720});
-  canvas->SetMatchWidthOrHeight(1);
-  canvas->SortOrder = 5;
-  VehicleButtons::Build(e, g->transform());
-  g->AddComponent<Corvid::CanvasManager>();
-}
-
 // One level root with its blocks and kill volumes, and its start point; both go to the controller.
 void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* ground, Warden::GameManager& manager) {
   const LevelSettings& level = layout.levels[index];
@@ -246,7 +232,6 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   // With touch the HUD carries the touch controls; without it the desktop scheme reads the keys.
   const bool touch = e.GetService<Input>().MouseActsAsFinger();
   e.Instantiate(touch ? HudCanvas::TouchPath : HudCanvas::DesktopPath);
-  BuildVehicleCanvas(e);
   MissionPanels::Build(e, *manager, theme == 0);
   e.Instantiate("_Ads/AdsController");
   e.Instantiate("_Ads/SelfAds");

@@ -2,8 +2,9 @@
 // The mission HUD as templates the map scenes instantiate at the scene root:
 //   "_HUD/HUDCanvas"       health, ammunition, crosshair, hit markers, notices, the radar with
 //                          its top-down camera, and the desktop weapon chooser;
-//   "_HUD/TouchHUDCanvas"  the same HUD with the touch weapon bar and the four touch-control
-//                          groups, for scenes without the desktop input object.
+//   "_HUD/TouchHUDCanvas"  the same HUD with the touch weapon bar, the four touch-control
+//                          groups and the get-in/get-out buttons, for scenes without the
+//                          desktop input object.
 // Canvas units are a 1280×720 reference matched by height, so everything sits within 480 units
 // of the centre horizontally (4:3) and is anchored to its corner to use the width of 19.5:9.
 #include <memory>

@@ -15,6 +15,7 @@
 #include "game/input/Touchpad.h"
 #include "game/input/VehicleMobileInput.h"
 #include "game/input/VirtualJoystick.h"
+#include "game/vehicles/VehicleDetection.h"
 
 namespace content {
 namespace {
@@ -130,6 +131,18 @@ void Vehicle(Engine& e, Transform* canvas) {
       [group] { group->OnBrakeUp(); });
 }
 
+// Get in and get out share one spot left of the grenade, free both on foot and at the wheel, as
+// only one of them shows at a time.
+void VehicleButtons(Engine& e, Transform* canvas) {
+  GameObject* g = K::Stretch(e, "VehicleDetection", canvas);
+  auto* detection = g->AddComponent<Warden::VehicleDetection>();
+  const auto use = [detection] { detection->OnUseVehicleClick(); };
+  detection->getInVehichleUI =
+      K::Button(e, g->transform(), "GET IN", kBottomRight, {-445, 175}, {150, 80}, use, {0.15f, 0.35f, 0.2f, 0.9f});
+  detection->getOutVehicleUI =
+      K::Button(e, g->transform(), "GET OUT", kBottomRight, {-445, 175}, {150, 80}, use, {0.4f, 0.2f, 0.12f, 0.9f});
+}
+
 }  // namespace
 
 void TouchControls::BuildLookPad(Engine& e, Transform* canvas) {
@@ -148,6 +161,7 @@ void TouchControls::Build(Engine& e, Transform* canvas) {
   OnFoot(e, canvas);
   Weapon(e, canvas);
   Vehicle(e, canvas);
+  VehicleButtons(e, canvas);
 }
 
 }  // namespace content

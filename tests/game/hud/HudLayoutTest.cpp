@@ -17,6 +17,7 @@ struct Layout {
     Rect rect;
     Transform* transform;
     std::string group;  // the touch group it belongs to, or "" for the HUD
+    std::string when;   // "foot" or "car" for controls shown only then, "" for always
   };
 
   NoSubscribersLeft check;
@@ -34,7 +35,7 @@ struct Layout {
     // What a player sees or touches: the element frames of the HUD and every control.
     for (auto* element : root->GetComponentsInChildren<Corvid::CanvasElement>(true)) {
       const std::string group = element->gameObject()->Name;
-      const bool isGroup = group.find("MobileInput") != std::string::npos;
+      const bool isGroup = group.find("MobileInput") != std::string::npos || group == "VehicleDetection";
       if (!isGroup && element->gameObject()->rectTransform()->SizeDelta() != Vector2(0, 0))
         Add(element->transform(), "");
       for (auto* g : element->GetComponentsInChildren<Graphic>(true))
@@ -46,15 +47,17 @@ struct Layout {
   void Add(Transform* t, const std::string& group) {
     for (const Piece& p : pieces)
       if (p.transform == t) return;
-    pieces.push_back({t->gameObject()->Name, static_cast<RectTransform*>(t)->CanvasRect(), t, group});
+    const std::string& name = t->gameObject()->Name;
+    pieces.push_back({name, static_cast<RectTransform*>(t)->CanvasRect(), t, group, When(group, name)});
   }
-  // The driving controls replace the on-foot and weapon ones; nothing else is ever hidden for another.
-  static bool ShownTogether(const Piece& a, const Piece& b) {
-    const bool aCar = a.group == "VehicleMobileInput", bCar = b.group == "VehicleMobileInput";
-    const bool aFoot = a.group == "PlayerMobileInput" || a.group == "PlayerWeaponMobileInput";
-    const bool bFoot = b.group == "PlayerMobileInput" || b.group == "PlayerWeaponMobileInput";
-    return !(aCar && bFoot) && !(bCar && aFoot);
+  // The driving controls and the get-out button replace the on-foot and weapon ones and the
+  // get-in button; nothing else is ever hidden for another.
+  static std::string When(const std::string& group, const std::string& name) {
+    if (group == "VehicleMobileInput" || name == "GET OUT") return "car";
+    if (group == "PlayerMobileInput" || group == "PlayerWeaponMobileInput" || name == "GET IN") return "foot";
+    return "";
   }
+  static bool ShownTogether(const Piece& a, const Piece& b) { return a.when.empty() || b.when.empty() || a.when == b.when; }
   static bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
@@ -85,6 +88,15 @@ TEST_P(HudLayout, NothingOverlapsNothingLeavesTheScreenAndThumbsReachTheControls
       EXPECT_FALSE(Layout::Overlap(a.rect, b.rect)) << a.name << " and " << b.name;
     }
   }
+}
+
+// The vehicle buttons are touch controls: on desktop the use key boards and leaves.
+TEST_P(HudLayout, VehicleButtonsAreOnTheTouchHudOnly) {
+  const auto [pixels, touch] = GetParam();
+  Layout layout(pixels, touch);
+  int buttons = 0;
+  for (const auto& p : layout.pieces) buttons += p.name == "GET IN" || p.name == "GET OUT";
+  EXPECT_EQ(buttons, touch ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

@@ -10,6 +10,7 @@
 #include "game/hud/WeaponChooseDesktop.h"
 #include "game/player/PlayerGrenade.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleDetection.h"
 #include "tests/game/walkthrough/WalkScene.h"
 
 using namespace Warden;
@@ -363,6 +364,9 @@ TEST_F(Walkthrough, FBoardsTheCarInViewAndLeavesIt) {
   EXPECT_TRUE(FramesUntil([&] { return Player()->IsDrivingVehicle; }, 120)) << "F did not board the car";
   Seconds(1);
   Keep(Frame(), "car");
+  // The on-screen get-in and get-out buttons are touch controls; here F does their work.
+  for (const VehicleDetection* buttons : engine->FindObjectsOfType<VehicleDetection>(true))
+    EXPECT_FALSE(buttons->gameObject()->ActiveInHierarchy()) << "vehicle buttons on a desktop screen";
   Tap(KeyCode::F);
   EXPECT_TRUE(FramesUntil([&] { return !Player()->IsDrivingVehicle; }, 120)) << "F did not leave the car";
 }
