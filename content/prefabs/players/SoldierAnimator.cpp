@@ -50,26 +50,27 @@ void HoldWeapon(float rightLift, float leftLift, AnimatorPose& pose) {
   pose.SetEuler(HumanBone::LeftLowerArm, Vector3(-30, 0, 0));
 }
 
-// The knees give, then the body topples forward faster and faster and lies on its front, arms
-// out beside it and the head turned aside. The weapon layer is let go meanwhile, so these are
-// the arms a dead body has; the weapon, held before the chest, ends up under it.
+// The knees give, then the body topples over to its right faster and faster and lies curled on
+// that side. The weapon layer is let go meanwhile, so these are the arms a dead body has; the
+// weapon, held before the chest, comes to lie flat on the ground by it, the right hand towards it.
 void Fall(float t, AnimatorPose& pose) {
   const float give = std::min(1.0f, t * 4);
   const float down = std::clamp((t - 0.1f) / 0.55f, 0.0f, 1.0f);
   const float fall = down * down;
   const float bent = give * (1 - fall);
-  pose.SetEuler(HumanBone::Hips, Vector3(85 * fall, 0, 0));
-  pose.SetHipsOffset(Vector3(0, -0.2f * bent - 0.8f * fall, 0.55f * fall));
-  pose.SetEuler(HumanBone::LeftUpperLeg, Vector3(-35 * bent, 0, 0));
-  pose.SetEuler(HumanBone::RightUpperLeg, Vector3(-35 * bent - 10 * fall, 0, 0));
-  pose.SetEuler(HumanBone::LeftLowerLeg, Vector3(60 * bent, 0, 0));
-  pose.SetEuler(HumanBone::RightLowerLeg, Vector3(60 * bent + 35 * fall, 0, 0));
-  pose.SetEuler(HumanBone::Spine, Vector3(10 * give - 5 * fall, 0, 0));
-  pose.SetEuler(HumanBone::LeftUpperArm, Vector3(-25 * bent, 0, -40 * fall));
-  pose.SetEuler(HumanBone::RightUpperArm, Vector3(-25 * bent, 0, 30 * fall));
-  pose.SetEuler(HumanBone::LeftLowerArm, Vector3(-15 * fall, 0, 0));
-  pose.SetEuler(HumanBone::RightLowerArm, Vector3(-10 * fall, 0, 0));
-  pose.SetEuler(HumanBone::Head, Vector3(-15 * fall, 70 * fall, 0));
+  pose.SetEuler(HumanBone::Hips, Vector3(0, 0, -85 * fall));
+  pose.SetHipsOffset(Vector3(0.45f * fall, -0.2f * bent - 0.75f * fall, 0));
+  pose.SetEuler(HumanBone::LeftUpperLeg, Vector3(-35 * bent - 45 * fall, 0, 0));
+  pose.SetEuler(HumanBone::RightUpperLeg, Vector3(-35 * bent - 25 * fall, 0, 0));
+  pose.SetEuler(HumanBone::LeftLowerLeg, Vector3(60 * bent + 70 * fall, 0, 0));
+  pose.SetEuler(HumanBone::RightLowerLeg, Vector3(60 * bent + 40 * fall, 0, 0));
+  pose.SetEuler(HumanBone::Spine, Vector3(10 * give + 5 * fall, 0, 0));
+  pose.SetEuler(HumanBone::Chest, Vector3(5 * fall, 0, 0));
+  pose.SetEuler(HumanBone::RightUpperArm, Vector3(-25 * bent - 60 * fall, 0, 0));
+  pose.SetEuler(HumanBone::RightLowerArm, Vector3(-20 * fall, 0, 0));
+  pose.SetEuler(HumanBone::LeftUpperArm, Vector3(-25 * bent - 35 * fall, 0, 30 * fall));
+  pose.SetEuler(HumanBone::LeftLowerArm, Vector3(-35 * fall, 0, 0));
+  pose.SetEuler(HumanBone::Head, Vector3(10 * fall, 0, -15 * fall));
 }
 
 void BuildLocomotion(AnimatorControllerLayer& base) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -257,7 +258,8 @@ TEST_F(Combat, TheSniperRifleAimsFirstPersonUnderTheScopeHolder) {
 }
 
 // The body falls and lies with its arms let go of the weapon (the weapon layer would hold them
-// up round a weapon that stays before the chest); a revive stands it up holding the weapon again.
+// up round it), the weapon flat on the ground before the chest, not pointing at the sky; a revive
+// stands it up holding the weapon again.
 TEST_F(Combat, TheDeadBodyLiesAndLetsGoOfTheWeaponUntilRevived) {
   auto* animator = player->GetComponent<engine::Animator>();
   const engine::Transform* hips = player->transform()->Find("Hips");
@@ -277,8 +279,10 @@ TEST_F(Combat, TheDeadBodyLiesAndLetsGoOfTheWeaponUntilRevived) {
   Frames(90);  // the death clip has laid the body down
   EXPECT_LT(height(hips), 0.3f) << "the body does not lie";
   EXPECT_LT(height(head), 0.45f) << "the head is up";
-  for (const engine::Transform* t : {rightHand, leftHand, static_cast<const engine::Transform*>(Weapon()->transform())})
-    EXPECT_LT(height(t), 0.45f) << t->gameObject()->Name << " is raised off the ground";
+  for (const engine::Transform* t : {rightHand, leftHand})
+    EXPECT_LT(height(t), 0.45f) << t->gameObject()->Name << " is raised";
+  EXPECT_LT(height(Weapon()->transform()), 0.15f) << "the weapon is off the ground";
+  EXPECT_LT(std::abs(Weapon()->transform()->Forward().y), 0.2f) << "the weapon does not lie flat";
   EXPECT_EQ(leftPinned(), 0) << "the left hand still holds the weapon";
 
   player->Revived();
