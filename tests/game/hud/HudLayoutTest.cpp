@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/CanvasElement.h"
+#include "game/core/Events.h"
 #include "tests/game/hud/HudFixture.h"
 
 namespace hudtest {
@@ -90,13 +91,29 @@ TEST_P(HudLayout, NothingOverlapsNothingLeavesTheScreenAndThumbsReachTheControls
   }
 }
 
-// The vehicle buttons are touch controls: on desktop the use key boards and leaves.
+// The vehicle buttons are touch controls, shown by the touch HUD's manager; on desktop the use
+// key boards and leaves.
 TEST_P(HudLayout, VehicleButtonsAreOnTheTouchHudOnly) {
   const auto [pixels, touch] = GetParam();
   Layout layout(pixels, touch);
-  int buttons = 0;
-  for (const auto& p : layout.pieces) buttons += p.name == "GET IN" || p.name == "GET OUT";
-  EXPECT_EQ(buttons, touch ? 2 : 0);
+  GameObject* getIn = nullptr;
+  GameObject* getOut = nullptr;
+  for (const auto& p : layout.pieces) {
+    if (p.name == "GET IN") getIn = p.transform->gameObject();
+    if (p.name == "GET OUT") getOut = p.transform->gameObject();
+  }
+  if (!touch) {
+    EXPECT_EQ(getIn, nullptr);
+    EXPECT_EQ(getOut, nullptr);
+    return;
+  }
+  ASSERT_TRUE(getIn && getOut);
+  Corvid::Events::SceneLoaded.Call();
+  Corvid::Events::PlayerDetectVehicle.Call();
+  EXPECT_TRUE(getIn->ActiveInHierarchy());
+  Corvid::Events::PlayerGetInVehicle.Call();
+  EXPECT_FALSE(getIn->ActiveInHierarchy());
+  EXPECT_TRUE(getOut->ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
