@@ -11,7 +11,8 @@ class LevelNavMesh : public engine::Behaviour {
   /// Ground shared by every level of a map (outside the level root); optional.
   engine::Ref<engine::GameObject> ground;
 
-  /// Rebuilds the mesh now, or on the next update while the level's children are still being switched on.
+  /// Rebuilds the mesh now, or, while the level's children are still being switched on, drops the
+  /// scene's mesh and rebuilds on the next update.
   void OnEnable() override;
   /// Runs a rebuild put off by OnEnable.
   void Update() override;
