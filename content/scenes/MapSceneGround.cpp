@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/SampleBuffer.h"
+#include "content/prefabs/ToneMix.h"
 #include "engine/audio/Tone.h"
 #include "engine/core/Math.h"
 #include "engine/render/PixelBuffer.h"
@@ -38,7 +38,7 @@ std::shared_ptr<engine::Texture> Make(std::string_view map) {
   return engine::Texture::FromPixels(std::move(pixels));
 }
 
-// A filtered noise burst: the cutoff and length give the surface its character.
+// A filtered noise burst: the cutoff and length give the surface its character. Made on first play.
 engine::AudioClipPtr Step(const std::string& name, float cutoff, float seconds, float pitch) {
   engine::Tone t;
   t.Shape = engine::Waveform::Noise;
@@ -52,10 +52,7 @@ engine::AudioClipPtr Step(const std::string& name, float cutoff, float seconds, 
   t.Amplitude.Release = seconds * 0.5f;
   t.Filter = engine::FilterType::LowPass;
   t.Cutoff = cutoff;
-  engine::SampleBuffer out;
-  out.Mix(t.Render(out.SampleRate()), 0);
-  out.Normalize(0.7f);
-  return out.ToClip(name);
+  return ToneMix::Deferred(name, {{t}}, 0.7f);
 }
 
 struct Surface {

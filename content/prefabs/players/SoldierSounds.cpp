@@ -1,6 +1,6 @@
 #include "content/prefabs/players/SoldierSounds.h"
 
-#include "engine/audio/SampleBuffer.h"
+#include "content/prefabs/ToneMix.h"
 #include "engine/audio/Tone.h"
 
 namespace content {
@@ -23,10 +23,7 @@ engine::AudioClipPtr Sound(const char* name, Waveform shape, float from, float t
   t.Amplitude.Release = seconds * 0.5f;
   t.Filter = filter;
   t.Cutoff = cutoff;
-  engine::SampleBuffer out;
-  out.Mix(t.Render(out.SampleRate()), 0);
-  out.Normalize(0.8f);
-  return out.ToClip(name);
+  return ToneMix::Deferred(name, {{t}}, 0.8f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "content/prefabs/vehicles/VehicleSounds.h"
 
-#include "engine/audio/SampleBuffer.h"
+#include "content/prefabs/ToneMix.h"
 #include "engine/audio/Tone.h"
 
 namespace content {
@@ -28,17 +28,13 @@ constexpr float LoopSeconds = 1;
 }  // namespace
 
 engine::AudioClipPtr VehicleSounds::EngineIdle() {
-  static const engine::AudioClipPtr clip = [] {
-    using engine::Waveform;
-    engine::SampleBuffer out;
-    out.Mix(Held(Waveform::Saw, 40, LoopSeconds, 0.6f, engine::FilterType::LowPass, 300).Render(out.SampleRate()), 0);
-    out.Mix(Held(Waveform::Square, 80, LoopSeconds, 0.25f, engine::FilterType::LowPass, 400).Render(out.SampleRate()),
-            0);
-    out.Mix(Held(Waveform::Noise, 3000, LoopSeconds, 0.1f, engine::FilterType::LowPass, 600).Render(out.SampleRate()),
-            0);
-    out.Normalize(0.7f);
-    return out.ToClip("EngineIdle");
-  }();
+  using engine::Waveform;
+  static const engine::AudioClipPtr clip = ToneMix::Deferred(
+      "EngineIdle",
+      {{Held(Waveform::Saw, 40, LoopSeconds, 0.6f, engine::FilterType::LowPass, 300)},
+       {Held(Waveform::Square, 80, LoopSeconds, 0.25f, engine::FilterType::LowPass, 400)},
+       {Held(Waveform::Noise, 3000, LoopSeconds, 0.1f, engine::FilterType::LowPass, 600)}},
+      0.7f);
   return clip;
 }
 
@@ -52,12 +48,7 @@ engine::AudioClipPtr VehicleSounds::Explosion() {
     boom.Amplitude.Release = 0.6f;
     engine::Tone rumble = Held(Waveform::Noise, 2000, 0.4f, 0.6f, engine::FilterType::LowPass, 250);
     rumble.Amplitude.Release = 1.4f;
-    engine::SampleBuffer out;
-    out.Mix(crack.Render(out.SampleRate()), 0);
-    out.Mix(boom.Render(out.SampleRate()), 0);
-    out.Mix(rumble.Render(out.SampleRate()), 0.05f);
-    out.Normalize(0.9f);
-    return out.ToClip("VehicleExplosion");
+    return ToneMix::Deferred("VehicleExplosion", {{crack}, {boom}, {rumble, 0.05f}}, 0.9f);
   }();
   return clip;
 }
@@ -65,18 +56,16 @@ engine::AudioClipPtr VehicleSounds::Explosion() {
 engine::AudioClipPtr VehicleSounds::Rotor() {
   static const engine::AudioClipPtr clip = [] {
     using engine::Waveform;
-    engine::SampleBuffer out;
-    out.Extend(LoopSeconds);
     // Eight blade passes a second: short filtered noise thumps over a low hum.
+    std::vector<ToneMix::Part> parts;
     for (int i = 0; i < 8; ++i) {
       engine::Tone chop = Held(Waveform::Noise, 6000, 0.03f, 0.8f, engine::FilterType::LowPass, 500);
       chop.Amplitude.Release = 0.06f;
       chop.Seed = static_cast<unsigned>(i + 1);
-      out.Mix(chop.Render(out.SampleRate()), i / 8.0f);
+      parts.push_back({chop, i / 8.0f});
     }
-    out.Mix(Held(Waveform::Triangle, 55, LoopSeconds, 0.3f).Render(out.SampleRate()), 0);
-    out.Normalize(0.7f);
-    return out.ToClip("HelicopterRotor");
+    parts.push_back({Held(Waveform::Triangle, 55, LoopSeconds, 0.3f)});
+    return ToneMix::Deferred("HelicopterRotor", std::move(parts), 0.7f, LoopSeconds);
   }();
   return clip;
 }
