@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/GpuGeneration.h"
 
@@ -34,6 +38,30 @@ void Texture::SetPixels(PixelBuffer pixels) {
   _dirty = true;
 }
 
+namespace {
+
+// One mip level from the one above: each texel the rounded mean of the 2 × 2 it covers (edges
+// repeat on odd sizes).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& from, int width, int height, int& outWidth,
+                                   int& outHeight) {
+  outWidth = std::max(1, width / 2);
+  outHeight = std::max(1, height / 2);
+  std::vector<std::uint8_t> out(std::size_t(outWidth) * outHeight * 4);
+  for (int y = 0; y < outHeight; ++y) {
+    const std::uint8_t* row0 = &from[std::size_t(std::min(2 * y, height - 1)) * width * 4];
+    const std::uint8_t* row1 = &from[std::size_t(std::min(2 * y + 1, height - 1)) * width * 4];
+    std::uint8_t* dst = &out[std::size_t(y) * outWidth * 4];
+    for (int x = 0; x < outWidth; ++x) {
+      const int x0 = std::min(2 * x, width - 1) * 4, x1 = std::min(2 * x + 1, width - 1) * 4;
+      for (int c = 0; c < 4; ++c)
+        dst[x * 4 + c] = std::uint8_t((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 unsigned Texture::GpuHandle() {
   if (_generation != GpuGeneration::Current()) {
     _handle = 0;
@@ -45,18 +73,26 @@ unsigned Texture::GpuHandle() {
   glBindTexture(GL_TEXTURE_2D, _handle);
   // Row 0 of the buffer is the top of the picture; GL's v = 0 is the bottom, so flip.
   const std::size_t row = std::size_t(_pixels.Width) * 4;
-  std::vector<std::uint8_t> flipped(_pixels.Pixels.size());
+  std::vector<std::uint8_t> level(_pixels.Pixels.size());
   for (int y = 0; y < _pixels.Height; ++y)
-    std::copy_n(&_pixels.Pixels[row * y], row, &flipped[row * (_pixels.Height - 1 - y)]);
+    std::copy_n(&_pixels.Pixels[row * y], row, &level[row * (_pixels.Height - 1 - y)]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixels.Width, _pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixels.Width, _pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   const bool linear = _filter == TextureFilter::Linear;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-  if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+  // Mipmaps made here rather than by glGenerateMipmap: a software driver renders each level
+  // through its draw pipeline, many times slower than averaging bytes.
+  if (linear) {
+    int width = _pixels.Width, height = _pixels.Height;
+    for (int i = 1; width > 1 || height > 1; ++i) {
+      level = HalfSize(level, width, height, width, height);
+      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+  }
   _dirty = false;
   return _handle;
 }

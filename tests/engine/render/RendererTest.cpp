@@ -120,6 +120,18 @@ TEST_F(RendererTest, TextureOffsetShiftsTheMainTexture) {
   EXPECT_TRUE(Near(shifted.At(right, Height / 2), redOnLeft ? Red : Blue));
 }
 
+// Far away, a fine checker of linear-filtered texels blends to its mean through the mip levels
+// (of odd and even sizes) instead of showing one of its colours, or none.
+TEST_F(RendererTest, AMinifiedTextureShowsTheMeanOfItsTexels) {
+  PixelBuffer pixels(63, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 63; ++x) pixels.Set(x, y, (x + y) % 2 ? Red : Blue);
+  MeshRenderer* box = AddBox({0, 0, 40}, Color::White(), false, Vector3(2, 2, 0.1f));
+  box->GetMaterial().MainTexture = Texture::FromPixels(std::move(pixels));
+  const PixelBuffer shot = Frame();
+  EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), {0.5f, 0, 0.5f}, 0.1f)) << Describe(shot.At(Width / 2, Height / 2));
+}
+
 TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
   auto mesh = MeshPrimitives::Sphere(0.4f);
   ASSERT_GT(mesh->Vertices().size() * 50, DrawBatches::MaxMergedVertices) << "too few vertices to stay instanced";
