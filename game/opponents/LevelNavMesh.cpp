@@ -8,13 +8,13 @@
 namespace Warden {
 
 // When the root itself is switched on, its hooks run before its children count as active: a
-// mesh gathered then would be the bare ground, and everyone would walk into the cover, so the
-// build waits for the next update. Whatever mesh is there or waiting belongs to a level switched
-// on before (at a map load, the last one built), and is dropped rather than built for one frame.
+// mesh gathered then would be the bare ground, and everyone would walk into the cover. The old
+// mesh serves until the next update.
 void LevelNavMesh::OnEnable() {
-  if (ChildrenSwitchedOn()) return Rebuild();
-  _rebuildPending = true;
-  gameObject()->GetScene()->GetService<engine::NavMesh>().Clear();
+  if (ChildrenSwitchedOn())
+    Rebuild();
+  else
+    _rebuildPending = true;
 }
 
 void LevelNavMesh::Update() {

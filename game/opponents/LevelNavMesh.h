@@ -11,8 +11,7 @@ class LevelNavMesh : public engine::Behaviour {
   /// Ground shared by every level of a map (outside the level root); optional.
   engine::Ref<engine::GameObject> ground;
 
-  /// Rebuilds the mesh now, or, while the level's children are still being switched on, drops the
-  /// scene's mesh and rebuilds on the next update.
+  /// Rebuilds the mesh now, or on the next update while the level's children are still being switched on.
   void OnEnable() override;
   /// Runs a rebuild put off by OnEnable.
   void Update() override;

@@ -28,30 +28,6 @@ TEST_F(Levels, SwitchingALevelOnBuildsTheMeshItsSoldiersWalkOnAroundItsBlocks) {
   EXPECT_TRUE(enemy->Agent()->IsOnNavMesh());
 }
 
-// A map load builds every level root switched on, then switches all off and the chosen one on:
-// the mesh still waiting is the last built level's, and must not be built for the first frame.
-TEST_F(Levels, ALevelSwitchedOnAgainDropsTheMeshOfTheLevelBeforeIt) {
-  auto makeLevel = [&](const char* name, const engine::Vector3& at, const engine::Vector3& size) {
-    engine::GameObject* root = engine.CreateGameObject(name);
-    engine::GameObject* block = Box("Block", at, size);
-    block->transform()->SetParent(root->transform(), false);
-    root->AddComponent<LevelNavMesh>()->ground = level;
-    return root;
-  };
-  engine::GameObject* chosen = makeLevel("Level0", {0, 1.5f, 10}, {4, 3, 2});
-  engine::GameObject* last = makeLevel("Level1", {0, 0.5f, -30}, {20, 1, 20});  // walkable by itself
-  engine::NavMesh& mesh = chosen->GetScene()->GetService<engine::NavMesh>();
-  last->SetActive(false);
-  chosen->SetActive(false);
-  chosen->SetActive(true);
-  EXPECT_FALSE(mesh.IsBuilt()) << "Level1's waiting mesh was built";
-  Frames(1);
-  ASSERT_TRUE(mesh.IsBuilt());
-  engine::NavMeshPath path;
-  ASSERT_TRUE(mesh.CalculatePath({0, 0, 5}, {0, 0, 15}, path));
-  EXPECT_GT(path.Corners.size(), 2u) << "the way leads round Level0's block";
-}
-
 TEST_F(Levels, ASoldierMadeBeforeThePlayerStillFindsIt) {
   BuildNavMesh();
   engine.DestroyImmediate(player->gameObject());
