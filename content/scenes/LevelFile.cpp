@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "content/ContentFolder.h"
@@ -13,6 +16,13 @@ namespace content {
 namespace {
 
 using nlohmann::json;
+
+// A number a float holds: a larger one would turn into an infinity in the layout.
+bool IsFloat(const json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max();
+}
 
 // Walks the document; the first wrong field is reported and ends the reading.
 class Reader {
@@ -31,11 +41,11 @@ class Reader {
     return nullptr;
   }
   float Number(const json& v, const std::string& field) {
-    if (!v.is_number()) Fail(field, "a number");
-    return v.is_number() ? v.get<float>() : 0;
+    if (!IsFloat(v)) Fail(field, "a number");
+    return IsFloat(v) ? v.get<float>() : 0;
   }
   engine::Vector3 Vec3(const json& v, const std::string& field, bool positive = false) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+    if (!v.is_array() || v.size() != 3 || !IsFloat(v[0]) || !IsFloat(v[1]) || !IsFloat(v[2])) {
       Fail(field, "an array of 3 numbers");
       return engine::Vector3(1);
     }
@@ -231,7 +241,7 @@ std::optional<MapLayout> LevelFile::Parse(std::string_view text, std::string_vie
       r.Fail("map", "a string");
   }
   if (const json* g = r.Member(doc, "", "groundSize", false)) {
-    if (g->is_array() && g->size() == 2 && (*g)[0].is_number() && (*g)[1].is_number() && (*g)[0].get<float>() > 0 &&
+    if (g->is_array() && g->size() == 2 && IsFloat((*g)[0]) && IsFloat((*g)[1]) && (*g)[0].get<float>() > 0 &&
         (*g)[1].get<float>() > 0)
       layout.groundSize = {(*g)[0].get<float>(), (*g)[1].get<float>()};
     else

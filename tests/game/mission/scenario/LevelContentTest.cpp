@@ -102,6 +102,10 @@ TEST(LevelContent, BadContentFieldsNameTheFieldAndWhatWasExpected) {
       {R"("helicopter": [{"position": [0, 10, 0]}])", "levels[0].helicopter: expected an array of at least 2 stops"},
       {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": "slow"}])",
        "levels[0].helicopter[1].moveTime: expected a number"},
+      {R"("blocks": [{"kind": "cover", "position": [0, 0, 7e75], "size": [1, 1, 1]}])",
+       "levels[0].blocks[0].position: expected an array of 3 numbers"},  // beyond a float: an infinity
+      {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": -1e300}])",
+       "levels[0].helicopter[1].moveTime: expected a number"},
   };
   for (const auto& [level, message] : cases) {
     engine::LogCapture log;
