@@ -1,10 +1,9 @@
 #include "content/sounds/EffectSounds.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
-#include "engine/audio/SampleBuffer.h"
+#include "content/prefabs/ToneMix.h"
 #include "engine/audio/Tone.h"
 
 namespace content {
@@ -12,7 +11,6 @@ namespace {
 
 using engine::AudioClipPtr;
 using engine::FilterType;
-using engine::SampleBuffer;
 using engine::Tone;
 using engine::Waveform;
 
@@ -36,23 +34,11 @@ Tone Filtered(Tone t, FilterType filter, float cutoff) {
   return t;
 }
 
-struct Part {
-  Tone tone;
-  float at = 0;
-  float gain = 1;
-};
+using Part = ToneMix::Part;
 
 // Made the first time the effect plays where sound comes out, so silent runs never make it.
 AudioClipPtr Mix(const char* name, std::initializer_list<Part> parts) {
-  const int rate = SampleBuffer::DefaultRate;
-  size_t frames = 0;
-  for (const Part& p : parts) frames = std::max(frames, SampleBuffer::SampleAt(p.at, rate) + p.tone.SampleCount(rate));
-  return engine::AudioClip::Deferred(name, static_cast<int>(frames), 1, rate, [score = std::vector<Part>(parts)] {
-    SampleBuffer out;
-    for (const Part& p : score) out.Mix(p.tone.Render(out.SampleRate()), p.at, p.gain);
-    out.Normalize(0.85f);
-    return out.Samples();
-  });
+  return ToneMix::Deferred(name, std::vector<Part>(parts), 0.85f);
 }
 
 // One clip per effect and process; every scene shares them.
