@@ -27,8 +27,6 @@ class ImageEffectsRender : public RenderFixture {
   PixelBuffer plain;
 };
 
-float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-
 TEST_F(ImageEffectsRender, EachFilterChangesThePictureItsOwnWay) {
   struct Case {
     EffectKind kind;
