@@ -175,7 +175,9 @@ TEST_P(NewGunNoticeTest, AnnouncesTheFirstAffordableUnboughtWeapon) {
   EXPECT_EQ(panel.gunUnlockNotifyPanel->ActiveSelf(), n.announced >= 0);
   for (size_t p = 0; p < before.size(); ++p)
     EXPECT_EQ(panel.GunsPricesArr[p], before[p] + (static_cast<int>(p) == n.announced ? 20000 : 0)) << p;
-  if (n.announced >= 0) EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[static_cast<size_t>(n.announced)]);
+  if (n.announced >= 0) {
+    EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[static_cast<size_t>(n.announced)]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewGunNoticeTest,

@@ -151,7 +151,9 @@ TEST_F(Pickups, SoldiersReleaseTheirLootOnAnyDeath) {
     EXPECT_EQ(drop->transform()->Parent(), nullptr);
     EXPECT_NEAR(drop->transform()->Position().y, enemy->transform()->Position().y + 1, 1e-3f);
     EXPECT_TRUE(drop->GetComponent<engine::BoxCollider>()->IsEnabled());
-    if (*c.message) EXPECT_EQ(log.Count(c.message), 1) << c.soldier;
+    if (*c.message) {
+      EXPECT_EQ(log.Count(c.message), 1) << c.soldier;
+    }
     engine.DestroyImmediate(enemy->gameObject());
     EXPECT_TRUE(Alive(loot.front())) << c.soldier;
     engine.DestroyImmediate(drop);

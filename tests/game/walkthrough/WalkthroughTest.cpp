@@ -202,7 +202,9 @@ TEST_F(Walkthrough, DigitsSwitchWeaponsAndKDropsTheOneInTheHands) {
     Seconds(1);
     EXPECT_EQ(Player()->CurrentWeaponIndex, slot) << engine::KeyNames::NameOf(key);
     EXPECT_EQ(Player()->IsUnarmedMode, slot < 0);
-    if (slot >= 0) EXPECT_TRUE(slots[slot]->gameObject()->ActiveInHierarchy());
+    if (slot >= 0) {
+      EXPECT_TRUE(slots[slot]->gameObject()->ActiveInHierarchy());
+    }
   }
   PlayerWeapon* rifle = slots[1].Get();
   EXPECT_EQ(AmmoText()->GetText(), fmt::format("{0}/{1}", rifle->BulletsAmount, rifle->BulletsInMag));

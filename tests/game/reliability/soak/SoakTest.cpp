@@ -62,7 +62,9 @@ TEST(Soak, TwentyLevelsBackToBackKeepMemoryFlat) {
       // Flat from the second map on (the first warms caches and pools): a little slack for
       // allocator pages.
       if (map == 1) afterSecondMap = resident;
-      if (map > 1) EXPECT_LT(resident, afterSecondMap * 1.1 + 8) << "resident memory grows from map to map";
+      if (map > 1) {
+        EXPECT_LT(resident, afterSecondMap * 1.1 + 8) << "resident memory grows from map to map";
+      }
     }
   }
   engine::PreferenceStore::SetCurrent(std::move(previous));
