@@ -182,7 +182,6 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
   const engine::Camera* camera = MainCamera::Find(GetEngine());
   if (!camera) return;
   const double now = MissionTime();
-  const Vector3 at = player.transform()->Position();
   const std::optional<Target> target = ChooseTarget(player);
   const bool needAmmo = NeedsAmmunition(player, !target || !target->visible);
   bool fire = false;
