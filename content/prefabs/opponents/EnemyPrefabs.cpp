@@ -82,6 +82,9 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root) {
     return b.Build();
   });
   auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
+  // Every enemy bullet takes 5 of the player's 100: at the default rate a soldier who sees a
+  // player just arrived at a level's start has him down in three seconds, before he can look round.
+  weapon->ShootFrequency = 0.3f;
   weapon->BulletTemplate = engine::PrefabRegistry::Find(BulletPath);
   weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();
   auto* sound = gun->AddComponent<engine::AudioSource>();

@@ -229,7 +229,7 @@ TEST_F(Soldiers, PlainAttackTurnsTheSpine) {
 TEST_F(Soldiers, AimFreezesTimeBeforeShotBeforeEachShot) {
   EnemyBehaviour* enemy = Soldier();
   EnemyWeapon* weapon = enemy->WeaponSettings.Weapon.Get();
-  ASSERT_FLOAT_EQ(weapon->ShootFrequency, 0.14f);
+  weapon->ShootFrequency = 0.14f;  // the gun's own default; the content's soldiers fire slower
   ASSERT_FLOAT_EQ(enemy->WeaponSettings.TimeBeforeShot, 0.1f);
   PlacePlayer({0, 0, 20});
   FramesUntil([&] { return enemy->currentState == enemy->attackState.get(); }, 10);
@@ -296,6 +296,7 @@ TEST_F(Soldiers, SettingsValidationMendsAndNamesEachField) {
        {"OuterAttackRadius must be more than 0.", "InnerAttackRadius must be less than OuterAttackRadius."}},
   };
   EnemyBehaviour* enemy = Soldier();
+  enemy->WeaponSettings.Weapon->ShootFrequency = 0.14f;  // the gun's own default
   for (const Case& c : cases) {
     enemy->WeaponSettings.TimeBeforeShot = c.beforeShot;
     enemy->InnerAttackRadius = c.inner;
