@@ -4,27 +4,10 @@
 // the flight must keep at 0, beside the same count for an empty frame, and the time per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/player/PlayerBullet.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The pair is malloc/free underneath; GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -44,9 +27,9 @@ void Flight(benchmark::State& state) {
     engine.EndConstruction();
   }
   for (int i = 0; i < 10; ++i) engine.Frame(1 / 60.0f);  // past Start and the first steps
-  const long long before = allocations.load();
+  const engine::test::AllocationCounter allocated;
   for (auto _ : state) engine.Frame(1 / 60.0f);
-  state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
+  state.counters["allocs_per_frame"] = double(allocated.Count()) / double(state.iterations());
   state.counters["bullets"] = bullets;
 }
 BENCHMARK(Flight)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -11,12 +11,10 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -28,20 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The pair is malloc/free underneath; GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -98,7 +83,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
     std::vector<double> times;
-    const long long allocationsBefore = allocations.load();
+    const engine::test::AllocationCounter allocated;
     CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
@@ -108,7 +93,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       times.push_back(seconds * 1000);
     }
     CALLGRIND_TOGGLE_COLLECT;
-    const double perFrame = double(allocations.load() - allocationsBefore) / double(times.size());
+    const double perFrame = double(allocated.Count()) / double(times.size());
     state.counters["median_ms"] = Percentile(times, 50);
     state.counters["p99_ms"] = Percentile(times, 99);
     state.counters["allocs_per_frame"] = perFrame;

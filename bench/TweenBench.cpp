@@ -3,27 +3,11 @@
 // time per frame and the heap allocations per frame, which steady play must keep at 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The pair is malloc/free underneath; GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -69,12 +53,12 @@ void BM_UpdateOf500Tweens(benchmark::State& state) {
   Values values;
   for (int i = 0; i < 500; ++i) MakeTween(tweens, values, i).SetLoops(-1, i % 2 ? LoopType::Yoyo : LoopType::Restart);
   tweens.Update(0.016f, 0.016f);  // first update reads the start values
-  const long before = g_allocations.load();
+  const engine::test::AllocationCounter allocated;
   for (auto _ : state) {
     tweens.Update(0.016f, 0.016f);
     benchmark::DoNotOptimize(values.floats.data());
   }
-  Report(state, g_allocations.load() - before);
+  Report(state, allocated.Count());
 }
 BENCHMARK(BM_UpdateOf500Tweens);
 
@@ -89,12 +73,12 @@ void BM_UpdateOf100SequencesOf5Tweens(benchmark::State& state) {
         .SetLoops(-1, s % 2 ? LoopType::Yoyo : LoopType::Restart);
   }
   tweens.Update(0.016f, 0.016f);
-  const long before = g_allocations.load();
+  const engine::test::AllocationCounter allocated;
   for (auto _ : state) {
     tweens.Update(0.016f, 0.016f);
     benchmark::DoNotOptimize(values.floats.data());
   }
-  Report(state, g_allocations.load() - before);
+  Report(state, allocated.Count());
 }
 BENCHMARK(BM_UpdateOf100SequencesOf5Tweens);
 
