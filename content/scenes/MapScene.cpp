@@ -201,19 +201,6 @@ void BuildCameraRig(Engine& e) {
   tps->cameraTransform = camera->transform();
 }
 
-void BuildSoundManager(Engine& e) {
-  GameObject* g = e.CreateGameObject("SoundManager");
-  auto* manager = g->AddComponent<Warden::SoundManager>();
-  auto* effects = g->AddComponent<AudioSource>();
-  auto* music = g->AddComponent<AudioSource>();
-  effects->SetPlayOnAwake(false);
-  music->SetPlayOnAwake(false);
-  manager->soundSource = effects;
-  manager->musicSource = music;
-  SoundBank::Equip(*manager);
-}
-
-
 }  // namespace
 
 void MapScene::Build(Scene& scene, int theme, const std::string& map) {
@@ -223,7 +210,7 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   // cells would, with a quarter of the cells to build.
   scene.GetService<NavMesh>().Settings.CellSize = 0.5f;
   ApplyLook(scene, e, layout.look);
-  BuildSoundManager(e);
+  SoundBank::Place(e);
   BuildCameraRig(e);
   GameObject* ground = BuildGround(e, layout);
   GameObject* controller = e.CreateGameObject("GameManager");

@@ -28,20 +28,11 @@ namespace {
 using namespace engine;
 
 void BuildSounds(Engine& e) {
-  GameObject* g = e.CreateGameObject("SoundManager");
-  auto* manager = g->AddComponent<Warden::SoundManager>();
-  auto* effects = g->AddComponent<AudioSource>();
-  auto* music = g->AddComponent<AudioSource>();
-  effects->SetPlayOnAwake(false);
-  music->SetPlayOnAwake(false);
-  manager->soundSource = effects;
-  manager->musicSource = music;
-  SoundBank::Equip(*manager);
-
+  Warden::SoundManager& manager = SoundBank::Place(e);
   GameObject* click = e.CreateGameObject("MenuSoundManager");
   auto* source = click->AddComponent<AudioSource>();
   source->SetPlayOnAwake(false);
-  source->SetClip(manager->clickBtnSound);
+  source->SetClip(manager.clickBtnSound);
   click->AddComponent<Warden::MenuSoundManager>()->clickSource = source;
 }
 

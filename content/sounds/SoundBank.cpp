@@ -2,6 +2,8 @@
 
 #include "content/sounds/EffectSounds.h"
 #include "content/sounds/MusicPieces.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "game/mission/SoundManager.h"
 
 namespace content {
@@ -44,6 +46,19 @@ void SoundBank::Equip(Warden::SoundManager& m) {
   m.victoryMusic = M::Victory();
   m.defeatPanelMusic = M::DefeatPanel();
   m.victoryPanelMusic = M::VictoryPanel();
+}
+
+Warden::SoundManager& SoundBank::Place(engine::Engine& e) {
+  engine::GameObject* g = e.CreateGameObject("SoundManager");
+  auto* manager = g->AddComponent<Warden::SoundManager>();
+  auto* effects = g->AddComponent<engine::AudioSource>();
+  auto* music = g->AddComponent<engine::AudioSource>();
+  effects->SetPlayOnAwake(false);
+  music->SetPlayOnAwake(false);
+  manager->soundSource = effects;
+  manager->musicSource = music;
+  Equip(*manager);
+  return *manager;
 }
 
 }  // namespace content
