@@ -126,7 +126,6 @@ bool AutoplayBot::MissionStarted() {
   auto* scheme = GetEngine().FindObjectOfType<DesktopInput>();
   if (!scheme) engine::Log::Warning("autoplay: the mission has no desktop input; the bot's keys reach nothing");
   _scheme = scheme;
-  _aim = std::make_unique<BotAim>(scheme ? scheme->mouseSensitivity : 1.0f);
   return true;
 }
 
@@ -415,7 +414,10 @@ std::optional<Vector3> AutoplayBot::Nearest(const Vector3& from) const {
 void AutoplayBot::LookAt(const Vector3& direction) {
   const engine::Camera* camera = MainCamera::Find(GetEngine());
   if (!camera || glm::length(direction) < 1e-4f) return;
-  _input->Look(_aim->MouseDelta(camera->transform()->Forward(), direction, GetTime().DeltaTime()));
+  const DesktopInput* scheme = _scheme.Get();
+  if (!scheme) return;
+  _input->Look(BotAim::MouseDelta(camera->transform()->Forward(), direction, GetTime().DeltaTime(),
+                                  scheme->LookDegreesPerPixel()));
 }
 
 void AutoplayBot::Walk(const PlayerBehaviour& player, const Vector3& direction, bool run) {

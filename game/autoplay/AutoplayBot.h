@@ -109,7 +109,6 @@ class AutoplayBot : public engine::Behaviour {
 
   std::unique_ptr<BotInput> _input;
   std::unique_ptr<BotNavigator> _navigator;
-  std::unique_ptr<BotAim> _aim;
   BotLead _lead;
   std::unique_ptr<BotCover> _cover;
   std::optional<engine::Vector3> _coverPoint;

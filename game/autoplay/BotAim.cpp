@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/Input.h"
-
 namespace Warden {
 namespace {
 
@@ -25,12 +23,12 @@ float BotAim::PitchError(const engine::Vector3& forward, const engine::Vector3& 
   return Elevation(wanted) - Elevation(forward);
 }
 
-engine::Vector2 BotAim::MouseDelta(const engine::Vector3& forward, const engine::Vector3& wanted, float dt) const {
-  if (dt <= 0 || _sensitivity <= 0) return engine::Vector2(0);
-  const float inputPerPixel = engine::Input::MouseAxisSensitivity * _sensitivity;
-  // Yaw turns by input × factor × dt each frame; pitch by the input itself.
-  const float yawPixels = YawGain * YawError(forward, wanted) / (inputPerPixel * YawPerInputSecond * dt);
-  const float pitchPixels = PitchGain * PitchError(forward, wanted) / inputPerPixel;
+engine::Vector2 BotAim::MouseDelta(const engine::Vector3& forward, const engine::Vector3& wanted, float dt,
+                                   engine::Vector2 degreesPerPixel) {
+  if (dt <= 0 || degreesPerPixel.x == 0 || degreesPerPixel.y == 0) return engine::Vector2(0);
+  // Mouse motion is a distance: a pixel turns the view by the same degrees in any frame.
+  const float yawPixels = YawGain * YawError(forward, wanted) / degreesPerPixel.x;
+  const float pitchPixels = PitchGain * PitchError(forward, wanted) / degreesPerPixel.y;
   return {std::clamp(yawPixels, -MaxPixels, MaxPixels), std::clamp(pitchPixels, -MaxPixels, MaxPixels)};
 }
 

@@ -24,7 +24,24 @@ void DesktopInput::UnlockCursor() {
   Devices().SetCursorVisible(true);
 }
 
+float DesktopInput::MouseAxisPerCount() { return engine::Input::MouseAxisSensitivity; }
+
+void DesktopInput::FollowSettings() {
+  if (_settingsRevision == ControlSettings::Revision()) return;
+  _settingsRevision = ControlSettings::Revision();
+  _settings = ControlSettings::Load();
+  mouseSensitivity = _settings.MouseSensitivity / MouseAxisPerCount();
+}
+
+engine::Vector2 DesktopInput::LookDegreesPerPixel() const {
+  const float perPixel = MouseAxisPerCount() * mouseSensitivity * (_aiming ? _settings.MouseAimFactor : 1.0f);
+  return {perPixel, _settings.InvertY ? -perPixel : perPixel};
+}
+
 void DesktopInput::Awake() {
+  FollowSettings();
+  Events::PlayerAimActivated += Handler(this, &DesktopInput::OnPlayerAimActivated);
+  Events::PlayerAimDeactivated += Handler(this, &DesktopInput::OnPlayerAimDeactivated);
   Events::GamePaused += Handler(this, &DesktopInput::OnGamePaused);
   Events::GameResumed += Handler(this, &DesktopInput::OnGameResumed);
   Events::PlayerDied += Handler(this, &DesktopInput::OnPlayerDied);
@@ -33,6 +50,8 @@ void DesktopInput::Awake() {
 }
 
 void DesktopInput::OnDestroy() {
+  Events::PlayerAimActivated -= Handler(this, &DesktopInput::OnPlayerAimActivated);
+  Events::PlayerAimDeactivated -= Handler(this, &DesktopInput::OnPlayerAimDeactivated);
   Events::GamePaused -= Handler(this, &DesktopInput::OnGamePaused);
   Events::GameResumed -= Handler(this, &DesktopInput::OnGameResumed);
   Events::PlayerDied -= Handler(this, &DesktopInput::OnPlayerDied);
@@ -53,7 +72,14 @@ void DesktopInput::OnPlayerDied() {
 
 void DesktopInput::OnPlayerRevived() { LockCursor(); }
 
+void DesktopInput::OnPlayerAimActivated() { _aiming = true; }
+
+void DesktopInput::OnPlayerAimDeactivated() { _aiming = false; }
+
 void DesktopInput::Update() {
+  // The mouse reports how far the hand moved: the camera turns by it, not by it per second.
+  InputController::SetIsLookDistance(true);
+  FollowSettings();
   if (GameManager::IsGamePaused()) {
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalRotation(0);
@@ -82,8 +108,9 @@ void DesktopInput::UpdateWeaponChooser(const engine::Input& input) {
 void DesktopInput::UpdateAxes(const engine::Input& input) {
   InputController::SetVerticalMovement(input.GetAxis("Vertical"));
   InputController::SetHorizontalMovement(input.GetAxis("Horizontal"));
-  InputController::SetVerticalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse Y") * mouseSensitivity);
-  InputController::SetHorizontalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse X") * mouseSensitivity);
+  const engine::Vector2 perPixel = LookDegreesPerPixel() / MouseAxisPerCount();
+  InputController::SetVerticalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse Y") * perPixel.y);
+  InputController::SetHorizontalRotation(isWeaponChoose ? 0 : input.GetAxis("Mouse X") * perPixel.x);
 }
 
 void DesktopInput::RaiseButtonRequests(const engine::Input& input) {
@@ -92,7 +119,8 @@ void DesktopInput::RaiseButtonRequests(const engine::Input& input) {
   InputController::SetIsBrakePressed(input.GetKey(carBrakeKeyCode));
   if (input.GetKeyDown(jumpKeyCode)) Events::JumpRequested.Call();
   if (input.GetKeyDown(crouchKeyCode)) Events::CrouchRequested.Call();
-  if (input.GetMouseButton(0)) Events::FireRequested.Call();
+  // A click that went down and up between two frames still fires once.
+  if (input.GetMouseButton(0) || input.GetMouseButtonDown(0)) Events::FireRequested.Call();
   if (input.GetKeyDown(reloadKeyCode)) Events::ReloadRequested.Call();
   if (input.GetKeyDown(dropWeaponKeyCode)) {
     PlayerBehaviour* player = PlayerBehaviour::GetInstance();

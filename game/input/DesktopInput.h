@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
+#include "game/input/ControlSettings.h"
 
 namespace engine {
 class Input;
@@ -13,8 +15,9 @@ namespace Warden {
 
 class DesktopInput : public engine::Behaviour {
  public:
-  /// Multiplier of the "Mouse X" / "Mouse Y" axes.
-  float mouseSensitivity = 4;
+  /// Multiplier of the "Mouse X" / "Mouse Y" axes: the look degrees per axis unit, taken from
+  /// the stored mouse sensitivity at creation and whenever the settings are saved.
+  float mouseSensitivity = ControlSettings().MouseSensitivity / MouseAxisPerCount();
   /// Whether this scheme locks and hides the cursor.
   bool isCursorLocked = true;
   engine::KeyCode runKeyCode = engine::KeyCode::LeftShift;      ///< held: run
@@ -36,12 +39,16 @@ class DesktopInput : public engine::Behaviour {
   /// The weapon chooser is open because the choose key is held.
   bool isWeaponChoose = false;
 
+  /// Degrees the view turns per pixel of mouse motion now (x right, y up; y is negative with
+  /// invert Y), the aiming factor included.
+  engine::Vector2 LookDegreesPerPixel() const;
+
   /// Locks and hides the platform cursor.
   void LockCursor();
   /// Frees and shows the platform cursor.
   void UnlockCursor();
 
-  /// Subscribes to pause, resume, death and revive; locks the cursor if this scheme does.
+  /// Subscribes to pause, resume, death, revive and aiming; locks the cursor if this scheme does.
   void Awake() override;
   /// Reads the devices into InputController and raises this frame's requests.
   void Update() override;
@@ -53,12 +60,21 @@ class DesktopInput : public engine::Behaviour {
   void OnGameResumed();
   void OnPlayerDied();
   void OnPlayerRevived();
+  void OnPlayerAimActivated();
+  void OnPlayerAimDeactivated();
+  /// Takes the stored settings when they changed since the last look.
+  void FollowSettings();
+  static float MouseAxisPerCount();
   /// The chooser toggle; true when it is open.
   void UpdateWeaponChooser(const engine::Input& input);
   void UpdateAxes(const engine::Input& input);
   void RaiseButtonRequests(const engine::Input& input);
   void RaiseSwapRequests(const engine::Input& input);
   engine::Input& Devices() const;
+
+  ControlSettings _settings;
+  int _settingsRevision = -1;
+  bool _aiming = false;
 };
 
 }  // namespace Warden

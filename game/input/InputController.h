@@ -20,6 +20,10 @@ class InputController {
   /// Look yaw delta of this frame, already scaled by the sensitivity.
   static float HorizontalRotation() { return _horizontalRotation; }
   static void SetHorizontalRotation(float value) { _horizontalRotation = value; }
+  /// Whether the two look deltas are degrees to turn in this frame (a mouse: how far the hand
+  /// moved) rather than rates the camera scales by the frame time (touch pads, sticks).
+  static bool IsLookDistance() { return _isLookDistance; }
+  static void SetIsLookDistance(bool value) { _isLookDistance = value; }
   /// Run is held.
   static bool IsRun() { return _isRun; }
   static void SetIsRun(bool value) { _isRun = value; }
@@ -32,6 +36,7 @@ class InputController {
   static inline float _horizontalMovement = 0;
   static inline float _verticalRotation = 0;
   static inline float _horizontalRotation = 0;
+  static inline bool _isLookDistance = false;
   static inline bool _isRun = false;
   static inline bool _isBrakePressed = false;
 };

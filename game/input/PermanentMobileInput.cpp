@@ -17,6 +17,7 @@ MissionPanel::EventList PermanentMobileInput::ShowEvents() const { return kShow;
 MissionPanel::EventList PermanentMobileInput::HideEvents() const { return kHide; }
 
 void PermanentMobileInput::Update() {
+  InputController::SetIsLookDistance(false);
   InputController::SetVerticalRotation(0);
   InputController::SetHorizontalRotation(0);
   for (const engine::Ref<Touchpad>& ref : touchpads) {

@@ -24,7 +24,11 @@ void CameraOnFootState::OnEnter() {
 
 void CameraOnFootState::OnUpdate() {
   Follow();
-  Yaw(InputController::HorizontalRotation());
+  // A mouse's look is already the degrees to turn; a rate turns further in a longer frame.
+  if (InputController::IsLookDistance())
+    TurnBy(InputController::HorizontalRotation());
+  else
+    Yaw(InputController::HorizontalRotation());
   Pitch(InputController::VerticalRotation());
   TurnBody();
   KeepClearOfWalls();
@@ -40,9 +44,10 @@ void CameraOnFootState::Follow() {
   if (const engine::Transform* target = tpsCamera.Target()) tpsCamera.transform()->SetPosition(target->Position());
 }
 
-void CameraOnFootState::Yaw(float input) {
-  const float dt = tpsCamera.GetTime().DeltaTime();
-  tpsCamera.transform()->Rotate(Vector3(0, input * _yawFactor * dt, 0), engine::Space::Self);
+void CameraOnFootState::Yaw(float input) { TurnBy(input * _yawFactor * tpsCamera.GetTime().DeltaTime()); }
+
+void CameraOnFootState::TurnBy(float degrees) {
+  tpsCamera.transform()->Rotate(Vector3(0, degrees, 0), engine::Space::Self);
 }
 
 void CameraOnFootState::Pitch(float input) {

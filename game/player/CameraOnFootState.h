@@ -30,7 +30,10 @@ class CameraOnFootState : public CameraState {
 
  private:
   void Follow();
+  /// Turns by `input` × the yaw factor × the frame time.
   void Yaw(float input);
+  /// Turns the rig by `degrees` about its up axis.
+  void TurnBy(float degrees);
   void Pitch(float input);
   void TurnBody();
   void KeepClearOfWalls();

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "engine/input/Input.h"
-
 using Warden::BotAim;
 using engine::Vector3;
 
@@ -36,30 +34,32 @@ TEST(BotAim, ErrorsAreSignedRightAndUp) {
   }
 }
 
-// The camera's own response (yaw: input × factor × dt a frame; pitch eased toward an accumulated
-// target) driven by the bot's motion closes in on the target without overshooting far.
+// The camera's own response (yaw: the mouse's degrees at once; pitch eased toward an accumulated
+// target) driven by the bot's motion closes in on the target without overshooting far, with
+// invert Y as well.
 TEST(BotAim, MotionSettlesOnTheTargetThroughTheCameraResponse) {
-  const float sensitivity = 4;
-  const BotAim aim(sensitivity);
-  float yaw = 0, pitch = 0, pitchTarget = 0, worstOvershoot = 0;
-  const float wantYaw = 120, wantPitch = -12;
-  for (int frame = 0; frame < 120; ++frame) {
-    const engine::Vector2 px = aim.MouseDelta(Along(yaw, pitch), Along(wantYaw, wantPitch), Dt);
-    const float input = engine::Input::MouseAxisSensitivity * sensitivity;
-    yaw += px.x * input * BotAim::YawPerInputSecond * Dt;
-    pitchTarget += px.y * input;
-    pitch += (pitchTarget - pitch) * 9 * Dt;
-    worstOvershoot = std::max(worstOvershoot, yaw - wantYaw);
+  for (const float invert : {1.0f, -1.0f}) {
+    const engine::Vector2 perPixel{0.05f, 0.05f * invert};
+    float yaw = 0, pitch = 0, pitchTarget = 0, worstOvershoot = 0;
+    const float wantYaw = 120, wantPitch = -12;
+    for (int frame = 0; frame < 120; ++frame) {
+      const engine::Vector2 px = BotAim::MouseDelta(Along(yaw, pitch), Along(wantYaw, wantPitch), Dt, perPixel);
+      yaw += px.x * perPixel.x;
+      pitchTarget += px.y * perPixel.y;
+      pitch += (pitchTarget - pitch) * 9 * Dt;
+      worstOvershoot = std::max(worstOvershoot, yaw - wantYaw);
+    }
+    EXPECT_NEAR(yaw, wantYaw, 0.5f) << invert;
+    EXPECT_NEAR(pitch, wantPitch, 0.5f) << invert;
+    EXPECT_LT(worstOvershoot, 1) << invert;
   }
-  EXPECT_NEAR(yaw, wantYaw, 0.5f);
-  EXPECT_NEAR(pitch, wantPitch, 0.5f);
-  EXPECT_LT(worstOvershoot, 1);
 }
 
 TEST(BotAim, OneFrameNeverMovesTheMouseFurtherThanTheLimit) {
-  const BotAim aim(4);
-  const engine::Vector2 px = aim.MouseDelta(Along(0, 0), Along(179, 80), Dt);
+  const engine::Vector2 perPixel{0.05f, 0.05f};
+  const engine::Vector2 px = BotAim::MouseDelta(Along(0, 0), Along(179, 80), Dt, perPixel);
   EXPECT_FLOAT_EQ(px.x, BotAim::MaxPixels);
   EXPECT_LE(px.y, BotAim::MaxPixels);
-  EXPECT_EQ(aim.MouseDelta(Along(0, 0), Along(90, 0), 0), engine::Vector2(0)) << "no motion in a paused frame";
+  EXPECT_EQ(BotAim::MouseDelta(Along(0, 0), Along(90, 0), 0, perPixel), engine::Vector2(0))
+      << "no motion in a paused frame";
 }

@@ -6,7 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
+#include "game/input/ControlSettings.h"
 #include "game/input/DesktopInput.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
@@ -35,6 +37,9 @@ struct Desktop : ::testing::Test {
   engine::Engine engine;
   DesktopInput* input = nullptr;
 
+  std::unique_ptr<engine::PreferenceStore> previous =
+      engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+
   Desktop() {
     GameManager::SetIsGamePaused(false);
     InputController::SetVerticalRotation(0);
@@ -60,6 +65,7 @@ struct Desktop : ::testing::Test {
     Events::GrenadeFinishThrowRequest -= Handler(&Requests::GrenadeFinish);
     Events::SwapWeaponRequested -= Handler(&Requests::Swap);
     GameManager::SetIsGamePaused(false);
+    engine::PreferenceStore::SetCurrent(std::move(previous));
   }
   engine::Input& Devices() { return engine.GetService<engine::Input>(); }
   engine::InputFeed& Feed() { return Devices().Feed(); }
@@ -76,7 +82,7 @@ TEST_F(Desktop, PausedFramesZeroTheLookAndFreezeMovementAndButtons) {
   Feed().MouseMove({10, 5});
   Frame();
   EXPECT_GT(InputController::VerticalMovement(), 0);
-  EXPECT_FLOAT_EQ(InputController::VerticalRotation(), 5 * engine::Input::MouseAxisSensitivity * 4);
+  EXPECT_FLOAT_EQ(InputController::VerticalRotation(), 5 * ControlSettings().MouseSensitivity);
   const float moving = InputController::VerticalMovement();
   GameManager::SetIsGamePaused(true);
   Feed().MouseMove({10, 5});
@@ -151,4 +157,48 @@ TEST_F(Desktop, TheCursorFollowsPauseDeathAndReviveAndReviveAlwaysLocks) {
   Events::PlayerRevived.Call();
   EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
   EXPECT_FALSE(Devices().CursorVisible());
+}
+
+TEST_F(Desktop, MouseLookIsTheStoredDegreesPerCountOnBothAxesWithAimFactorAndInvertY) {
+  struct Case {
+    float sensitivity, aimFactor;
+    bool invert, aiming;
+    float wantX, wantY;  // degrees for a move of (10, 4) pixels
+  };
+  const Case cases[] = {
+      {0.05f, 0.5f, false, false, 0.5f, 0.2f},
+      {0.2f, 0.5f, false, true, 1.0f, 0.4f},
+      {0.05f, 0.5f, true, false, 0.5f, -0.2f},
+      {0.5f, 0.25f, true, true, 1.25f, -0.5f},
+  };
+  for (const Case& c : cases) {
+    ControlSettings settings;
+    settings.MouseSensitivity = c.sensitivity;
+    settings.MouseAimFactor = c.aimFactor;
+    settings.InvertY = c.invert;
+    settings.Save();  // takes effect in the running scheme at once
+    (c.aiming ? Events::PlayerAimActivated : Events::PlayerAimDeactivated).Call();
+    Feed().MouseMove({10, 4});
+    Frame();
+    EXPECT_TRUE(InputController::IsLookDistance());
+    EXPECT_NEAR(InputController::HorizontalRotation(), c.wantX, 1e-5f) << c.sensitivity << " aiming " << c.aiming;
+    EXPECT_NEAR(InputController::VerticalRotation(), c.wantY, 1e-5f) << c.sensitivity << " invert " << c.invert;
+  }
+  Events::PlayerAimDeactivated.Call();
+}
+
+TEST_F(Desktop, StoredSensitivitiesOutsideTheirRangeAreHeldToIt) {
+  engine::PreferenceStore::Current().SetFloat(ControlSettings::MouseSensitivityKey, 40);
+  engine::PreferenceStore::Current().SetFloat(ControlSettings::MouseAimFactorKey, -3);
+  const ControlSettings s = ControlSettings::Load();
+  EXPECT_FLOAT_EQ(s.MouseSensitivity, ControlSettings::MaxMouseSensitivity);
+  EXPECT_FLOAT_EQ(s.MouseAimFactor, ControlSettings::MinAimFactor);
+}
+
+TEST_F(Desktop, AClickShorterThanAFrameStillFiresOnce) {
+  Feed().MouseButton(0, true);
+  Feed().MouseButton(0, false);
+  Frame();
+  Frame();
+  EXPECT_EQ(Take(), Log{"fire"});
 }

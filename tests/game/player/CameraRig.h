@@ -28,6 +28,7 @@ struct CameraRig : ::testing::Test {
   engine::Transform *pivot = nullptr, *container = nullptr, *view = nullptr;
 
   CameraRig() {
+    InputController::SetIsLookDistance(false);
     InputController::SetHorizontalRotation(0);
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalMovement(0);
@@ -51,6 +52,7 @@ struct CameraRig : ::testing::Test {
     engine.EndConstruction();
   }
   ~CameraRig() override {
+    InputController::SetIsLookDistance(false);
     InputController::SetHorizontalRotation(0);
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalMovement(0);

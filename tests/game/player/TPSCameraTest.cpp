@@ -56,6 +56,23 @@ TEST_F(CameraRig, YawTurnsTenDegreesPerUnitPerSecondOnFootAndFiveWhileAimingAndT
   EXPECT_NEAR(player->transform()->EulerAngles().y, Yaw(), 1e-3f);
 }
 
+// A mouse's look is a distance: the same degrees on both axes whatever the frame time.
+TEST_F(CameraRig, MouseLookTurnsByItsDegreesOnBothAxesInShortAndLongFrames) {
+  InputController::SetIsLookDistance(true);
+  for (const float dt : {1.0f / 240, 1.0f / 60, 1.0f / 15}) {
+    const float yaw = Yaw();
+    const float pitch = Pitch();
+    InputController::SetHorizontalRotation(2);
+    InputController::SetVerticalRotation(-2);
+    Frames(1, dt);
+    InputController::SetHorizontalRotation(0);
+    InputController::SetVerticalRotation(0);
+    Seconds(2);  // the pitch eases to its target
+    EXPECT_NEAR(Yaw() - yaw, 2, 1e-3f) << dt;
+    EXPECT_NEAR(Pitch() - pitch, 2, 1e-2f) << dt;
+  }
+}
+
 TEST_F(CameraRig, TheRigFollowsItsTargetOrWithoutOneThePlayer) {
   player->transform()->SetPosition(Vector3(3, 0, 4));
   Frames(1);

@@ -103,7 +103,7 @@ struct RideScenario : ::testing::Test {
 };
 
 TEST_F(RideScenario, WalkBoardDriveOverASoldierAndGetOutBesideTheCar) {
-  Keys().MouseMove({0, -60});  // look down about 20 degrees, under the car's roof line
+  Keys().MouseMove({0, -400});  // look down 20 degrees at the default sensitivity, under the car's roof line
   Frames(1);
   Keys().KeyDown(KeyCode::W);
   const int walked = FramesUntil([&] { return ability->IsCarDetected(); }, 300);
