@@ -1,4 +1,4 @@
-// links: game_ads engine_ads
+// links: warden_game engine_ads
 // Main-thread costs of the ads: parsing the largest accepted feed answer (it runs inside the
 // blocking fetch) and one frame of the ad network, which checks reachability every frame.
 #include <benchmark/benchmark.h>

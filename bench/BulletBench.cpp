@@ -1,4 +1,4 @@
-// links: game_player engine_physics engine_core
+// links: warden_game engine_physics engine_core
 // Bullets' flight in steady play: 100 player bullets crossing an open field (a far wall to
 // test against, nothing hit), one frame per iteration. Reports heap allocations per frame, which
 // the flight must keep at 0, beside the same count for an empty frame, and the time per frame.

@@ -1,4 +1,4 @@
-// links: game_core
+// links: warden_game
 // One call of a registry event with ten subscribers: time per call and heap allocations per
 // call, counted by a replaced global operator new. Calls must allocate nothing.
 #include <benchmark/benchmark.h>

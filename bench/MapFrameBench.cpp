@@ -1,4 +1,4 @@
-// links: warden_content game_autoplay engine_platform engine_render engine_prefs
+// links: warden_content warden_game engine_platform engine_render engine_prefs
 // Frames of a mission as the bot plays it, per map (level 5, the largest of each): the
 // simulation frame headless (median and 99th percentile, heap allocations per frame) and the
 // rendered frame at 1280×720 in a hidden window (median on whatever GL is current — llvmpipe

@@ -1,4 +1,4 @@
-// links: warden_content game_mission engine_prefs
+// links: warden_content warden_game engine_prefs
 // Costs of starting a mission: reading and checking a level file, and loading a whole map scene
 // (blockout, panels, sound manager, the soldier) up to its first frame.
 #include <benchmark/benchmark.h>

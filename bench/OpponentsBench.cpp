@@ -1,4 +1,4 @@
-// links: game_opponents warden_content engine_platform
+// links: warden_game warden_content engine_platform
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// links: game_player warden_content engine_platform
+// links: warden_game warden_content engine_platform
 // Per-frame costs on the player's side: the soldier's own frame (ground test, movement, aim ray,
 // animation and IK) while it walks and fires with 200 bullets in flight, and one rebuild of the
 // grenade's predicted path (the most points a path can have).

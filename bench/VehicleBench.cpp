@@ -1,4 +1,4 @@
-// links: game_vehicles warden_content engine_platform
+// links: warden_game warden_content engine_platform
 // One frame of a street with ten parked cars and jeeps, one of them driven in circles, and a
 // helicopter flying its route: what the vehicles add to a mission's frame.
 #include <benchmark/benchmark.h>

@@ -16,10 +16,6 @@ endfunction()
 # from the source root ("engine/core/GameObject.h").
 function(warden_library)
   cmake_parse_arguments(W "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
-  # The content links every game library without having to list them.
-  if(W_NAME MATCHES "^game_")
-    set_property(GLOBAL APPEND PROPERTY WARDEN_GAME_LIBRARIES ${W_NAME})
-  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Header-only so far.
@@ -31,11 +27,6 @@ function(warden_library)
   add_library(${W_NAME} STATIC ${sources})
   target_include_directories(${W_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${W_NAME} PUBLIC ${W_DEPS} PRIVATE ${W_PRIVATE_DEPS})
-  if(W_NAME MATCHES "^game_")
-    # The game's libraries call each other both ways (player, mission, opponents, menus, ads);
-    # repeating the cycle on the link line lets every object find what it needs.
-    set_property(TARGET ${W_NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
-  endif()
 endfunction()
 
 # warden_test(NAME <target> DEPS <targets>... [LABELS <labels>...])

@@ -1,7 +1,6 @@
 #pragma once
 // Vector, quaternion and colour types and the exact meanings of the game's math words.
 // Conventions: +X right, +Y up, +Z forward; Euler angles in degrees applied Z, then X, then Y.
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,0 +1,1 @@
+#include "app/AppOptions.h"

@@ -1,0 +1,2 @@
+#include "engine/core/Transform.h"
+#include "game/core/Events.h"

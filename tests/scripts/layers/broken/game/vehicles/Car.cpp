@@ -1,0 +1,1 @@
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>

@@ -1,0 +1,2 @@
+#include "content/prefabs/Soldier.h"
+#include "engine/core/Log.h"

@@ -1,0 +1,5 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"

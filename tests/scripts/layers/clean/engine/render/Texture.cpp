@@ -1,0 +1,2 @@
+#include <epoxy/gl.h>
+#include <stb_image.h>
