@@ -43,7 +43,8 @@ bool Behaviour::IsActiveAndEnabled() const { return _enabled && gameObject()->Ac
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   if (!gameObject()->ActiveInHierarchy()) {
-    Log::Error("Routine couldn't be started because the game object '" + gameObject()->Name + "' is inactive!");
+    Log::Error("Routine",
+               "Routine couldn't be started because the game object '" + gameObject()->Name + "' is inactive!");
     return {};
   }
   return GetEngine().Routines().Start(*this, std::move(routine));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -93,10 +94,8 @@ void Engine::DestroyImmediate(Object* object) {
 }
 
 void Engine::DestroyComponent(Component* c) {
-  if (dynamic_cast<Transform*>(c)) {
-    Log::Error("Destroying the transform component is not permitted; destroy the game object instead");
-    return;
-  }
+  WARDEN_CHECK_OR_RETURN(!dynamic_cast<Transform*>(c), "Engine",
+                         "Destroying the transform component is not permitted; destroy the game object instead");
   GameObject* g = c->gameObject();
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->RunDeactivationHooks();
@@ -151,7 +150,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   Transform* t = object->transform();
   if (t->Parent()) {
-    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    Log::Warning("Engine", "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
     return;
   }
   Scene& to = _scenes->PersistentScene();

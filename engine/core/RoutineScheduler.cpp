@@ -44,9 +44,9 @@ void RoutineScheduler::Resume(size_t index) {
     try {
       std::rethrow_exception(h.promise().error);
     } catch (const std::exception& ex) {
-      Log::Exception(std::string("Routine failed: ") + ex.what());
+      Log::Exception("Routine", std::string("Routine failed: ") + ex.what());
     } catch (...) {
-      Log::Exception("Routine failed");
+      Log::Exception("Routine", "Routine failed");
     }
   }
   e.stopped = true;

@@ -14,12 +14,12 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, float bakedP
   std::ifstream file(path, std::ios::binary);
   std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (ttf.empty()) {
-    Log::Error("render", "cannot read the font file " + path + "; install the Debian package fonts-dejavu-core");
+    Log::Error("Render", "cannot read the font file " + path + "; install the Debian package fonts-dejavu-core");
     return nullptr;
   }
   stbtt_fontinfo info;
   if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-    Log::Error("render",
+    Log::Error("Render",
                "the font file " + path + " is not a TrueType font; reinstall the Debian package fonts-dejavu-core");
     return nullptr;
   }
@@ -31,7 +31,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, float bakedP
   stbtt_PackBegin(&pack, alpha.data(), atlas->_size, atlas->_size, 0, 1, nullptr);
   const bool ok = stbtt_PackFontRange(&pack, ttf.data(), 0, bakedPixelHeight, First, Count, packed.data());
   stbtt_PackEnd(&pack);
-  if (!ok) Log::Warning("render", "some glyphs of " + path + " did not fit the font atlas");
+  if (!ok) Log::Warning("Render", "some glyphs of " + path + " did not fit the font atlas");
   for (std::uint32_t i = 0; i < Count; ++i) {
     const stbtt_packedchar& p = packed[i];
     atlas->_glyphs[i] = {float(p.x0), float(p.y0), float(p.x1), float(p.y1), p.xoff, p.yoff, p.xadvance};

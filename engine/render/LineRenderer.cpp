@@ -14,7 +14,7 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, const Vector3& point) {
   if (index < 0 || index >= PositionCount()) {
-    Log::Error("render", "line point " + std::to_string(index) + " is outside the " + std::to_string(PositionCount()) +
+    Log::Error("Render", "line point " + std::to_string(index) + " is outside the " + std::to_string(PositionCount()) +
                              " points of the line");
     return;
   }

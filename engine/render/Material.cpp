@@ -9,7 +9,7 @@ namespace {
 
 bool IsMainTexture(std::string_view property) {
   if (property == "_MainTex") return true;
-  Log::Error("render", "material has no texture property \"" + std::string(property) + "\" (only \"_MainTex\")");
+  Log::Error("Render", "material has no texture property \"" + std::string(property) + "\" (only \"_MainTex\")");
   return false;
 }
 

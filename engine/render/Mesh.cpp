@@ -38,7 +38,7 @@ void Mesh::AcceptIndices(const std::vector<std::uint32_t>& indices) {
     _indices.insert(_indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (bad)
-    Log::Error("render", "mesh triangles with a vertex index past the " + std::to_string(_vertices.size()) +
+    Log::Error("Render", "mesh triangles with a vertex index past the " + std::to_string(_vertices.size()) +
                              " vertices were dropped");
   _min = _max = _vertices.empty() ? Vector3(0) : _vertices[0].Position;
   for (const Vertex& v : _vertices) {

@@ -38,11 +38,11 @@ Color PixelBuffer::Average(int x, int y, int width, int height) const {
 
 bool PixelBuffer::SavePng(const std::string& path) const {
   if (Empty()) {
-    Log::Error("render", "screenshot " + path + " not written: no frame has been drawn");
+    Log::Error("Render", "screenshot " + path + " not written: no frame has been drawn");
     return false;
   }
   if (!stbi_write_png(path.c_str(), Width, Height, 4, Pixels.data(), Width * 4)) {
-    Log::Error("render", "cannot write the PNG file " + path);
+    Log::Error("Render", "cannot write the PNG file " + path);
     return false;
   }
   return true;
@@ -52,7 +52,7 @@ PixelBuffer PixelBuffer::LoadImageFile(const std::string& path) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
-    Log::Error("render",
+    Log::Error("Render",
                "cannot read the image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
     return {};
   }

@@ -21,7 +21,7 @@ unsigned Compile(GLenum stage, const std::string& source, const std::string& nam
   if (!ok) {
     std::vector<char> log(4096);
     glGetShaderInfoLog(s, GLsizei(log.size()), nullptr, log.data());
-    Log::Error("render", "shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+    Log::Error("Render", "shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                              " does not compile: " + log.data());
     glDeleteShader(s);
     return 0;
@@ -65,7 +65,7 @@ bool Shader::Build() {
   if (!ok) {
     std::vector<char> log(4096);
     glGetProgramInfoLog(program, GLsizei(log.size()), nullptr, log.data());
-    Log::Error("render", "shader " + _name + " does not link: " + log.data());
+    Log::Error("Render", "shader " + _name + " does not link: " + log.data());
     glDeleteProgram(program);
     return false;
   }

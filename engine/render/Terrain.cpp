@@ -12,7 +12,7 @@ namespace engine {
 
 void Terrain::SetHeights(int countX, int countZ, std::vector<float> heights) {
   if (countX < 2 || countZ < 2 || heights.size() != std::size_t(countX) * countZ) {
-    Log::Error("render", "terrain heights need countX × countZ values (each count at least 2); got " +
+    Log::Error("Render", "terrain heights need countX × countZ values (each count at least 2); got " +
                              std::to_string(heights.size()) + " for " + std::to_string(countX) + " × " +
                              std::to_string(countZ));
     return;
@@ -31,7 +31,7 @@ void Terrain::SetLayers(std::vector<TerrainLayer> layers) {
 void Terrain::SetTextureWeights(int width, int height, std::vector<float> weights) {
   const std::size_t expected = std::size_t(std::max(0, width)) * std::max(0, height) * _layers.size();
   if (width < 1 || height < 1 || weights.size() != expected) {
-    Log::Error("render", "terrain texture weights need width × height × " + std::to_string(_layers.size()) +
+    Log::Error("Render", "terrain texture weights need width × height × " + std::to_string(_layers.size()) +
                              " layers values; got " + std::to_string(weights.size()));
     return;
   }

@@ -21,7 +21,7 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::FromPixels(PixelBuffer pixels) {
   if (pixels.Empty() || pixels.Pixels.size() != std::size_t(pixels.Width) * pixels.Height * 4) {
-    Log::Error("render", "texture pixels must be width × height × 4 bytes of RGBA");
+    Log::Error("Render", "texture pixels must be width × height × 4 bytes of RGBA");
     return nullptr;
   }
   return std::make_shared<Texture>(std::move(pixels));

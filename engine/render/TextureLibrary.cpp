@@ -27,7 +27,7 @@ std::shared_ptr<Texture> TextureLibrary::Find(const std::string& name) const {
   auto it = _textures.find(name);
   if (it != _textures.end()) return it->second;
   if (!_targets.count(name) && _reported.insert(name).second)
-    Log::Warning("render", "no texture is registered as \"" + name + "\"");
+    Log::Warning("Render", "no texture is registered as \"" + name + "\"");
   return nullptr;
 }
 

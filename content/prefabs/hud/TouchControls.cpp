@@ -5,6 +5,7 @@
 
 #include "content/prefabs/hud/HoldButton.h"
 #include "content/prefabs/panels/UiKit.h"
+#include "engine/core/Assert.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
@@ -87,7 +88,9 @@ void OnFoot(Engine& e, Transform* canvas) {
   GameObject* grenade = Hold(
       e, t, "GRENADE", kBottomRight, {-290, 175}, {140, 90}, [group] { group->OnGrenadeThrowDown(); },
       [group] { group->OnGrenadeThrowUp(); });
-  grenade->transform()->Find("Label")->gameObject()->rectTransform()->SetAnchoredPosition({0, 14});
+  Transform* grenadeLabel = grenade->transform()->Find("Label");
+  WARDEN_CHECK_OR_RETURN(grenadeLabel, "Content", "the grenade button has no label");
+  grenadeLabel->gameObject()->rectTransform()->SetAnchoredPosition({0, 14});
   GameObject* count = K::Rect(e, "Count", grenade->transform(), {0.5f, 0}, {0, 20}, {120, 30});
   group->grenadeCountText = K::Label(e, count->transform(), "0", 24, {1, 0.85f, 0.4f, 1});
 }
@@ -104,7 +107,9 @@ void Weapon(Engine& e, Transform* canvas) {
   Tap(e, t, "RELOAD", kBottomRight, {-290, 290}, {140, 70}, [group] { group->OnReloadClick(); });
   GameObject* autoShot =
       Tap(e, t, "AUTO", kBottomRight, {-290, 375}, {140, 60}, [group] { group->OnAutoshootValueChanged(); });
-  autoShot->transform()->Find("Label")->gameObject()->rectTransform()->SetAnchoredPosition({14, 0});
+  Transform* autoShotLabel = autoShot->transform()->Find("Label");
+  WARDEN_CHECK_OR_RETURN(autoShotLabel, "Content", "the auto-fire button has no label");
+  autoShotLabel->gameObject()->rectTransform()->SetAnchoredPosition({14, 0});
   GameObject* check = K::Rect(e, "Check", autoShot->transform(), {0, 0.5f}, {22, 0}, {22, 22});
   K::Fill(check, {0.55f, 0.85f, 0.4f, 1});
   group->autoShotCheckImg = check;

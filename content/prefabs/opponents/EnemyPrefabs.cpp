@@ -8,11 +8,12 @@
 #include "content/prefabs/opponents/HealthBarCanvas.h"
 #include "content/prefabs/opponents/OpponentBody.h"
 #include "content/prefabs/players/SoldierFigure.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSounds.h"
-#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -72,8 +73,9 @@ void BuildBullet(GameObject& root) {
 
 Warden::EnemyWeapon* AddWeapon(GameObject& root) {
   const WeaponDesign& rifle = WeaponCatalog::All()[1];
-  GameObject* chest = root.transform()->Find(ChestPath)->gameObject();
-  GameObject* gun = WeaponModels::Child(*chest, "EnemyWeapon", {0.17f, 0.06f, 0.32f});
+  engine::Transform* chest = root.transform()->Find(ChestPath);
+  WARDEN_CHECK_OR_RETURN(chest, "Content", "the soldier's figure has no chest bone", nullptr);
+  GameObject* gun = WeaponModels::Child(*chest->gameObject(), "EnemyWeapon", {0.17f, 0.06f, 0.32f});
   WeaponModels::Show(*gun, "Enemy weapon", [&] {
     ModelBuilder b;
     b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
@@ -140,7 +142,11 @@ void BuildSoldier(GameObject& root, const SoldierKind& kind) {
   root.SetTag(Warden::Tags::Enemy);
   OpponentBody::AddMover(root, EnemyAnimator::Controller());
   SoldierFigure::Build(root, kind.look);
-  if (kind.ragdoll) root.transform()->Find("Hips")->gameObject()->AddComponent<engine::Rigidbody>()->SetMass(60);
+  if (kind.ragdoll) {
+    engine::Transform* hips = root.transform()->Find("Hips");
+    WARDEN_CHECK_OR_RETURN(hips, "Content", "the soldier's figure has no hips bone");
+    hips->gameObject()->AddComponent<engine::Rigidbody>()->SetMass(60);
+  }
   AddHitBoxes(root);
 
   auto* enemy = root.AddComponent<Warden::EnemyBehaviour>();

@@ -6,11 +6,12 @@
 #include "content/prefabs/players/SoldierAnimator.h"
 #include "content/prefabs/players/SoldierFigure.h"
 #include "content/prefabs/players/SoldierSounds.h"
-#include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
+#include "content/prefabs/weapons/WeaponModels.h"
 #include "content/scenes/MapSceneGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,10 +59,11 @@ void AddSounds(GameObject& root, Warden::PlayerBehaviour& player) {
 }
 
 void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
-  GameObject* holder = WeaponModels::Child(*Find(root, "Hips/Spine/Chest")->gameObject(), "WeaponHolder",
-                                           {0.17f, 0.06f, 0.32f});
-  GameObject* scopeHolder = WeaponModels::Child(*Find(root, "Hips/Spine/Chest/Neck/Head")->gameObject(), "ScopeHolder",
-                                                {0, 0.12f, 0});
+  Transform* chest = Find(root, "Hips/Spine/Chest");
+  Transform* head = Find(root, "Hips/Spine/Chest/Neck/Head");
+  WARDEN_CHECK_OR_RETURN(chest && head, "Content", "the player's figure has no chest or head bone");
+  GameObject* holder = WeaponModels::Child(*chest->gameObject(), "WeaponHolder", {0.17f, 0.06f, 0.32f});
+  GameObject* scopeHolder = WeaponModels::Child(*head->gameObject(), "ScopeHolder", {0, 0.12f, 0});
   Warden::PlayerWeaponSettings& s = player.weaponSettings;
   s.GunHolderParentBone = holder->transform();
   s.ScopeHolderPos = scopeHolder->transform();
@@ -86,6 +88,7 @@ void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
 
 void AddGrenades(GameObject& root, Warden::PlayerBehaviour& player) {
   Transform* hand = Find(root, "Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand");
+  WARDEN_CHECK_OR_RETURN(hand, "Content", "the player's figure has no right hand bone");
   player.grenadeSettings.GrenadeTemplate = engine::PrefabRegistry::Find("_Weapons/Grenade");
   player.grenadeSettings.GrenadeArmParent = hand;
   player.grenadeSettings.GrenadePosition = WeaponModels::Child(*hand->gameObject(), "GrenadeSpawn", {0, -0.1f, 0})->transform();
