@@ -3,7 +3,8 @@
 // five levels with their start points, blocks, kill volumes, opponents, waves, pickups, vehicles
 // and helicopter route; a start or a pickup marked "rides": "Platform" is on the helicopter's deck.
 // Read into settings records and checked once; a bad file logs an error naming the file, the
-// field and what was expected.
+// line and column, the field and what was expected. Positions are bounded to the world and
+// every list to a count well above what the game ships.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -108,6 +109,9 @@ struct MapLayout {
 class LevelFile {
  public:
   LevelFile() = delete;
+  /// Every position lies within this many world units of the origin on each axis, and every
+  /// size is at most twice it.
+  static constexpr float WorldBound = 5000;
   /// Reads and checks `file`; null (with the error logged) when it is missing or wrong.
   static std::optional<MapLayout> Load(const std::filesystem::path& file);
   /// Checks the JSON `text` of a file called `fileName`.

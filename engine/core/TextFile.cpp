@@ -1,42 +1,77 @@
 #include "engine/core/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 namespace engine {
 
-std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std::string& problem) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    problem = "no such file";
+namespace {
+
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
+  if (S_ISCHR(mode)) return "not a regular file (a character device)";
+  if (S_ISBLK(mode)) return "not a regular file (a block device)";
+  if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+  return "not a regular file";
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std::string& problem,
+                                          std::size_t maxBytes) {
+  // Non-blocking, so opening a FIFO nobody writes to returns at once; the type is then checked on
+  // what was opened, not on a name that may have changed in between.
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) {
+    problem = errno == ENOENT ? "no such file" : std::strerror(errno);
     return std::nullopt;
   }
-  if (error) {
-    problem = error.message();
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) {
+    problem = std::strerror(errno);
     return std::nullopt;
   }
-  // A folder opens as a stream on Linux and then reads as nothing, which would pass for an
-  // empty file.
-  if (std::filesystem::is_directory(status)) {
-    problem = "a folder, not a file";
+  if (!S_ISREG(info.st_mode)) {
+    problem = KindOf(info.st_mode);
     return std::nullopt;
   }
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = errno ? std::strerror(errno) : "it cannot be opened";
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    problem = tooLarge;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    problem = "reading it failed";
-    return std::nullopt;
+  // Read to the end rather than trusting the size: the file may be growing while it is read.
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      problem = std::string("reading it failed: ") + std::strerror(errno);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
+      problem = tooLarge;
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
   }
-  return text.str();
+  return text;
 }
 
 }  // namespace engine

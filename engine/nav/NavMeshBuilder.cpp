@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -250,15 +251,18 @@ bool NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSe
   if (error = Check(geometry, s); !error.empty()) return false;
   rcConfig cfg = BaseConfig(s);
   rcCalcBounds(geometry.Vertices().data(), geometry.VertexCount(), cfg.bmin, cfg.bmax);
-  int width = 0, height = 0;
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &width, &height);
-  if (static_cast<long long>(width) * height > s.MaxGridCells) {
-    error = "level too large for the cell size (" + std::to_string(width) + " x " + std::to_string(height) + " cells)";
+  // Counted in double before anything becomes an int: one vertex at 1e10 gives more cells than an
+  // int holds, and a wrapped count would pass the check below.
+  const double cellsX = std::round((static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs);
+  const double cellsZ = std::round((static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs);
+  if (!(cellsX * cellsZ <= static_cast<double>(s.MaxGridCells))) {
+    error = fmt::format("level too large for the cell size ({:.0f} x {:.0f} cells)", cellsX, cellsZ);
     return false;
   }
+  const int width = static_cast<int>(cellsX), height = static_cast<int>(cellsZ);
   const int columns = (width + cfg.tileSize - 1) / cfg.tileSize;
   const int rows = (height + cfg.tileSize - 1) / cfg.tileSize;
-  std::vector<TileJob> jobs(static_cast<size_t>(columns) * rows);
+  std::vector<TileJob> jobs(static_cast<size_t>(columns) * static_cast<size_t>(rows));
   for (size_t i = 0; i < jobs.size(); ++i) {
     jobs[i].X = static_cast<int>(i) % columns;
     jobs[i].Y = static_cast<int>(i) / columns;

@@ -2,102 +2,73 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
+#include "engine/data/DataReader.h"
 
 namespace Warden {
 
 namespace {
 
-using json = nlohmann::json;
+using engine::DataField;
 
-// Reading stops at the first problem, which is reported once with its field path.
-struct Reader {
-  std::string_view file;
-  bool ok = true;
+// Many times what the game ships, so a hostile catalog cannot fill the memory or the shop.
+constexpr std::size_t kMaxWeapons = 100, kMaxCharacters = 100, kMaxThemes = 16, kMaxBriefings = 20;
+constexpr std::size_t kMaxName = 100, kMaxBriefing = 2000;
 
-  bool Fail(const std::string& field, std::string_view expected) {
-    if (ok) engine::Log::Error("Catalog", fmt::format("{}: \"{}\" should be {}", file, field, expected));
-    ok = false;
-    return false;
-  }
-  const json* Array(const json& parent, const std::string& key, const std::string& field, size_t minimum) {
-    auto it = parent.find(key);
-    if (it == parent.end() || !it->is_array() || it->size() < minimum)
-      return Fail(field, fmt::format("an array of at least {} entries", minimum)), nullptr;
-    return &*it;
-  }
-  std::string Text(const json& parent, const std::string& key, const std::string& field) {
-    auto it = parent.find(key);
-    if (it == parent.end() || !it->is_string() || it->get<std::string>().empty())
-      return Fail(field, "a non-empty string"), std::string();
-    return it->get<std::string>();
-  }
-  int Price(const json& parent, const std::string& field) {
-    auto it = parent.find("price");
-    if (it == parent.end() || !it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 10000000)
-      return Fail(field, "a whole number of coins from 0 to 10000000"), 0;
-    return it->get<int>();
-  }
-  float Fill(const json& parent, const std::string& key, const std::string& field) {
-    auto it = parent.find(key);
-    if (it == parent.end() || !it->is_number() || it->get<double>() < 0 || it->get<double>() > 1)
-      return Fail(field, "a number from 0 to 1"), 0.0f;
-    return it->get<float>();
-  }
-};
+std::string Name(const DataField& v) { return v.String(1, kMaxName); }
 
-void ReadWeapons(Reader& r, const json& root, MenuCatalog& out) {
-  const json* weapons = r.Array(root, "weapons", "weapons", 1);
-  for (size_t i = 0; weapons && r.ok && i < weapons->size(); ++i) {
-    const json& w = (*weapons)[i];
-    const std::string at = fmt::format("weapons[{}]", i);
-    if (!w.is_object()) return void(r.Fail(at, "an object"));
+int Price(const DataField& v) {
+  return static_cast<int>(v.Int(0, 10000000, "a whole number of coins from 0 to 10000000"));
+}
+
+float Fill(const DataField& v) { return v.Float(0, 1, "a number from 0 to 1"); }
+
+// An array of minimum..maximum entries, else a failure saying so.
+bool Entries(const DataField& v, std::size_t minimum, std::size_t maximum) {
+  if (!v.Require()) return false;
+  if (v.IsArray() && v.Size() >= minimum && v.Size() <= maximum) return true;
+  v.Fail(fmt::format("an array of {} to {} entries", minimum, maximum));
+  return false;
+}
+
+void ReadWeapons(const DataField& weapons, MenuCatalog& out) {
+  if (!Entries(weapons, 1, kMaxWeapons)) return;
+  weapons.Each(kMaxWeapons, [&](const DataField& w) {
+    if (!w.IsObject()) return w.Fail("an object");
     MenuCatalog::Weapon weapon;
-    weapon.name = r.Text(w, "name", at + ".name");
-    weapon.tag = r.Text(w, "tag", at + ".tag");
-    weapon.price = r.Price(w, at + ".price");
-    auto stats = w.find("stats");
-    if (stats == w.end() || !stats->is_object()) return void(r.Fail(at + ".stats", "an object"));
-    weapon.stats.damage = r.Fill(*stats, "damage", at + ".stats.damage");
-    weapon.stats.range = r.Fill(*stats, "range", at + ".stats.range");
-    weapon.stats.stability = r.Fill(*stats, "stability", at + ".stats.stability");
-    weapon.stats.clipSize = r.Fill(*stats, "clipSize", at + ".stats.clipSize");
+    weapon.name = Name(w["name"]);
+    weapon.tag = Name(w["tag"]);
+    weapon.price = Price(w["price"]);
+    const DataField stats = w["stats"];
+    if (!stats.IsObject()) return stats.Fail("an object");
+    weapon.stats.damage = Fill(stats["damage"]);
+    weapon.stats.range = Fill(stats["range"]);
+    weapon.stats.stability = Fill(stats["stability"]);
+    weapon.stats.clipSize = Fill(stats["clipSize"]);
     out.weapons.push_back(std::move(weapon));
-  }
-  if (r.ok && out.weapons.front().tag != "TT33") r.Fail("weapons[0].tag", "\"TT33\" (the weapon equipped by default)");
+  });
+  if (!out.weapons.empty() && out.weapons.front().tag != "TT33")
+    weapons[0]["tag"].Fail("\"TT33\" (the weapon equipped by default)");
 }
 
-void ReadCharacters(Reader& r, const json& root, MenuCatalog& out) {
-  const json* characters = r.Array(root, "characters", "characters", 1);
-  for (size_t i = 0; characters && r.ok && i < characters->size(); ++i) {
-    const json& c = (*characters)[i];
-    const std::string at = fmt::format("characters[{}]", i);
-    if (!c.is_object()) return void(r.Fail(at, "an object"));
-    MenuCatalog::Character character;
-    character.name = r.Text(c, "name", at + ".name");
-    character.price = r.Price(c, at + ".price");
-    out.characters.push_back(std::move(character));
-  }
+void ReadCharacters(const DataField& characters, MenuCatalog& out) {
+  if (!Entries(characters, 1, kMaxCharacters)) return;
+  characters.Each(kMaxCharacters, [&](const DataField& c) {
+    if (!c.IsObject()) return c.Fail("an object");
+    out.characters.push_back({Name(c["name"]), Price(c["price"])});
+  });
 }
 
-void ReadThemes(Reader& r, const json& root, MenuCatalog& out) {
-  const json* themes = r.Array(root, "themes", "themes", MenuCatalog::ThemeCount);
-  for (size_t i = 0; themes && r.ok && i < MenuCatalog::ThemeCount; ++i) {
-    const json& t = (*themes)[i];
-    const std::string at = fmt::format("themes[{}]", i);
-    if (!t.is_object()) return void(r.Fail(at, "an object"));
+void ReadThemes(const DataField& themes, MenuCatalog& out) {
+  if (!Entries(themes, MenuCatalog::ThemeCount, kMaxThemes)) return;
+  for (std::size_t i = 0; i < MenuCatalog::ThemeCount; ++i) {
+    const DataField t = themes[i];
+    if (!t.IsObject()) return t.Fail("an object");
     MenuCatalog::Theme theme;
-    theme.name = r.Text(t, "name", at + ".name");
-    const json* briefings = r.Array(t, "briefings", at + ".briefings", MenuCatalog::MissionsPerTheme);
-    for (size_t m = 0; briefings && r.ok && m < briefings->size(); ++m) {
-      const json& b = (*briefings)[m];
-      if (!b.is_string() || b.get<std::string>().empty())
-        return void(r.Fail(fmt::format("{}.briefings[{}]", at, m), "a non-empty string"));
-      theme.briefings.push_back(b.get<std::string>());
-    }
+    theme.name = Name(t["name"]);
+    if (Entries(t["briefings"], MenuCatalog::MissionsPerTheme, kMaxBriefings))
+      t["briefings"].Each(kMaxBriefings,
+                          [&](const DataField& b) { theme.briefings.push_back(b.String(1, kMaxBriefing)); });
     out.themes.push_back(std::move(theme));
   }
 }
@@ -114,33 +85,27 @@ MenuCatalog MenuCatalog::Minimal() {
   return catalog;
 }
 
-std::optional<MenuCatalog> MenuCatalog::Load(const std::string& path) {
-  std::string problem;
-  const std::optional<std::string> text = engine::TextFile::Read(path, problem);
-  if (!text) {
-    engine::Log::Error("Catalog", fmt::format("{}: cannot be read ({})", path, problem));
-    return std::nullopt;
-  }
-  return Parse(*text, path);
-}
+std::optional<MenuCatalog> MenuCatalog::Load(const std::string& path) { return Read(engine::DataReader::Load(path)); }
 
 std::optional<MenuCatalog> MenuCatalog::Parse(std::string_view text, std::string_view file) {
-  const json root = json::parse(text, nullptr, false);
-  Reader r{file};
-  if (root.is_discarded() || !root.is_object()) {
-    r.Fail("(file)", "a JSON object");
+  return Read(engine::DataReader(text, std::string(file)));
+}
+
+std::optional<MenuCatalog> MenuCatalog::Read(const engine::DataReader& reader) {
+  const DataField root = reader.Root();
+  if (reader.Ok() && !root.IsObject()) root.Fail("an object");
+  MenuCatalog catalog;
+  ReadWeapons(root["weapons"], catalog);
+  ReadCharacters(root["characters"], catalog);
+  ReadThemes(root["themes"], catalog);
+  const DataField site = root["privacyPolicySite"];
+  catalog.privacyPolicySite = site.String(1, 200);
+  if (!catalog.privacyPolicySite.starts_with("https://") || catalog.privacyPolicySite.ends_with("/"))
+    site.Fail("an https:// address without a trailing slash");
+  if (!reader.Ok()) {
+    engine::Log::Error("Catalog", reader.Error());
     return std::nullopt;
   }
-  MenuCatalog catalog;
-  ReadWeapons(r, root, catalog);
-  if (r.ok) ReadCharacters(r, root, catalog);
-  if (r.ok) ReadThemes(r, root, catalog);
-  if (r.ok) {
-    catalog.privacyPolicySite = r.Text(root, "privacyPolicySite", "privacyPolicySite");
-    if (r.ok && (!catalog.privacyPolicySite.starts_with("https://") || catalog.privacyPolicySite.ends_with("/")))
-      r.Fail("privacyPolicySite", "an https:// address without a trailing slash");
-  }
-  if (!r.ok) return std::nullopt;
   return catalog;
 }
 

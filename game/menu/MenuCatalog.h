@@ -9,6 +9,10 @@
 
 #include "game/menu/WeaponChoose.h"
 
+namespace engine {
+class DataReader;
+}
+
 namespace Warden {
 
 struct MenuCatalog {
@@ -43,14 +47,17 @@ struct MenuCatalog {
   /// "https://…" without a trailing slash.
   std::string privacyPolicySite;
 
-  /// Reads and checks the file at `path`; on a problem logs an error naming the file, the field
-  /// and what was expected, and returns none.
+  /// Reads and checks the file at `path`; on a problem logs an error naming the file, the line
+  /// and column, the field and what was expected, and returns none.
   static std::optional<MenuCatalog> Load(const std::string& path);
   /// The smallest catalog the menu works with (the pistol, one soldier, four themes), for a
   /// missing or broken file.
   static MenuCatalog Minimal();
   /// As Load, from `text` already read; `file` names it in errors.
   static std::optional<MenuCatalog> Parse(std::string_view text, std::string_view file);
+
+ private:
+  static std::optional<MenuCatalog> Read(const engine::DataReader& reader);
 };
 
 }  // namespace Warden

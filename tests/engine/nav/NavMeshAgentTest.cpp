@@ -158,8 +158,19 @@ TEST_F(NavFixture, FailedBuildWarnsNamingTheLevelAndAgentsStandStill) {
   wallOnly.AddBox(Vector3(0, 5, 0), Vector3(0.1f, 10, 10));
   NavMeshGeometry empty;
   empty.Name = "Empty";
+  // A far block makes more cells than an int holds: the count once wrapped to a negative product
+  // that passed the size check.
+  const auto far = [](const char* name, Vector3 at) {
+    NavMeshGeometry g = FloorWithWall();
+    g.Name = name;
+    g.AddBox(at, Vector3(1));
+    return g;
+  };
   const Case cases[] = {
       {"empty", empty, 0.25f, "no geometry"},
+      {"a block at z 1e10", far("FarZ", Vector3(0, 0, 1e10f)), 0.25f, "level too large for the cell size"},
+      {"a block at x 1.2e29", far("FarX", Vector3(1.2e29f, 0, 0)), 0.25f, "level too large for the cell size"},
+      {"blocks far on both axes", far("FarXZ", Vector3(-3e9f, 0, 3e9f)), 0.25f, "level too large for the cell size"},
       {"nothing walkable", wallOnly, 0.25f, "no walkable surface"},
       {"bad settings", FloorWithWall(), -1.0f, "CellSize"},
   };

@@ -27,6 +27,12 @@ struct BadFile {
   const char* field;
 };
 
+std::string Repeat(const std::string& item, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? ", " : "") + item;
+  return out;
+}
+
 class MenuCatalogErrorTest : public ::testing::TestWithParam<BadFile> {};
 
 const std::string kThemes =
@@ -40,14 +46,15 @@ const std::string kRest =
 TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
   engine::LogCapture log;
   EXPECT_FALSE(MenuCatalog::Parse(GetParam().text, "catalog.json"));
-  EXPECT_TRUE(log.Contains("catalog.json")) << GetParam().name;
-  EXPECT_TRUE(log.Contains(std::string("\"") + GetParam().field + "\"")) << GetParam().name;
+  ASSERT_EQ(log.Entries().size(), 1u) << GetParam().name;
+  EXPECT_TRUE(log.Entries()[0].message.starts_with("catalog.json:1:")) << log.Entries()[0].message;
+  EXPECT_TRUE(log.Contains(std::string(": ") + GetParam().field + ": expected")) << log.Entries()[0].message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuCatalogErrorTest,
     ::testing::Values(
-        BadFile{"NotJson", "{", "(file)"}, BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
+        BadFile{"NotJson", "{", "(document)"}, BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
         BadFile{
             "FirstNotTT33",
             R"({"weapons": [{"name": "AK", "tag": "AK47", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
@@ -68,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"weapons": [)" + kWeapon +
                 R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})",
             "themes[0].briefings"},
+        BadFile{"TooManyWeapons", R"({"weapons": [)" + Repeat(kWeapon, 101) + "], " + kRest + "}", "weapons"},
         BadFile{"PlainHttpSite",
                 R"({"weapons": [)" + kWeapon +
                     R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" +

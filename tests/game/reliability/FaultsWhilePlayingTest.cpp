@@ -114,12 +114,13 @@ TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) 
   const Case cases[] = {{root / "missing", "no such file"}, {folders, "a folder, not a file"}};
   for (const Case& c : cases) {
     const std::string where = c.data.string() + "/data/";
+    const std::string readable = "a readable regular file of at most 1048576 bytes (";
     const std::pair<const char*, std::vector<std::string>> scenes[] = {
         {"menu",
-         {where + "catalog.json: cannot be read (" + c.problem + ")",
+         {where + "catalog.json: (file): expected " + readable + c.problem + ")",
           "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}},
         {"city",
-         {"Level file " + where + "levels/city.json: cannot be read (" + c.problem + ")",
+         {where + "levels/city.json: (file): expected " + readable + c.problem + ")",
           "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}}};
     for (const auto& [scene, messages] : scenes) {
       const Outcome run = RunWarden({"--headless", "--offline", "--prefs", prefs.string(), "--scene", scene, "--frames",

@@ -148,9 +148,11 @@ TEST_F(HelicopterRide, ThePauseHoldsTheRideAndSilencesTheMotorUntilResumed) {
 }  // namespace
 
 TEST(HelicopterRideFile, ARideIsReadOrNamesItsFieldWhenWrong) {
-  const std::string route = R"("helicopter": [{"position": [0, 10, 0]}, {"position": [9, 10, 0], "moveTime": 2}])";
+  const std::string route =
+      R"("helicopter": [{"position": [0, 10, 0]}, {"position": [9, 10, 0], "moveTime": 2}], "enemies": [{"prefab": "_Enemies/Rifleman", "position": [0, 0, 0]}])";
   const auto file = [](const std::string& level) {
-    const std::string other = R"({"start": {"position": [0, 0, 0]}})";
+    const std::string other =
+        R"({"start": {"position": [0, 0, 0]}, "waves": [{"prefab": "_Enemies/Rifleman", "points": [[1, 0, 1]]}]})";
     return R"({"map": "x", "levels": [)" + level + ", " + other + ", " + other + ", " + other + ", " + other + "]}";
   };
   const std::string good = R"({"start": {"position": [0, 0.1, 0], "rides": "Platform"}, "pickups": [{"prefab": )"
@@ -167,13 +169,14 @@ TEST(HelicopterRideFile, ARideIsReadOrNamesItsFieldWhenWrong) {
       {R"({"start": {"position": [0, 0, 0], "rides": 1}, )" + route + "}", "levels[0].start.rides: " + platform},
       {R"({"start": {"position": [0, 0, 0], "rides": "Platform"}})",
        "levels[0].start.rides: expected a level with a helicopter (its \"helicopter\" route is missing)"},
-      {R"({"start": {"position": [0, 0, 0]}, "pickups": [{"prefab": "_Pickups/AmmoPack", "position": [0, 0, 0], )"
+      {R"({"start": {"position": [0, 0, 0]}, "waves": [{"prefab": "_Enemies/Rifleman", "points": [[1, 0, 1]]}], "pickups": [{"prefab": "_Pickups/AmmoPack", "position": [0, 0, 0], )"
        R"("rides": "Platform"}]})",
        "levels[0].pickups[0].rides: expected a level with a helicopter (its \"helicopter\" route is missing)"},
   };
   for (const auto& [level, message] : cases) {
     LogCapture log;
     EXPECT_FALSE(content::LevelFile::Parse(file(level), "x.json")) << level;
-    EXPECT_EQ(log.Count("Level file x.json: " + message), 1) << level;
+    EXPECT_TRUE(log.Contains(": " + message)) << level;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << level;
   }
 }

@@ -75,13 +75,26 @@ TEST(LevelContent, EveryLevelReadsCleanlyAndHasSoldiersWithTheFirstOneEasy) {
   }
 }
 
+// `count` copies of `item`, comma separated.
+std::string Repeat(const std::string& item, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? ", " : "") + item;
+  return out;
+}
+
 TEST(LevelContent, BadContentFieldsNameTheFieldAndWhatWasExpected) {
   const auto file = [](const std::string& level) {
-    const std::string other = R"({"start": {"position": [0, 0, 0]}})";
+    const std::string other =
+        R"({"start": {"position": [0, 0, 0]}, "enemies": [{"prefab": "_Enemies/Rifleman", "position": [0, 0, 0]}]})";
     return R"({"map": "x", "levels": [{"start": {"position": [0, 0, 0]}, )" + level + "}, " + other + ", " + other +
            ", " + other + ", " + other + "]}";
   };
+  const std::string rifleman = R"({"prefab": "_Enemies/Rifleman", "position": [0, 0, 0]})";
+  const std::string soldiers = R"("enemies": [)" + rifleman + "], ";
   const std::string registered = "expected the path of a registered template starting ";
+  const std::string inWorld = "expected an array of 3 numbers from -5000 to 5000 (within the world)";
+  const std::string noSoldiers =
+      "levels[0].enemies: expected at least one enemy, or a wave (a level without soldiers cannot be won)";
   const std::pair<std::string, std::string> cases[] = {
       {R"("enemies": [{"prefab": "_Enemies/Dragon", "position": [0, 0, 0]}])",
        "levels[0].enemies[0].prefab: " + registered + "\"_Enemies/\""},
@@ -89,29 +102,57 @@ TEST(LevelContent, BadContentFieldsNameTheFieldAndWhatWasExpected) {
        "levels[0].enemies[0].prefab: " + registered + "\"_Enemies/\""},
       {R"("enemies": [{"prefab": "_Enemies/Rifleman"}])",
        "levels[0].enemies[0].position: expected a value (the field is missing)"},
-      {R"("zombies": [{"position": [0, 0, 0], "waypoints": [{"position": [1, 0, 1], "wait": -1}]}])",
+      {soldiers + R"("zombies": [{"position": [0, 0, 0], "waypoints": [{"position": [1, 0, 1], "wait": -1}]}])",
        "levels[0].zombies[0].waypoints[0].wait: expected a number of seconds at or above 0"},
       {R"("waves": [{"prefab": "_Enemies/Rifleman", "points": []}])",
        "levels[0].waves[0].points: expected an array of at least one point"},
-      {R"("pickups": [{"prefab": "MedKit", "position": [0, 0, 0]}])",
+      {soldiers + R"("pickups": [{"prefab": "MedKit", "position": [0, 0, 0]}])",
        "levels[0].pickups[0].prefab: " + registered + "\"_Pickups/\""},
-      {R"("vehicles": [{"prefab": "_Vehicles/Helicopter", "position": [0, 0, 0]}])",
+      {soldiers + R"("vehicles": [{"prefab": "_Vehicles/Helicopter", "position": [0, 0, 0]}])",
        "levels[0].vehicles[0].prefab: expected \"_Vehicles/Car\" or \"_Vehicles/Jeep\""},
-      {R"("vehicles": [{"prefab": "_Vehicles/Car", "position": [0, 1, 0]}])",
+      {soldiers + R"("vehicles": [{"prefab": "_Vehicles/Car", "position": [0, 1, 0]}])",
        "levels[0].vehicles[0].position: expected a point on the ground (y of 0)"},
       {R"("helicopter": [{"position": [0, 10, 0]}])", "levels[0].helicopter: expected an array of at least 2 stops"},
       {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": "slow"}])",
-       "levels[0].helicopter[1].moveTime: expected a number"},
-      {R"("blocks": [{"kind": "cover", "position": [0, 0, 7e75], "size": [1, 1, 1]}])",
-       "levels[0].blocks[0].position: expected an array of 3 numbers"},  // beyond a float: an infinity
+       "levels[0].helicopter[1].moveTime: expected a number of seconds at or above 0"},
       {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": -1e300}])",
-       "levels[0].helicopter[1].moveTime: expected a number"},
+       "levels[0].helicopter[1].moveTime: expected a number of seconds at or above 0"},
+      // Positions beyond the world would overflow the navigation grid.
+      {soldiers + R"("blocks": [{"kind": "cover", "position": [0, 0, 7e75], "size": [1, 1, 1]}])",
+       "levels[0].blocks[0].position: " + inWorld},
+      {soldiers + R"("blocks": [{"kind": "cover", "position": [0, 0, 1e10], "size": [1, 1, 1]}])",
+       "levels[0].blocks[0].position: " + inWorld},
+      {R"("enemies": [{"prefab": "_Enemies/Rifleman", "position": [1.2e29, 0, 0]}])",
+       "levels[0].enemies[0].position: " + inWorld},
+      {soldiers + R"("blocks": [{"position": [0, 0, 0], "size": [1, 1e9, 1]}])",
+       "levels[0].blocks[0].size: expected an array of 3 numbers above 0 and at most 10000"},
+      // Nothing to fight: the mission could never be won.
+      {R"("enemies": [])", noSoldiers},
+      {R"("zombies": [{"position": [0, 0, 0]}])", noSoldiers},
+      // Counts far above what the game ships.
+      {R"("enemies": [)" + Repeat(rifleman, 101) + "]", "levels[0].enemies: expected an array of at most 100 entries"},
+      {soldiers + R"("blocks": [)" + Repeat(R"({"position": [0, 0, 0], "size": [1, 1, 1]})", 1001) + "]",
+       "levels[0].blocks: expected an array of at most 1000 entries"},
+      {R"("enemies": [{"prefab": "_Enemies/Rifleman", "position": [0, 0, 0], "waypoints": [)" +
+           Repeat(R"({"position": [1, 0, 1]})", 51) + "]}]",
+       "levels[0].enemies[0].waypoints: expected an array of at most 50 entries"},
   };
   for (const auto& [level, message] : cases) {
     engine::LogCapture log;
     EXPECT_FALSE(content::LevelFile::Parse(file(level), "x.json")) << level;
-    EXPECT_EQ(log.Count("Level file x.json: " + message), 1) << level;
+    ASSERT_EQ(log.Entries().size(), 1u) << level;
+    // Every message leads with the file, line and column.
+    const std::string& logged = log.Entries()[0].message;
+    const std::size_t field = logged.find(": ", 7);
+    EXPECT_TRUE(logged.starts_with("x.json:1:")) << logged;
+    EXPECT_EQ(logged.substr(field + 2), message) << level;
   }
+}
+
+TEST(LevelContent, AFileTooLargeIsRefusedBeforeItIsParsed) {
+  engine::LogCapture log;
+  EXPECT_FALSE(content::LevelFile::Parse(std::string(2u << 20, ' '), "x.json"));
+  EXPECT_EQ(log.Count("x.json: (file): expected at most 1048576 bytes"), 1);
 }
 
 TEST_F(LevelScene, CityLevelOnePlacesItsSoldiersAndItsCarStandsOnItsWheels) {

@@ -206,27 +206,29 @@ TEST(LevelFile, EveryMapFileReadsWithFiveLevels) {
 }
 
 TEST(LevelFile, BadFilesNameTheFileTheFieldAndWhatWasExpected) {
-  const std::string five = R"([{"start": {"position": [0, 0, 0]}}, {"start": {"position": [0, 0, 0]}},
-      {"start": {"position": [0, 0, 0]}}, {"start": {"position": [0, 0, 0]}}, {"start": {"position": [0, 0, 0]}}])";
+  const std::string level =
+      R"({"start": {"position": [0, 0, 0]}, "enemies": [{"prefab": "_Enemies/Rifleman", "position": [0, 0, 0]}]})";
+  const std::string five = "[" + level + ", " + level + ", " + level + ", " + level + ", " + level + "]";
   const std::pair<std::string, std::string> cases[] = {
-      {"{", "Level file x.json: (document): expected valid JSON"},
-      {R"({"levels": []})", "Level file x.json: map: expected a value (the field is missing)"},
-      {R"({"map": "x", "levels": []})", "Level file x.json: levels: expected an array of 5 levels"},
+      {"{", "x.json:1:2: (document): expected valid JSON: a member name in double quotes (the file ends here)"},
+      {R"({"levels": []})", "x.json:1:1: map: expected a value (the field is missing)"},
+      {R"({"map": "x", "levels": []})", "x.json:1:24: levels: expected an array of 5 levels"},
       {R"({"map": "x", "look": {"fog": "thick"}, "levels": )" + five + "}",
-       "Level file x.json: look.fog: expected one of \"off\", \"linear\", \"exponential\""},
+       "x.json:1:30: look.fog: expected one of \"off\", \"linear\", \"exponential\""},
       {R"({"map": "x", "look": {"ground": [2, 0, 0]}, "levels": )" + five + "}",
-       "Level file x.json: look.ground: expected 3 numbers in 0..1 (red, green, blue)"},
+       "x.json:1:33: look.ground: expected 3 numbers in 0..1 (red, green, blue)"},
       {R"({"map": "x", "levels": [{"start": {"position": [0, 0]}}, 1, 2, 3, 4]})",
-       "Level file x.json: levels[0].start.position: expected an array of 3 numbers"},
+       "x.json:1:48: levels[0].start.position: expected an array of 3 numbers from -5000 to 5000 (within the world)"},
       {R"({"map": "x", "levels": [{"start": {"position": [0, 0, 0]}, "blocks": [{"position": [0, 0, 0], "size": [1, 0, 1]}]}, 1, 2, 3, 4]})",
-       "Level file x.json: levels[0].blocks[0].size: expected 3 numbers above 0"},
+       "x.json:1:103: levels[0].blocks[0].size: expected an array of 3 numbers above 0 and at most 10000"},
       {R"({"map": "x", "levels": [{"start": {"position": [0, 0, 0]}, "blocks": [{"kind": "tree", "position": [0, 0, 0], "size": [1, 1, 1]}]}, 1, 2, 3, 4]})",
-       "Level file x.json: levels[0].blocks[0].kind: expected one of \"cover\", \"landmark\", \"wall\""},
+       "x.json:1:80: levels[0].blocks[0].kind: expected one of \"cover\", \"landmark\", \"wall\""},
   };
   for (const auto& [text, message] : cases) {
     engine::LogCapture log;
     EXPECT_FALSE(content::LevelFile::Parse(text, "x.json")) << text;
     EXPECT_EQ(log.Count(message), 1) << text;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << text;
   }
 }
 
