@@ -26,6 +26,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/input/CursorRule.h"
 #include "game/input/DesktopInput.h"
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
@@ -219,10 +220,15 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   // With touch the HUD carries the touch controls; without it the desktop scheme reads the keys.
   const bool touch = e.GetService<Input>().MouseActsAsFinger();
   e.Instantiate(touch ? HudCanvas::TouchPath : HudCanvas::DesktopPath);
-  MissionPanels::Build(e, *manager, theme == 0);
+  GameObject* panels = MissionPanels::Build(e, *manager, theme == 0);
   e.Instantiate("_Ads/AdsController");
   e.Instantiate("_Ads/SelfAds");
-  if (!touch) e.CreateGameObject("DesktopInput")->AddComponent<Warden::DesktopInput>();
+  if (!touch) {
+    GameObject* desktop = e.CreateGameObject("DesktopInput");
+    auto* rule = desktop->AddComponent<Warden::CursorRule>();
+    rule->scheme = desktop->AddComponent<Warden::DesktopInput>();
+    rule->panels = panels;
+  }
 }
 
 namespace {

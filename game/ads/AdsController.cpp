@@ -54,13 +54,15 @@ void AdsController::Start() {
   // The network logs the failure's reason itself.
   network.InitFailed.Subscribe(this, [this](const std::string&) { OnInitFailed(); });
   network.RewardEarned.Subscribe(this, [this](const std::string&) { OnRewardEarned(); });
+  network.RewardedVideoClosed.Subscribe(this, [this] { OnRewardedVideoClosed(); });
   // The network starts once per process; a later scene's controller finds it running.
   if (!network.IsInitialized()) network.Init(appKey);
 }
 
 void AdsController::OnInitSucceeded() {
   engine::AdNetwork& network = Network();
-  engine::Log::Error(std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
+  // Success is news, not a fault: an error line here would tell a player something broke.
+  engine::Log::Info(std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
   network.SetDebugLogging(true);
   network.LoadBanner(bannerPlacementId, engine::AdBannerSize::Standard, engine::AdBannerPosition::Top);
   network.DisplayBanner(bannerPlacementId);
@@ -86,6 +88,12 @@ void AdsController::OnRewardEarned() {
     default:
       break;
   }
+}
+
+void AdsController::OnRewardedVideoClosed() {
+  // A mission video, paid or skipped, hands time back to what the player sees.
+  if (Instance.Get() != this || (comesFrom != 2 && comesFrom != 3)) return;
+  if (auto* mission = GetEngine().FindObjectOfType<GameManager>()) mission->OnRewardedVideoClosed();
 }
 
 void AdsController::GrantFreeCoins() {

@@ -46,6 +46,7 @@ class AdsController : public Corvid::Base {
   void OnInitSucceeded();
   void OnInitFailed();
   void OnRewardEarned();
+  void OnRewardedVideoClosed();
   void GrantFreeCoins();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/core/Events.h"
+#include "game/input/CursorRule.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
 #include "game/player/PlayerBehaviour.h"
@@ -42,35 +43,13 @@ void DesktopInput::Awake() {
   FollowSettings();
   Events::PlayerAimActivated += Handler(this, &DesktopInput::OnPlayerAimActivated);
   Events::PlayerAimDeactivated += Handler(this, &DesktopInput::OnPlayerAimDeactivated);
-  Events::GamePaused += Handler(this, &DesktopInput::OnGamePaused);
-  Events::GameResumed += Handler(this, &DesktopInput::OnGameResumed);
-  Events::PlayerDied += Handler(this, &DesktopInput::OnPlayerDied);
-  Events::PlayerRevived += Handler(this, &DesktopInput::OnPlayerRevived);
   if (isCursorLocked) LockCursor();
 }
 
 void DesktopInput::OnDestroy() {
   Events::PlayerAimActivated -= Handler(this, &DesktopInput::OnPlayerAimActivated);
   Events::PlayerAimDeactivated -= Handler(this, &DesktopInput::OnPlayerAimDeactivated);
-  Events::GamePaused -= Handler(this, &DesktopInput::OnGamePaused);
-  Events::GameResumed -= Handler(this, &DesktopInput::OnGameResumed);
-  Events::PlayerDied -= Handler(this, &DesktopInput::OnPlayerDied);
-  Events::PlayerRevived -= Handler(this, &DesktopInput::OnPlayerRevived);
 }
-
-void DesktopInput::OnGamePaused() {
-  if (isCursorLocked) UnlockCursor();
-}
-
-void DesktopInput::OnGameResumed() {
-  if (isCursorLocked) LockCursor();
-}
-
-void DesktopInput::OnPlayerDied() {
-  if (isCursorLocked) UnlockCursor();
-}
-
-void DesktopInput::OnPlayerRevived() { LockCursor(); }
 
 void DesktopInput::OnPlayerAimActivated() { _aiming = true; }
 
@@ -83,6 +62,8 @@ void DesktopInput::Update() {
   if (GameManager::IsGamePaused()) {
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalRotation(0);
+    // The key that paused resumes, so Escape toggles.
+    if (Devices().GetKeyDown(pauseGameKeyCode)) Events::GameResumeRequested.Call();
     return;
   }
   const engine::Input& input = Devices();
@@ -100,7 +81,8 @@ void DesktopInput::UpdateWeaponChooser(const engine::Input& input) {
     Events::WeaponChooseStartRequest.Call();
   } else if (input.GetKeyUp(chooseWeaponKeyCode)) {
     isWeaponChoose = false;
-    LockCursor();
+    // Locked again only if nothing else on screen wants the cursor.
+    if (auto* rule = GetComponent<CursorRule>()) rule->Apply();
     Events::WeaponChooseFinishRequest.Call();
   }
 }

@@ -48,18 +48,16 @@ class DesktopInput : public engine::Behaviour {
   /// Frees and shows the platform cursor.
   void UnlockCursor();
 
-  /// Subscribes to pause, resume, death, revive and aiming; locks the cursor if this scheme does.
+  /// Subscribes to aiming; play starts with the view, so the cursor is locked if this scheme
+  /// locks it. From then on the scheme's CursorRule decides it from what is showing.
   void Awake() override;
-  /// Reads the devices into InputController and raises this frame's requests.
+  /// Reads the devices into InputController and raises this frame's requests; while paused the
+  /// pause key asks to resume.
   void Update() override;
   /// Unsubscribes.
   void OnDestroy() override;
 
  private:
-  void OnGamePaused();
-  void OnGameResumed();
-  void OnPlayerDied();
-  void OnPlayerRevived();
   void OnPlayerAimActivated();
   void OnPlayerAimDeactivated();
   /// Takes the stored settings when they changed since the last look.

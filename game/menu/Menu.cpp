@@ -1,7 +1,6 @@
 #include "game/menu/Menu.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
 #include "game/menu/MenuObjects.h"
@@ -30,10 +29,6 @@ void Menu::OnStartShowing() {
         if (!engine::PreferenceStore::Current().HasKey("nickname")) Events::RequestMenuProfile.Call();
       },
       true);
-}
-
-void Menu::Update() {
-  if (GetEngine().GetService<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) GetEngine().Quit();
 }
 
 void Menu::Leave(Corvid::Event<>& next) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: plays the menu music, checks for a nickname 3 s after each showing, routes to
-// the map choice, weapon shop, characters, settings and profile, and quits on the back key.
+// the map choice, weapon shop, characters, settings and profile.
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -24,8 +24,6 @@ class Menu : public Corvid::CanvasElement {
   void Subscribe() override;
   void Unsubscribe() override;
   void OnStartShowing() override;
-  /// Quits the application when the back key (Escape) went down this frame.
-  void Update() override;
 
   /// Play: the map choice after 1 s (equipping "TT33" first when nothing was equipped yet).
   void OnPlay();

@@ -24,9 +24,16 @@ MissionPanel::EventList AmmoRefill::HideEvents() const { return kHide; }
 void AmmoRefill::OnStartShowing() {
   SoundManager::PlayClip(Clip::OutOfAmmoSound);
   // The wait belongs to this panel, so closing it first cancels the freeze.
-  DelayAction(1, [this] { GetTime().SetTimeScale(0); }, true);
+  DelayAction(
+      1, [this] { HoldTime(true); }, true);
   SoundManager::PlayClip(Clip::PanelEnableSound);
-  _cursor.Hold(GetEngine().GetService<engine::Input>());
+}
+
+void AmmoRefill::HoldTime(bool hold) {
+  if (auto* manager = GetEngine().FindObjectOfType<GameManager>())
+    manager->HoldTime(hold);
+  else
+    GetTime().SetTimeScale(hold ? 0 : 1);
 }
 
 void AmmoRefill::GetTheAmmoRefill() {
@@ -34,7 +41,6 @@ void AmmoRefill::GetTheAmmoRefill() {
   if (!AdsController::IsRewardedAdLoaded()) return;
   if (auto* manager = GetEngine().FindObjectOfType<GameManager>()) manager->AdAmmoRefillReq();
   Deactivate();
-  _cursor.Restore(GetEngine().GetService<engine::Input>());
 }
 
 void AmmoRefill::OnLoadHome() { ClickAndRaise(Events::GameLoadHomeSceneRequested); }
@@ -42,8 +48,7 @@ void AmmoRefill::OnLoadHome() { ClickAndRaise(Events::GameLoadHomeSceneRequested
 void AmmoRefill::OnPanelClose() {
   SoundManager::PlayClip(Clip::CloseBtnSound);
   Deactivate();
-  GetTime().SetTimeScale(1);
-  _cursor.Restore(GetEngine().GetService<engine::Input>());
+  HoldTime(false);
 }
 
 }  // namespace Warden

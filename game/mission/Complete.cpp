@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/Events.h"
-#include "game/mission/CursorRelease.h"
 #include "game/mission/SoundManager.h"
 
 namespace Warden {
@@ -19,11 +18,7 @@ Corvid::Event<>* const kHide[] = {&Events::GameLoadHomeScene, &Events::GameVicto
 MissionPanel::EventList Complete::ShowEvents() const { return kShow; }
 MissionPanel::EventList Complete::HideEvents() const { return kHide; }
 
-void Complete::OnStartShowing() {
-  SoundManager::PlayClip(SoundManager::ClipName::VictoryPanelMusic);
-  // Every way on from here is a button, and the menu that follows needs the cursor too.
-  CursorRelease::Free(GetEngine().GetService<engine::Input>());
-}
+void Complete::OnStartShowing() { SoundManager::PlayClip(SoundManager::ClipName::VictoryPanelMusic); }
 
 void Complete::OnReplay() { ClickAndRaise(Events::GameReplayRequested); }
 

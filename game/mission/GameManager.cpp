@@ -92,6 +92,7 @@ void GameManager::Subscription(bool add) {
   bind(Events::GamePlayerReviveRequested, Corvid::Handler(this, &GameManager::OnRevivePlayer));
   bind(Events::GameAmmoRefillRequested, Corvid::Handler(this, &GameManager::OnAmmoRefilled));
   bind(Events::ApplicationPaused, Corvid::Handler(this, &GameManager::OnApplicationPaused));
+  bind(Events::GameVictory, Corvid::Handler(this, &GameManager::OnGameVictory));
   _subscribed = add;
 }
 
@@ -158,29 +159,46 @@ engine::Routine GameManager::TutPlay() {
   if (!startTutPanel || !LandingScreen::isFirstTimeTutCheck) co_return;
   SoundManager::PlayClip(Clip::StartBtnSound);
   startTutPanel->SetActive(true);
-  _hintCursor.Hold(GetEngine().GetService<engine::Input>());
   LandingScreen::isFirstTimeTutCheck = false;
 }
 
 void GameManager::StartGame() {
   if (startTutPanel) startTutPanel->SetActive(false);
-  _hintCursor.Restore(GetEngine().GetService<engine::Input>());
 }
 
 void GameManager::OnGamePauseRequested() {
   if (_isGamePaused || _isGameFinished) return;
-  GetTime().SetTimeScale(0);
+  // Once the fight is over the panels on screen are the way on; a pause over them would only
+  // stack a second set of buttons and a frozen clock on the counters.
+  const PlayerBehaviour* player = PlayerBehaviour::instance.Get();
+  if (_defeatStarted || _won || _isGameCompleted || (player && !player->IsAlive)) return;
   _isGamePaused = true;
+  SettleTimeScale();
   Events::GamePaused.Call();
 }
+
+void GameManager::OnGameVictory() { _won = true; }
 
 void GameManager::OnApplicationPaused() { Events::GamePauseRequested.Call(); }
 
 void GameManager::OnGameResumeRequested() {
   if (!_isGamePaused) return;
-  GetTime().SetTimeScale(1);
   _isGamePaused = false;
+  SettleTimeScale();
   Events::GameResumed.Call();
+}
+
+void GameManager::SettleTimeScale() { GetTime().SetTimeScale(_isGamePaused || _timeHeld ? 0 : 1); }
+
+void GameManager::HoldTime(bool hold) {
+  _timeHeld = hold;
+  SettleTimeScale();
+}
+
+void GameManager::LeaveMission() {
+  _isGamePaused = false;
+  _timeHeld = false;
+  SettleTimeScale();
 }
 
 void GameManager::StopPlayer() {
@@ -294,7 +312,7 @@ void GameManager::OnGameReplayRequested() {
     Store().SetInt("CurLevel", _bookedLevel);
   }
   engine::Log::Info(fmt::format("Current Level Replay: {}", Store().GetInt("CurLevel")));
-  GetTime().SetTimeScale(1);
+  LeaveMission();
   Events::GameReplay.Call();
   StartRoutine(LoadScene(gameObject()->GetScene()->BuildIndex()));
 }
@@ -302,13 +320,14 @@ void GameManager::OnGameReplayRequested() {
 void GameManager::OnGameLoadHomeSceneRequested() {
   TurnOff_Camera_Filters();
   _isNextLevelRequested = false;
-  GetTime().SetTimeScale(1);
+  LeaveMission();
   Events::GameLoadHomeScene.Call();
   StartRoutine(LoadScene(0));
 }
 
 void GameManager::OnNextMission() {
   TurnOff_Camera_Filters();
+  LeaveMission();
   StartRoutine(LoadScene(0));
 }
 
@@ -339,7 +358,7 @@ void GameManager::OnRevivePlayer() {
 }
 
 void GameManager::OnAmmoRefilled() {
-  GetTime().SetTimeScale(1);
+  HoldTime(false);
   SoundManager::PlayClip(Clip::ClickBtnSound);
   PlayerBehaviour* player = PlayerBehaviour::instance.Get();
   if (!player) return;
@@ -348,6 +367,8 @@ void GameManager::OnAmmoRefilled() {
   Events::ReloadRequested.Call();
   SoundManager::PlayClip(Clip::LootPickUpSound);
 }
+
+void GameManager::OnRewardedVideoClosed() { HoldTime(false); }
 
 void GameManager::AdAmmoRefillReq() {
   if (!AdsController::IsRewardedAdLoaded()) return;

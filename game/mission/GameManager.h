@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/mission/CursorRelease.h"
 #include "engine/ui/Text.h"
 #include "game/core/Base.h"
 
@@ -71,12 +70,15 @@ class GameManager : public Corvid::Base {
   /// Removes the subscriptions.
   void OnDestroy() override;
 
-  /// Time scale 0 and GamePaused, unless paused already or the mission is lost.
+  /// Time scale 0 and GamePaused, unless paused already or the fight is over: the soldier is
+  /// down or the mission is won (the panels on screen keep working).
   void OnGamePauseRequested();
+  /// The last enemy died: from here on nothing pauses.
+  void OnGameVictory();
   /// The application lost the focus or went to the background: asks for a pause, as the pause
   /// key does, so the mission does not play on unattended. Coming back resumes nothing.
   void OnApplicationPaused();
-  /// Time scale 1 and GameResumed, when paused.
+  /// GameResumed, when paused; time runs again unless an offer still holds it.
   void OnGameResumeRequested();
   /// Filters off; after a completion the level just won again; GameReplay; reloads this scene.
   void OnGameReplayRequested();
@@ -92,6 +94,11 @@ class GameManager : public Corvid::Base {
   void OnRevivePlayer();
   /// The refill after a rewarded video (kind 3): a magazine more, the player reloads.
   void OnAmmoRefilled();
+  /// A rewarded video left the screen, paid or skipped: time as the player sees it again.
+  void OnRewardedVideoClosed();
+  /// An offer on screen holds time still (true) or lets it go (false); either way the time scale
+  /// then follows what is showing: 0 while paused or held, else 1.
+  void HoldTime(bool hold);
 
   /// Asks for a rewarded video of kind 3 when one is ready.
   void AdAmmoRefillReq();
@@ -99,7 +106,7 @@ class GameManager : public Corvid::Base {
   void DoubleRewardReq();
   /// Pays the bonus once more and counts the total up again.
   void DoubleRewardCallBack();
-  /// Hides the first-play hint panel and gives the cursor back as the hint found it.
+  /// Hides the first-play hint panel.
   void StartGame();
   /// Every camera filter off.
   void TurnOff_Camera_Filters();
@@ -120,10 +127,14 @@ class GameManager : public Corvid::Base {
   void CreatePlayer();
   void PayOut(bool completed);
   void StopPlayer();
+  void SettleTimeScale();
+  /// Leaving the scene: time runs and nothing is paused or held, whatever was showing.
+  void LeaveMission();
   void Subscription(bool add);
 
   engine::Ref<engine::GameObject> _player;
-  CursorRelease _hintCursor;  // the hint waits for a click on its button
+  bool _won = false;
+  bool _timeHeld = false;
   bool _subscribed = false;
   bool _set = false;
   bool _defeatStarted = false;

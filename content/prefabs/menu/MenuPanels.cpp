@@ -21,9 +21,11 @@
 #include "game/menu/LandingScreen.h"
 #include "game/menu/LocationChoose.h"
 #include "game/menu/Menu.h"
+#include "game/menu/MenuBackKey.h"
 #include "game/menu/MissionSelection.h"
 #include "game/menu/PlayerChoose.h"
 #include "game/menu/PlayerProfile.h"
+#include "game/menu/QuitConfirmation.h"
 #include "game/menu/Settings.h"
 #include "game/menu/TopBarManager.h"
 #include "game/menu/WeaponChoose.h"
@@ -284,7 +286,7 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   return missions;
 }
 
-void BuildLoading(Engine& e, Transform* root) {
+Warden::UI::Menu::Downloading* BuildLoading(Engine& e, Transform* root) {
   Transform* content = nullptr;
   auto* loading = Panel<Warden::UI::Menu::Downloading>(e, root, "Downloading", &content);
   UiKit::Fill(content->gameObject(), {0.03f, 0.04f, 0.05f, 1}, true);
@@ -297,6 +299,7 @@ void BuildLoading(Engine& e, Transform* root) {
   fill->SetFillAmount(0);
   loading->progressBar = fill;
   loading->progressText = LabelAt(e, content, "0%", 28, {0.5f, 0.5f}, {0, -70}, {300, 40}, kMuted);
+  return loading;
 }
 
 // ---- shops
@@ -528,7 +531,7 @@ Warden::Settings* BuildSettings(Engine& e, Transform* root) {
   return settings;
 }
 
-void BuildDailyReward(Engine& e, Transform* root, Warden::DailyRewards& rewards) {
+Warden::DailyReward* BuildDailyReward(Engine& e, Transform* root, Warden::DailyRewards& rewards) {
   Transform* content = nullptr;
   auto* panel = Panel<Warden::DailyReward>(e, root, "DailyReward", &content);
   GameObject* box = Modal(e, content, "DAILY REWARD", {1000, 420});
@@ -543,6 +546,46 @@ void BuildDailyReward(Engine& e, Transform* root, Warden::DailyRewards& rewards)
   }
   rewards.claimButton = MakeButton(e, box->transform(), "CLAIM", {0.5f, 0}, {-120, 60}, {220, 66}, kAccent, {});
   MakeButton(e, box->transform(), "CLOSE", {0.5f, 0}, {140, 60}, {200, 66}, kDark, [panel] { panel->OnClaim(); });
+  return panel;
+}
+
+Warden::QuitConfirmation* BuildQuitConfirmation(Engine& e, Transform* root) {
+  Transform* content = nullptr;
+  auto* quit = Panel<Warden::QuitConfirmation>(e, root, "QuitConfirmation", &content);
+  GameObject* box = Modal(e, content, "LEAVE THE GAME?", {620, 300});
+  quit->card = box;
+  MakeButton(e, box->transform(), "QUIT", {0.5f, 0}, {-140, 60}, {220, 66}, kRed, [quit] { quit->OnQuit(); });
+  MakeButton(e, box->transform(), "STAY", {0.5f, 0}, {140, 60}, {220, 66}, kAccent, [quit] { quit->OnStay(); });
+  return quit;
+}
+
+// The screens the back key can leave.
+struct Screens {
+  Warden::UI::Menu::Downloading* loading = nullptr;
+  Warden::DailyReward* daily = nullptr;
+  Warden::PlayerProfile* profile = nullptr;
+  Warden::Settings* settings = nullptr;
+  Warden::UI::Menu::WeaponChoose* weapons = nullptr;
+  Warden::PlayerChoose* players = nullptr;
+  Warden::MissionSelection* missions = nullptr;
+  Warden::LocationChoose* maps = nullptr;
+};
+
+// Escape leaves the screen on top, in this order; below them all it asks before quitting.
+void BindBackKey(GameObject& canvas, const Screens& screens, Warden::QuitConfirmation* quit) {
+  auto* key = canvas.AddComponent<Warden::MenuBackKey>();
+  key->quit = quit;
+  auto step = [key](Component* panel, std::function<void()> back) {
+    key->steps.push_back({panel->gameObject(), std::move(back)});
+  };
+  step(screens.loading, {});  // nothing to go back to while a scene loads
+  step(screens.daily, [p = screens.daily] { p->OnClaim(); });
+  step(screens.profile, [p = screens.profile] { p->OnGoAhead(); });
+  step(screens.settings, [p = screens.settings] { p->OnBack(); });
+  step(screens.weapons, [p = screens.weapons] { p->OnBack(); });
+  step(screens.players, [p = screens.players] { p->OnBack(); });
+  step(screens.missions, [p = screens.missions] { p->OnBack(); });
+  step(screens.maps, [p = screens.maps] { p->OnBack(); });
 }
 
 }  // namespace
@@ -556,17 +599,20 @@ GameObject* MenuPanels::Build(Engine& e, const MenuStage& stage, const Warden::M
   canvas->SetMatchWidthOrHeight(1);
   Transform* root = g->transform();
   Warden::TopBarManager* topBar = BuildTopBar(e, root, avatars);
+  Screens screens;
   BuildMenu(e, root, menuHolder, topBar);
-  BuildLocations(e, root, catalog);
-  BuildMissions(e, root, catalog, gunPictures);
-  BuildWeaponShop(e, root, stage, catalog, topBar);
-  BuildPlayerShop(e, root, stage, catalog, topBar);
+  screens.maps = BuildLocations(e, root, catalog);
+  screens.missions = BuildMissions(e, root, catalog, gunPictures);
+  screens.weapons = BuildWeaponShop(e, root, stage, catalog, topBar);
+  screens.players = BuildPlayerShop(e, root, stage, catalog, topBar);
   BuildLanding(e, root, stage, topBar->gameObject());
-  BuildSettings(e, root);
-  BuildProfile(e, root, catalog, avatars, topBar);
-  BuildDailyReward(e, root, rewards);
-  BuildLoading(e, root);
-  topBar->transform()->SetSiblingIndex(static_cast<int>(root->Children().size()) - 2);
+  screens.settings = BuildSettings(e, root);
+  screens.profile = BuildProfile(e, root, catalog, avatars, topBar);
+  screens.daily = BuildDailyReward(e, root, rewards);
+  screens.loading = BuildLoading(e, root);
+  Warden::QuitConfirmation* quit = BuildQuitConfirmation(e, root);
+  topBar->transform()->SetSiblingIndex(static_cast<int>(root->Children().size()) - 3);
+  BindBackKey(*g, screens, quit);
   g->AddComponent<Corvid::CanvasManager>();
   return g;
 }

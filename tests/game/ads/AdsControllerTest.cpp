@@ -67,6 +67,7 @@ TEST_F(AdsScene, StartsTheNetworkAndPutsUpTheBanner) {
   ASSERT_NE(Network().Banner("DefaultBanner"), nullptr);
   EXPECT_TRUE(Network().Banner("DefaultBanner")->Visible);
   EXPECT_EQ(log.Count("isInitOnSuccess True"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a start that went well writes no error";
 }
 
 TEST_F(AdsScene, FreeCoinsLadderGrantsAndLabelsEachVideo) {

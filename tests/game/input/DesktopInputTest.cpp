@@ -26,6 +26,7 @@ struct Requests {
   static void Fire() { log.push_back("fire"); }
   static void Jump() { log.push_back("jump"); }
   static void Pause() { log.push_back("pause"); }
+  static void Resume() { log.push_back("resume"); }
   static void ChooseStart() { log.push_back("choose start"); }
   static void ChooseFinish() { log.push_back("choose finish"); }
   static void GrenadeStart() { log.push_back("grenade start"); }
@@ -113,7 +114,6 @@ TEST_F(Desktop, TheOpenChooserZeroesTheLookAndBlocksButtonsButNotMovement) {
   Frame();
   Frame();
   EXPECT_EQ(Take(), (Log{"choose finish", "fire", "fire"})) << "closed once; the held button fires every frame";
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
 }
 
 TEST_F(Desktop, DigitKeysAskForTheSlotBeforeThemAndZeroForNone) {
@@ -143,20 +143,16 @@ TEST_F(Desktop, RequestsOfOneFrameComeInTheirFixedOrder) {
   EXPECT_EQ(Take(), (Log{"pause", "jump", "fire"}));
 }
 
-TEST_F(Desktop, TheCursorFollowsPauseDeathAndReviveAndReviveAlwaysLocks) {
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
-  Events::GamePaused.Call();
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::None);
-  EXPECT_TRUE(Devices().CursorVisible());
-  Events::GameResumed.Call();
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
-  input->isCursorLocked = false;
-  Events::PlayerDied.Call();
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked) << "left alone when not locking";
-  input->UnlockCursor();
-  Events::PlayerRevived.Call();
-  EXPECT_EQ(Devices().CursorLockState(), engine::CursorLockMode::Locked);
-  EXPECT_FALSE(Devices().CursorVisible());
+// The cursor itself is the scheme's CursorRule's business (the mission scene tests show it).
+TEST_F(Desktop, WhilePausedOnlyThePauseKeyCountsAndItAsksToResume) {
+  Events::GameResumeRequested += Handler(&Requests::Resume);
+  GameManager::SetIsGamePaused(true);
+  Feed().KeyDown(KeyCode::Escape);
+  Feed().KeyDown(KeyCode::Space);
+  Frame();
+  GameManager::SetIsGamePaused(false);
+  Events::GameResumeRequested -= Handler(&Requests::Resume);
+  EXPECT_EQ(Take(), Log{"resume"}) << "no pause request and no jump";
 }
 
 TEST_F(Desktop, MouseLookIsTheStoredDegreesPerCountOnBothAxesWithAimFactorAndInvertY) {

@@ -9,6 +9,7 @@
 #include "game/menu/Menu.h"
 #include "game/menu/MissionSelection.h"
 #include "game/menu/PlayerProfile.h"
+#include "game/menu/QuitConfirmation.h"
 #include "game/menu/Settings.h"
 #include "game/menu/TopBarManager.h"
 #include "game/menu/WeaponChoose.h"
@@ -178,12 +179,13 @@ TEST(MenuFlowTest, PlayEquipsThePistolOnlyWhenNothingWasEquipped) {
   }
 }
 
-TEST(MenuFlowTest, BackKeyQuitsOnlyFromTheMainMenu) {
+// The back key never quits at once: it leaves the screen on top, and only the main menu asks.
+TEST(MenuFlowTest, BackKeyLeavesTheTopScreenAndAsksOnlyOnTheMainMenu) {
   struct Case {
     const char* where;
-    bool quits;
+    bool asks;
   };
-  for (Case c : {Case{"menu", true}, Case{"settings", true}, Case{"profile", true}, Case{"maps", false},
+  for (Case c : {Case{"menu", true}, Case{"settings", false}, Case{"profile", false}, Case{"maps", false},
                  Case{"missions", false}, Case{"shop", false}}) {
     MenuSceneFixture f;
     f.StartAfterMission(false, false);
@@ -198,9 +200,17 @@ TEST(MenuFlowTest, BackKeyQuitsOnlyFromTheMainMenu) {
     }
     if (where == "shop") f.Find<Menu>().OnGuns();
     f.Seconds(1.2f);
+    const bool settings = f.Shown<Warden::Settings>(), profile = f.Shown<PlayerProfile>();
+    const bool maps = f.Shown<LocationChoose>(), missions = f.Shown<MissionSelection>();
     f.engine->GetService<Input>().Feed().KeyDown(KeyCode::Escape);
     f.Frames(1);
-    EXPECT_EQ(f.engine->QuitRequested(), c.quits) << where;
+    f.Seconds(1.5f);
+    EXPECT_FALSE(f.engine->QuitRequested()) << where;
+    EXPECT_EQ(f.Shown<Warden::QuitConfirmation>(), c.asks) << where;
+    EXPECT_FALSE(settings && f.Shown<Warden::Settings>()) << where;
+    EXPECT_FALSE(profile && f.Shown<PlayerProfile>()) << where;
+    EXPECT_FALSE(maps && f.Shown<LocationChoose>()) << where;
+    EXPECT_FALSE(missions && f.Shown<MissionSelection>()) << where;
   }
 }
 
@@ -236,6 +246,36 @@ TEST(MenuFlowTest, CompletedLevelReturnsToTheMissionPanelOnItsMap) {
   EXPECT_EQ(missions.themeNo, 2);
   EXPECT_EQ(missions.activeMissions, 2);
   EXPECT_EQ(missions.userLevelNo, 2);
+}
+
+// Escape goes back one screen; on the main menu it asks before quitting, and asks again after "stay".
+TEST(MenuFlowTest, EscapeGoesBackOneScreenAndAsksBeforeQuitting) {
+  MenuSceneFixture f;
+  f.StartAfterMission(true, false);
+  f.Seconds(1);
+  ASSERT_TRUE(f.Shown<MissionSelection>());
+  auto escape = [&f] {
+    f.engine->GetService<engine::Input>().Feed().KeyDown(engine::KeyCode::Escape);
+    f.Frames(1);
+    f.engine->GetService<engine::Input>().Feed().KeyUp(engine::KeyCode::Escape);
+    f.Seconds(2);
+  };
+  escape();
+  EXPECT_FALSE(f.Shown<MissionSelection>());
+  EXPECT_TRUE(f.Shown<LocationChoose>());
+  escape();
+  EXPECT_FALSE(f.Shown<LocationChoose>());
+  ASSERT_TRUE(f.Shown<Menu>());
+  EXPECT_FALSE(f.Shown<Warden::QuitConfirmation>());
+  escape();
+  EXPECT_TRUE(f.Shown<Warden::QuitConfirmation>());
+  EXPECT_FALSE(f.engine->QuitRequested()) << "the first press only asks";
+  escape();
+  EXPECT_FALSE(f.Shown<Warden::QuitConfirmation>()) << "a second press stays";
+  EXPECT_TRUE(f.Shown<Menu>());
+  escape();
+  f.Find<Warden::QuitConfirmation>().OnQuit();
+  EXPECT_TRUE(f.engine->QuitRequested());
 }
 
 }  // namespace

@@ -156,10 +156,9 @@ TEST_F(Mission, DefeatWaitsThreeThenFiveScaledSecondsAndPaysKillsAndHeadshots) {
   Raise(Events::PlayerDied);
   Raise(Events::PlayerDied);
   Seconds(2);
-  Raise(Events::GamePauseRequested);
-  Seconds(5);  // frozen while paused
+  Raise(Events::GamePauseRequested);  // refused: the fight is over, the countdown runs on
+  EXPECT_FALSE(GameManager::IsGamePaused());
   EXPECT_EQ(Count("GameDefeat"), 0);
-  Raise(Events::GameResumeRequested);
   Seconds(1.1f);
   EXPECT_EQ(Count("GameDefeat"), 1);
   EXPECT_TRUE(GameManager::IsGameFinished());

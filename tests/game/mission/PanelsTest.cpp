@@ -127,20 +127,6 @@ TEST_F(Panels, ClosingAmmoRefillWithinItsFirstSecondKeepsTheGameRunning) {
 
 // The desktop scheme locks the cursor for play; a panel that waits for a click frees it, and the
 // refill offer gives it back when play goes on.
-TEST_F(Panels, PanelsThatWaitForAClickFreeTheLockedCursor) {
-  engine::Input& input = engine->GetService<engine::Input>();
-  input.SetCursorLockState(engine::CursorLockMode::Locked);
-  Raise(Events::GameOutOfAmmo);
-  EXPECT_EQ(input.CursorLockState(), engine::CursorLockMode::None);
-  ammo->OnPanelClose();
-  EXPECT_EQ(input.CursorLockState(), engine::CursorLockMode::Locked) << "back to play";
-  Raise(Events::GameOutOfAmmo);
-  Raise(Events::GameCompleted);  // the offer gives way to the completion panel
-  EXPECT_FALSE(ammo->gameObject()->ActiveSelf());
-  EXPECT_EQ(input.CursorLockState(), engine::CursorLockMode::None);
-  EXPECT_TRUE(input.CursorVisible());
-}
-
 TEST_F(Panels, RefillWithoutAReadyVideoLeavesThePanelOpen) {
   Raise(Events::GameOutOfAmmo);
   ammo->GetTheAmmoRefill();

@@ -92,7 +92,7 @@ TEST_F(FocusLoss, PausesTheMissionAndNothingResumesWhenTheFocusReturns) {
   EXPECT_EQ(player->hp, hp);
   std::set<std::string> complaints;  // once each: a fault repeated every frame is one fault
   for (const LogEntry& e : log.Entries())
-    if (e.level != LogLevel::Info && e.message != "isInitOnSuccess True") complaints.insert(e.tag + ": " + e.message);
+    if (e.level != LogLevel::Info) complaints.insert(e.tag + ": " + e.message);
   for (const std::string& c : complaints) ADD_FAILURE() << c;
 }
 

@@ -28,9 +28,6 @@ using namespace engine;
 using namespace Warden;
 namespace fs = std::filesystem;
 
-// The one error line the ad gateway writes by design.
-constexpr const char* kAdGatewayLine = "isInitOnSuccess True";
-
 struct FreshInstall : ::testing::Test {
   fs::path file = fs::temp_directory_path() / ("warden-fresh-" + std::to_string(getpid()) + ".sqlite3");
   std::unique_ptr<menutest::MenuSceneFixture> game;
@@ -195,7 +192,7 @@ TEST_F(FreshInstall, FirstMissionIsWonPaidAndOpensTheSecond) {
 
   std::set<std::string> complaints;  // once each: a fault repeated every frame is one fault
   for (const LogEntry& e : game->log.Entries())
-    if (e.level != LogLevel::Info && e.message != kAdGatewayLine) complaints.insert(e.tag + ": " + e.message);
+    if (e.level != LogLevel::Info) complaints.insert(e.tag + ": " + e.message);
   for (const std::string& c : complaints) ADD_FAILURE() << c;
   game.reset();
   auto saved = PreferenceStore::Open(file);

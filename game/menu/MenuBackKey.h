@@ -1,0 +1,33 @@
+#pragma once
+// The back key (Escape) in the menu scene: closes the panel on top and goes back one screen; on
+// the first screen (landing or main menu) it asks whether to quit.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace Warden {
+
+class QuitConfirmation;
+
+class MenuBackKey : public engine::Behaviour {
+ public:
+  /// A screen the key can leave: while `panel` is active, the key runs `back`.
+  struct Step {
+    engine::Ref<engine::GameObject> panel;
+    std::function<void()> back;
+  };
+  /// Screens in order from the top one down; the first active one is left.
+  std::vector<Step> steps;
+  /// Asked when no step's panel is showing.
+  engine::Ref<QuitConfirmation> quit;
+
+  /// On the key: answers the open question with "stay", else leaves the top screen, else asks.
+  void Update() override;
+  /// What the key does now, as if it were pressed.
+  void Back();
+};
+
+}  // namespace Warden

@@ -1,0 +1,284 @@
+// A mission played as a person plays it: the real city scene with the desktop scheme, every
+// button pressed by a mouse click on its rectangle, so a locked cursor or a frozen clock shows
+// as a click that does nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/Registration.h"
+#include "engine/ads/AdNetwork.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/net/Network.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/AdsController.h"
+#include "game/core/AutoLoader.h"
+#include "game/core/Events.h"
+#include "game/core/TweenManager.h"
+#include "game/menu/LandingScreen.h"
+#include "game/mission/GameManager.h"
+#include "game/opponents/EnemyBehaviour.h"
+#include "game/player/PlayerBehaviour.h"
+
+using namespace Warden;
+using Corvid::Events;
+using engine::CursorLockMode;
+using engine::KeyCode;
+using engine::PreferenceStore;
+
+namespace {
+
+struct PlayFlow : ::testing::Test {
+  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
+  std::unique_ptr<engine::Engine> engine;
+
+  void SetUp() override { Start(false); }
+  void TearDown() override {
+    engine.reset();
+    Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
+    Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    engine::Network::SetForcedOnline(false);
+    LandingScreen::isFirstTimeTutCheck = false;
+    PreferenceStore::SetCurrent(std::move(previous));
+    for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
+  }
+  /// City mission 1; `online` lets the house-ad network fill videos, `hint` is a first run's.
+  void Start(bool online, bool hint = false) {
+    engine.reset();
+    LandingScreen::isFirstTimeTutCheck = hint;
+    engine::Network::SetForcedOnline(online);
+    engine = std::make_unique<engine::Engine>();
+    content::SceneCatalog::RegisterAll(engine->Scenes());
+    Corvid::AutoLoader::ResetForTests();
+    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);  // focus changes become ApplicationPaused
+    PreferenceStore::Current().SetInt("CurTheme", 0);
+    PreferenceStore::Current().SetInt("CurLevel", 0);
+    engine->Scenes().LoadScene(1);
+    Frames(1);
+    // The level's soldiers stand down: these runs are about the panels, not the fight.
+    for (EnemyBehaviour* soldier : engine->FindObjectsOfType<EnemyBehaviour>()) soldier->gameObject()->SetActive(false);
+    Seconds(online ? 3 : 0.5f);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  engine::InputFeed& Feed() { return engine->GetService<engine::Input>().Feed(); }
+  void Press(KeyCode key) {
+    Feed().KeyDown(key);
+    Frames(1);
+    Feed().KeyUp(key);
+    Frames(1);
+  }
+  bool Locked() { return engine->GetService<engine::Input>().CursorLockState() == CursorLockMode::Locked; }
+  int Scene() { return engine->Scenes().ActiveScene().BuildIndex(); }
+  float TimeScale() { return engine->GetTime().TimeScale(); }
+  engine::GameObject* Panel(const std::string& path) {
+    engine::GameObject* root = engine->Find("Panels Canvas");
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+  }
+  bool Shown(const std::string& panel) {
+    engine::GameObject* g = Panel(panel);
+    return g && g->ActiveSelf();
+  }
+  /// The first button called `name` under the panel `panel`.
+  engine::GameObject* ButtonOf(const std::string& panel, const std::string& name) {
+    engine::GameObject* g = Panel(panel);
+    if (!g) return nullptr;
+    for (engine::Transform* t : g->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject()->Name == name) return t->gameObject();
+    return nullptr;
+  }
+  /// A mouse click in the middle of the button, through the devices as a person clicks.
+  void Click(const std::string& panel, const std::string& name) {
+    engine::GameObject* button = ButtonOf(panel, name);
+    ASSERT_NE(button, nullptr) << panel << "/" << name;
+    ASSERT_TRUE(button->ActiveInHierarchy()) << panel << "/" << name;
+    engine::Canvas* canvas = button->GetComponentInParent<engine::Canvas>()->RootCanvas();
+    canvas->UpdateLayout();
+    const engine::Rect r = button->rectTransform()->CanvasRect();
+    Feed().MouseMoveTo(canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2}));
+    Frames(1);
+    Feed().MouseButton(0, true);
+    Frames(1);
+    Feed().MouseButton(0, false);
+    Frames(3);  // a panel leaves a frame or two after its button
+  }
+  void Kill() { PlayerBehaviour::instance->DecreaseHP(1e6f); }
+  /// Plays until `done` holds, at most `seconds`.
+  bool Until(float seconds, const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
+    return done();
+  }
+  void Won() {
+    Events::GameVictory.Call();
+    Events::GameCompleteRequested.Call();
+    ASSERT_TRUE(Until(3, [&] { return Shown("Complete"); }));
+  }
+};
+
+}  // namespace
+
+TEST_F(PlayFlow, TheCursorIsLockedOnlyWhileLivePlayHasTheView) {
+  EXPECT_TRUE(Locked()) << "play";
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Locked()) << "pause";
+  Click("Pause", "Resume");
+  EXPECT_TRUE(Locked()) << "resumed";
+  Events::GameOutOfAmmo.Call();
+  Frames(1);
+  EXPECT_FALSE(Locked()) << "ammunition offer";
+  Click("AmmoRefill", "X");
+  EXPECT_TRUE(Locked()) << "offer closed";
+  Feed().KeyDown(KeyCode::P);
+  Frames(1);
+  EXPECT_FALSE(Locked()) << "weapon chooser held open";
+  Feed().KeyUp(KeyCode::P);
+  Frames(1);
+  EXPECT_TRUE(Locked()) << "chooser closed";
+}
+
+// The two orders a new player met: both ended with dead Replay and Home buttons.
+TEST_F(PlayFlow, DeathBehindTheHintOrUnderAnEarlyPauseLeavesTheResultButtonsWorking) {
+  const std::function<void(PlayFlow&)> orders[] = {
+      [](PlayFlow& t) {
+        t.Start(false, true);
+        ASSERT_TRUE(t.Until(2, [&] { return t.Shown("StartTutPanel"); }));
+        t.Kill();
+        t.Frames(1);
+        t.Click("StartTutPanel", "Start");
+        EXPECT_FALSE(t.Shown("StartTutPanel"));
+      },
+      [](PlayFlow& t) {
+        t.Kill();
+        t.Seconds(1);
+        t.Press(KeyCode::Escape);
+        EXPECT_FALSE(t.Shown("Pause")) << "nothing to pause once the soldier is down";
+        EXPECT_FALSE(GameManager::IsGamePaused());
+      },
+  };
+  for (const auto& order : orders) {
+    Start(false);
+    order(*this);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Locked());
+    ASSERT_TRUE(Until(9, [&] { return Shown("Finish"); }));
+    EXPECT_FALSE(Locked());
+    engine::Ref<engine::GameObject> mission(engine->Find("GameManager"));
+    Click("Finish", "Replay");
+    EXPECT_TRUE(Shown("Downloading")) << "Replay answered the click";
+    ASSERT_TRUE(Until(2, [&] { return !mission && engine->Find("GameManager"); })) << "the scene reloaded";
+  }
+}
+
+TEST_F(PlayFlow, NothingPausesOnceTheFightIsOver) {
+  const std::pair<const char*, std::function<void(PlayFlow&)>> ends[] = {
+      {"dead", [](PlayFlow& t) { t.Kill(); }},
+      {"won", [](PlayFlow&) { Events::GameVictory.Call(); }},
+      {"completed", [](PlayFlow& t) { t.Won(); }},
+  };
+  for (const auto& [end, reach] : ends) {
+    Start(false);
+    reach(*this);
+    Frames(1);
+    Press(KeyCode::Escape);
+    engine->NotifyFocus(false);
+    Frames(1);
+    EXPECT_FALSE(GameManager::IsGamePaused()) << end;
+    EXPECT_FALSE(Shown("Pause")) << end;
+    EXPECT_GT(TimeScale(), 0) << end;
+  }
+}
+
+// Next on the completion panel after Escape or a focus loss, and every way out of a pause.
+TEST_F(PlayFlow, LeavingAPausedGameRunsTimeAndReachesTheScene) {
+  const std::function<void(PlayFlow&)> pausers[] = {
+      [](PlayFlow& t) { t.Press(KeyCode::Escape); },
+      [](PlayFlow& t) {
+        t.engine->NotifyFocus(false);
+        t.Frames(1);
+        t.engine->NotifyFocus(true);  // the click that comes back to the window
+      },
+  };
+  for (const auto& pause : pausers) {
+    Start(false);
+    Won();
+    pause(*this);
+    Click("Complete", "Next");
+    ASSERT_TRUE(Until(3, [&] { return Scene() == 0; })) << "hung on the loading panel";
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(GameManager::IsGamePaused());
+  }
+  const std::pair<const char*, int> exits[] = {{"Replay", 1}, {"Home", 0}};
+  for (const auto& pause : pausers)
+    for (const auto& [button, scene] : exits) {
+      Start(false);
+      pause(*this);
+      ASSERT_TRUE(GameManager::IsGamePaused());
+      Click("Pause", button);
+      ASSERT_TRUE(Until(3, [&] { return Scene() == scene && !engine->Find("Panels Canvas/Downloading"); })) << button;
+      EXPECT_EQ(TimeScale(), 1) << button;
+      EXPECT_FALSE(GameManager::IsGamePaused()) << button;
+    }
+  Start(false);
+  Press(KeyCode::Escape);
+  Events::GameNextMissionRequested.Call();
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(GameManager::IsGamePaused());
+}
+
+TEST_F(PlayFlow, EscapeTogglesThePause) {
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(Shown("Pause"));
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(GameManager::IsGamePaused());
+  EXPECT_EQ(TimeScale(), 1);
+  Frames(1);
+  EXPECT_FALSE(Shown("Pause"));
+  EXPECT_TRUE(Locked());
+}
+
+// After the offer or a video the game is in the state the player sees.
+TEST_F(PlayFlow, TheAmmunitionOfferAndItsVideoLeaveTimeAsTheScreenShowsIt) {
+  Events::GameOutOfAmmo.Call();
+  Seconds(1.2f);
+  EXPECT_EQ(TimeScale(), 0) << "frozen behind the offer";
+  Press(KeyCode::Escape);
+  ASSERT_TRUE(Shown("Pause"));
+  Click("AmmoRefill", "X");
+  EXPECT_FALSE(Shown("AmmoRefill"));
+  EXPECT_TRUE(Shown("Pause"));
+  EXPECT_EQ(TimeScale(), 0) << "still paused under the pause panel";
+  Click("Pause", "Resume");
+  EXPECT_EQ(TimeScale(), 1);
+
+  Start(true);
+  ASSERT_TRUE(AdsController::IsRewardedAdLoaded());
+  auto& network = engine->GetService<engine::AdNetwork>();
+  Events::GameOutOfAmmo.Call();
+  Seconds(1.2f);
+  // As on a later mission, which starts with a video ready.
+  engine->FindObjectOfType<GameManager>()->AmmoRefillGPAdBtn->SetActive(true);
+  Click("AmmoRefill", "Refill (video)");
+  ASSERT_NE(network.Playback(), nullptr);
+  EXPECT_FALSE(Locked()) << "the video takes clicks";
+  network.ClosePlayback();
+  Frames(2);
+  EXPECT_EQ(TimeScale(), 1) << "the skipped video left the mission frozen";
+  EXPECT_FALSE(Shown("AmmoRefill"));
+  EXPECT_TRUE(Locked());
+
+  Won();
+  engine->FindObjectOfType<GameManager>()->DoubleRewardReq();
+  ASSERT_NE(network.Playback(), nullptr);
+  network.ClosePlayback();
+  Frames(2);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(Shown("Complete"));
+  EXPECT_FALSE(Locked());
+}
