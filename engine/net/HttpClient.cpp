@@ -3,8 +3,13 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -19,11 +24,15 @@ constexpr int kPollSliceMs = 20;
 struct EasyDeleter {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
 struct MultiDeleter {
   void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
 // The body sink of one transfer.
 struct BodyBuffer {
@@ -48,12 +57,58 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
   return length;
 }
 
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// Keeps the headers of the last answer only: a redirect's status line starts the list afresh.
+std::size_t CollectHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* headers = static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
+  const std::string_view line(data, size * count);
+  try {
+    if (line.starts_with("HTTP/")) {
+      headers->clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+      headers->emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+  } catch (...) {
+    return 0;
+  }
+  return size * count;
+}
+
+bool IsToken(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+  });
+}
+
+// A value with a line break would let it add headers of its own.
+bool IsSingleLine(std::string_view value) {
+  return std::ranges::none_of(value, [](unsigned char c) { return c < 0x20 && c != '\t'; }) &&
+         value.find('\x7f') == std::string_view::npos;
+}
+
 // curl_global_init is not thread-safe in this libcurl, so it runs once, whoever asks first.
 bool CurlReady() {
   static std::once_flag once;
   static bool ready = false;
   std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
   return ready;
+}
+
+HeaderList RequestHeaders(const HttpRequest& request) {
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : request.Headers) {
+    // "Name;" is curl's way of sending a header whose value is empty.
+    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    curl_slist* longer = curl_slist_append(list, line.c_str());
+    if (longer == nullptr) break;
+    list = longer;
+  }
+  return HeaderList(list);
 }
 
 void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body, char* errorText) {
@@ -73,6 +128,12 @@ void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body, char* e
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+}
+
+void CollectHeadersInto(CURL* easy, curl_slist* requestHeaders, HttpResult& result) {
+  if (requestHeaders != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, requestHeaders);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, CollectHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &result.Headers);
 }
 
 bool Cancelled(const HttpRequest& request) { return request.Cancel != nullptr && request.Cancel->load(); }
@@ -116,6 +177,9 @@ std::string HttpClient::Refusal(const HttpRequest& request) {
   if (std::string problem = WebAddress::Check(request.Url); !problem.empty()) return problem;
   if (request.TimeoutMs <= 0)
     return fmt::format("GET {} not sent: time-out {} ms is not positive", request.Url, request.TimeoutMs);
+  for (const auto& [name, value] : request.Headers)
+    if (!IsToken(name) || !IsSingleLine(value))
+      return fmt::format("GET {} not sent: header \"{}\" is not a single-line header", request.Url, name);
   if (Network::IsForcedOffline()) return fmt::format("GET {} not sent: the network is offline", request.Url);
   return {};
 }
@@ -133,6 +197,8 @@ HttpResult HttpClient::Get(const HttpRequest& request) {
   body.Cap = request.MaxBodyBytes;
   char errorText[CURL_ERROR_SIZE] = {};
   Configure(easy.get(), request, body, errorText);
+  HeaderList headers = RequestHeaders(request);
+  CollectHeadersInto(easy.get(), headers.get(), result);
   CURLcode code = Drive(easy.get(), request);
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.Status);
   result.Body = std::move(body.Bytes);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +23,9 @@ struct HttpRequest {
   std::size_t MaxBodyBytes = DefaultMaxBodyBytes;
   /// Redirects followed before the request fails (0: none followed).
   long MaxRedirects = DefaultMaxRedirects;
+  /// Extra request headers (name, value), such as the validators of a conditional GET. A name
+  /// must be a plain token and a value a single line, or the request is refused.
+  std::vector<std::pair<std::string, std::string>> Headers;
   /// When set and it turns true, the request stops within a few tens of milliseconds.
   const std::atomic<bool>* Cancel = nullptr;
 };

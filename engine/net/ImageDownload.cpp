@@ -1,7 +1,6 @@
 #include "engine/net/ImageDownload.h"
 
 #include <cassert>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -25,45 +24,44 @@ ImageDownload::ImageDownload(std::string url, int timeoutMs)
     : ImageDownload(PictureRequest(std::move(url), timeoutMs), ImageLimits{}) {}
 
 ImageDownload::ImageDownload(HttpRequest request, ImageLimits limits) : _request(std::move(request)), _limits(limits) {
-  _request.Cancel = &_cancel;
   _result.Error = HttpClient::Refusal(_request);
-  if (!_result.Error.empty()) {
-    _done.store(true);
+  if (_result.Error.empty())
+    _task = std::make_unique<WorkerTask>([this](const std::atomic<bool>& cancel) { Run(cancel); });
+}
+
+ImageDownload::~ImageDownload() = default;
+
+void ImageDownload::Run(const std::atomic<bool>& cancel) {
+  HttpRequest request = _request;
+  request.Cancel = &cancel;
+  HttpResult answer = HttpClient::Get(request);
+  if (!answer.Ok) {
+    _result.Error = std::move(answer.Error);
     return;
   }
-  try {
-    _worker = std::thread(&ImageDownload::Run, this);
-  } catch (const std::system_error& failure) {
-    _result.Error = "GET " + _request.Url + " not sent: no download thread (" + failure.what() + ")";
-    _done.store(true);
-  }
-}
-
-ImageDownload::~ImageDownload() {
-  Cancel();
-  if (_worker.joinable()) _worker.join();
-}
-
-void ImageDownload::Run() {
-  HttpResult answer = HttpClient::Get(_request);
-  if (answer.Ok)
-    _result = ImageDecoder::Decode(answer.Body, _request.Url, _limits);
-  else
-    _result.Error = std::move(answer.Error);
-  // Publishes _result to the main thread.
-  _done.store(true, std::memory_order_release);
+  _result = ImageDecoder::Decode(answer.Body, _request.Url, _limits);
+  if (_result.Ok) _file = std::move(answer.Body);
 }
 
 bool ImageDownload::IsDone() {
-  if (!_done.load(std::memory_order_acquire)) return false;
+  if (_task && !_task->IsDone()) return false;
   if (!_reported && !_result.Ok) Log::Warning("Net", _result.Error);
   _reported = true;
   return true;
 }
 
+void ImageDownload::Cancel() {
+  if (_task) _task->Cancel();
+}
+
 const ImageResult& ImageDownload::Result() const {
-  assert(_done.load(std::memory_order_acquire) && "ImageDownload::Result before IsDone");
+  assert((!_task || _task->IsDone()) && "ImageDownload::Result before IsDone");
   return _result;
+}
+
+const std::string& ImageDownload::File() const {
+  assert((!_task || _task->IsDone()) && "ImageDownload::File before IsDone");
+  return _file;
 }
 
 }  // namespace engine

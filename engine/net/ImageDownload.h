@@ -1,12 +1,12 @@
 #pragma once
 // A picture fetched and decoded on a worker thread, polled from the main thread.
-#include <atomic>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/ImageLimits.h"
 #include "engine/net/ImageResult.h"
+#include "engine/net/WorkerTask.h"
 
 namespace engine {
 
@@ -32,21 +32,23 @@ class ImageDownload {
   bool IsDone();
   /// The decoded picture or the error; only valid once IsDone() is true.
   const ImageResult& Result() const;
+  /// The picture file as received (empty unless Result() is Ok); only valid once IsDone().
+  const std::string& File() const;
   /// The address being fetched.
   const std::string& Url() const { return _request.Url; }
   /// Asks the worker to stop; the download then finishes with a "cancelled" error.
-  void Cancel() { _cancel.store(true); }
+  void Cancel();
 
  private:
-  void Run();
+  void Run(const std::atomic<bool>& cancel);
 
   HttpRequest _request;
   ImageLimits _limits;
   ImageResult _result;
-  std::atomic<bool> _cancel{false};
-  std::atomic<bool> _done{false};
+  std::string _file;
   bool _reported = false;
-  std::thread _worker;
+  // Last, so the worker is stopped before what it writes goes away.
+  std::unique_ptr<WorkerTask> _task;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/SelfAds.h"
+#include "game/ads/SelfAdsCache.h"
 
 namespace content {
 namespace {
@@ -32,6 +33,7 @@ void BuildAdsController(engine::GameObject& root) {
 
 void BuildSelfAds(engine::GameObject& root) {
   auto* feed = root.AddComponent<Warden::SelfAds>();
+  feed->cacheFolder = Warden::SelfAdsCache::BesideSavedProgress();
   if (Deployment()) feed->Settings = Deployment()->CrossPromotion;
 }
 

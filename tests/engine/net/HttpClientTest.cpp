@@ -33,6 +33,16 @@ class HttpClientTest : public ::testing::Test {
         return sink.write(chunk.data(), chunk.size());
       });
     });
+    // Answers 304 to a request that carries its validator back, after a redirect.
+    routes.Get("/kept", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/feed"); });
+    routes.Get("/feed", [](const httplib::Request& q, httplib::Response& r) {
+      r.set_header("ETag", "\"v2\"");
+      r.set_header("Last-Modified", "Wed, 21 Oct 2026 07:28:00 GMT");
+      if (q.get_header_value("If-None-Match") == "\"v2\"")
+        r.status = 304;
+      else
+        r.set_content("fresh", "application/json");
+    });
     _server.Start();
   }
 
@@ -123,6 +133,35 @@ TEST_F(HttpClientTest, RefusedRequestsTouchNoNetwork) {
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Error, c.error);
     EXPECT_EQ(log.Count(c.error), 1);
+  }
+  EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST_F(HttpClientTest, ValidatorsGoOutAndComeBackFromTheLastAnswer) {
+  HttpRequest request;
+  request.Url = _server.Url("/kept");
+  HttpResult first = HttpClient::Get(request);
+  ASSERT_TRUE(first.Ok) << first.Error;
+  EXPECT_EQ(first.Body, "fresh");
+  EXPECT_EQ(first.Header("etag"), "\"v2\"") << "the redirect's own headers are dropped";
+  EXPECT_EQ(first.Header("Last-Modified"), "Wed, 21 Oct 2026 07:28:00 GMT");
+  EXPECT_EQ(first.Header("Location"), "");
+
+  request.Headers = {{"If-None-Match", first.Header("ETag")}};
+  HttpResult again = HttpClient::Get(request);
+  EXPECT_FALSE(again.Ok);
+  EXPECT_EQ(again.Status, 304);
+  EXPECT_TRUE(again.Body.empty());
+}
+
+TEST_F(HttpClientTest, HeadersThatCouldAddHeadersAreRefused) {
+  for (auto [name, value] : {std::pair{"If-None-Match", "\"a\"\r\nX-Evil: 1"}, std::pair{"Bad Name", "1"}}) {
+    HttpRequest request;
+    request.Url = _server.Url("/games");
+    request.Headers = {{name, value}};
+    HttpResult r = HttpClient::Get(request);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, "GET " + request.Url + " not sent: header \"" + name + "\" is not a single-line header");
   }
   EXPECT_EQ(_server.Requests(), 0);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -15,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/SelfAds.h"
+#include "game/ads/SelfAdsCache.h"
 #include "game/ads/SelfAdsLoader.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestPictures.h"
@@ -22,6 +27,7 @@
 using namespace Warden;
 using engine::GameObject;
 using engine::Ref;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,7 +38,26 @@ class SelfAdsTest : public ::testing::Test {
     _server.Routes().Get(R"(/api/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
       Seen(request.path);
       std::lock_guard lock(_mutex);
+      _sentValidators.push_back(request.get_header_value("If-None-Match") + "|" +
+                                request.get_header_value("If-Modified-Since"));
+      if (!_eTag.empty()) {
+        response.set_header("ETag", _eTag);
+        response.set_header("Last-Modified", "Wed, 21 Oct 2026 07:28:00 GMT");
+        if (request.get_header_value("If-None-Match") == _eTag) {
+          response.status = 304;
+          return;
+        }
+      }
       response.status = _status;
+      response.set_content(_answer, "application/json");
+    });
+    // Answers only once the test lets it, so a request can be held open.
+    _server.Routes().Get(R"(/held/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!_release.load() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Seen(request.path);
+      std::lock_guard lock(_mutex);
       response.set_content(_answer, "application/json");
     });
     _server.Routes().Get(R"(/pic/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
@@ -50,7 +75,11 @@ class SelfAdsTest : public ::testing::Test {
       return true;
     });
   }
-  void TearDown() override { engine::Browser::SetLauncher(_previousLauncher); }
+  void TearDown() override {
+    _release.store(true);
+    engine::Browser::SetLauncher(_previousLauncher);
+    fs::remove_all(_cacheDir);
+  }
 
   nlohmann::json Game(const std::string& name) {
     return {{"game_name", name},
@@ -68,6 +97,15 @@ class SelfAdsTest : public ::testing::Test {
     std::lock_guard lock(_mutex);
     _answer = std::move(text);
     _status = status;
+  }
+  // From now on the list carries this ETag and is answered 304 when it comes back.
+  void UseETag(std::string eTag) {
+    std::lock_guard lock(_mutex);
+    _eTag = std::move(eTag);
+  }
+  std::vector<std::string> SentValidators() {
+    std::lock_guard lock(_mutex);
+    return _sentValidators;
   }
   std::vector<std::string> Paths() {
     std::lock_guard lock(_mutex);
@@ -120,8 +158,28 @@ class SelfAdsTest : public ::testing::Test {
     }
   }
 
+  // A first run that shows the feed and keeps it in the cache; the component is gone after it.
+  void KeepAFeed() {
+    Answer({Game("first")});
+    SelfAds* ads = MakeSelfAds();
+    ads->cacheFolder = _cacheDir;
+    StartLoader();
+    ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
+    ASSERT_TRUE(RunUntil([this] { return fs::exists(_cacheDir / "index"); }));
+    Settle();
+    _engine.DestroyImmediate(ads->gameObject());
+    ClearPaths();
+  }
+  SelfAds* MakeCachedSelfAds() {
+    SelfAds* ads = MakeSelfAds();
+    ads->cacheFolder = _cacheDir;
+    return ads;
+  }
+
   nettest::OnlineScope _online;
   nettest::LoopbackServer _server;
+  fs::path _cacheDir = fs::temp_directory_path() / ("warden-promo-" + std::to_string(::getpid()));
+  std::atomic<bool> _release{false};
   engine::Engine _engine;  // after the server, so its downloads end first
   GameObject* _banner = nullptr;
   GameObject* _fullscreen = nullptr;
@@ -136,6 +194,8 @@ class SelfAdsTest : public ::testing::Test {
   std::mutex _mutex;
   std::string _answer;
   int _status = 200;
+  std::string _eTag;
+  std::vector<std::string> _sentValidators;
   std::vector<std::string> _paths;
   engine::Browser::Launcher _previousLauncher;
 };
@@ -167,7 +227,7 @@ TEST_F(SelfAdsTest, RequestsBaseAddressThenIdentifierThenStoreKey) {
   Answer({});
   MakeSelfAds(store::amazonstore);
   StartLoader();
-  ASSERT_FALSE(Paths().empty());
+  ASSERT_TRUE(RunUntil([this] { return !Paths().empty(); }));
   EXPECT_EQ(Paths().front(), "/api/G/amazon-store");
   EXPECT_EQ(log.Count("net check"), 1);
   EXPECT_EQ(log.Count(_server.Url("/api/")), 1);
@@ -193,6 +253,8 @@ TEST_F(SelfAdsTest, PreparesThePicturesOfTheChosenGameForItsOrientation) {
     EXPECT_FALSE(_banner->ActiveSelf()) << "banner slots are hidden while the feed loads";
     ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
     EXPECT_TRUE(ads->bannerLoaded);
+    EXPECT_TRUE(_banner->ActiveSelf()) << "the banner shows once it is ready";
+    EXPECT_EQ(SpriteOf(_banner), ads->bannerSprite);
     EXPECT_TRUE(ads->isBannerLoadingStarted);
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/G/play-store", c.pictures[0], c.pictures[1]}));
     EXPECT_EQ(log.Count("in landscape ort"), c.landscape ? 1 : 0);
@@ -277,16 +339,28 @@ TEST_F(SelfAdsTest, NoNetworkSendsNothingAndTheNextLoaderTriesAgain) {
   EXPECT_EQ(Paths().front(), "/api/G/amazon-store");
 }
 
-TEST_F(SelfAdsTest, SlowServerFailsTheFetchWithinTheTimeOut) {
+TEST_F(SelfAdsTest, FramesRunOnWhileTheListIsAwaitedAndTheTimeOutStillEndsIt) {
+  engine::LogCapture log;
+  Answer({Game("first")});
   SelfAds* ads = MakeSelfAds(store::googleplay);
-  ads->Settings.url = _server.Url("/slow/");
-  auto start = std::chrono::steady_clock::now();
+  ads->Settings.url = _server.Url("/held/");
   StartLoader();
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_GE(seconds, 4.5);
-  EXPECT_LT(seconds, 5.9);
+  int frames = 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(5500);
+  while (std::chrono::steady_clock::now() < until) {
+    _engine.Frame(1.0f / 60);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(frames, 200) << "a frame waited for the server";
+  EXPECT_EQ(log.Count("cross-promotion list not received: GET " + _server.Url("/held/G/play-store") +
+                      " timed out after 5000 ms"),
+            1);
   EXPECT_FALSE(ads->player.has_value());
-  EXPECT_FALSE(ads->isBannerLoadingStarted);
+
+  _release.store(true);  // the next scene's loader tries again and the server answers
+  StartLoader();
+  EXPECT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
 }
 
 TEST_F(SelfAdsTest, BaseAddressOutsideHttpIsAConfigurationError) {
@@ -317,7 +391,12 @@ TEST_F(SelfAdsTest, TapOnExitPanelOpensTheFeaturePageAndHidesTheSlots) {
   SelfAds* ads = MakeSelfAds(store::amazonstore);
   StartLoader();
   ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded; }));
-  EXPECT_FALSE(SpriteOf(_fullscreen).IsValid()) << "a picture ready after the loader started waits for the next one";
+  EXPECT_EQ(SpriteOf(_fullscreen), ads->InterstialSprite) << "prepared as soon as it arrives";
+  _banner->GetComponent<engine::Button>()->Click();
+  ASSERT_EQ(_opened.size(), 1u);
+  EXPECT_EQ(_opened[0], (std::vector<std::string>{"xdg-open", "https://example.test/first/feature/amazon-store"}));
+  EXPECT_TRUE(_banner->ActiveSelf()) << "the banner stays";
+  _opened.clear();
 
   GameObject* exitPanel = MakeSlot("ExitPanel");
   ads->exitPanelInterstitialAd = exitPanel;
@@ -367,4 +446,117 @@ TEST_F(SelfAdsTest, SlotWithoutImageOrButtonIsNamedAndLeftAlone) {
   StartLoader();
   EXPECT_EQ(log.Count("cross-promotion slot \"BareExitPanel\" needs an Image and a Button"), 1);
   EXPECT_EQ(SpriteOf(_fullscreen), ads->InterstialSprite);
+}
+
+TEST_F(SelfAdsTest, ARestartWithoutTheServerShowsTheKeptFeed) {
+  struct Case {
+    const char* name;
+    bool offline;
+    int status;
+  } cases[] = {{"offline", true, 200}, {"server failing", false, 500}};
+  KeepAFeed();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    AnswerText("{}", c.status);
+    std::optional<nettest::OfflineScope> offline;
+    if (c.offline) offline.emplace();
+    SelfAds* ads = MakeCachedSelfAds();
+    StartLoader();
+    ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded && ads->bannerLoaded; }));
+    Settle();
+    EXPECT_TRUE(_banner->ActiveSelf());
+    EXPECT_EQ(SpriteOf(_banner), ads->bannerSprite);
+    EXPECT_EQ(SpriteOf(_fullscreen), ads->InterstialSprite);
+    EXPECT_EQ(ads->InterstialSprite.Region.width, 4);
+    EXPECT_TRUE(log.Contains("cross-promotion feed shown from the cache"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    for (const std::string& path : Paths()) EXPECT_EQ(path.rfind("/pic/", 0), std::string::npos) << path;
+    _fullscreen->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(_opened.back().back(), "https://example.test/first/feature/amazon-store") << "the kept list's link";
+    _engine.DestroyImmediate(ads->gameObject());
+  }
+}
+
+TEST_F(SelfAdsTest, TheKeptListIsAskedForWithItsValidatorsAndAnUnchangedOneIsNotFetchedAgain) {
+  UseETag("\"v1\"");
+  KeepAFeed();
+  SelfAds* ads = MakeCachedSelfAds();
+  StartLoader();
+  ASSERT_TRUE(RunUntil([ads] { return ads->isBannerLoadingStarted; }));
+  Settle();
+  EXPECT_EQ(SentValidators().back(), "\"v1\"|Wed, 21 Oct 2026 07:28:00 GMT");
+  EXPECT_EQ(Paths(), std::vector<std::string>{"/api/G/amazon-store"}) << "304: the kept pictures stand";
+  EXPECT_TRUE(ads->bannerLoaded);
+  EXPECT_TRUE(ads->interstialLoaded);
+
+  // A changed list replaces the kept one, and its pictures are fetched.
+  _engine.DestroyImmediate(ads->gameObject());
+  UseETag("\"v2\"");
+  Answer({Game("second")});
+  ads = MakeCachedSelfAds();
+  StartLoader();
+  ASSERT_TRUE(RunUntil([this] { return Paths().size() == 3; }));
+  ASSERT_TRUE(RunUntil([ads] { return ads->interstialLoaded && ads->player->games[0].game_name == "second"; }));
+  Settle();
+  std::string damage;
+  std::optional<SelfAdsCacheEntry> kept = SelfAdsCache(_cacheDir).Load(damage);
+  ASSERT_TRUE(kept.has_value()) << damage;
+  EXPECT_EQ(kept->ETag, "\"v2\"");
+  EXPECT_EQ(kept->Feature->Address, _server.Url("/pic/second-feature-portrait"));
+}
+
+TEST_F(SelfAdsTest, ADamagedCacheIsDiscardedWithAMessageAndNeverShown) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* message;
+  } cases[] = {
+      {"cut list", [](const fs::path& d) { fs::resize_file(d / "list.json", fs::file_size(d / "list.json") / 2); },
+       "\"list.json\" does not match its index"},
+      {"scribbled banner",
+       [](const fs::path& d) {
+         std::fstream f(d / "banner", std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(20);
+         f.put('\x7f');
+       },
+       "\"banner\" does not match its index"},
+      {"foreign index", [](const fs::path& d) { std::ofstream(d / "index") << "<html>"; },
+       "its index does not start with"},
+      {"picture that is no picture",
+       [](const fs::path& d) {
+         std::string damage;
+         SelfAdsCacheEntry entry = *SelfAdsCache(d).Load(damage);
+         entry.Feature->File = "not a picture";
+         SelfAdsCache(d).Save(entry, damage);
+       },
+       "a kept picture does not decode"},
+      {"list that is no list",
+       [](const fs::path& d) {
+         std::string damage;
+         SelfAdsCacheEntry entry = *SelfAdsCache(d).Load(damage);
+         entry.List = "[1, 2";
+         SelfAdsCache(d).Save(entry, damage);
+       },
+       "the kept list does not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeepAFeed();
+    c.damage(_cacheDir);
+    engine::LogCapture log;
+    nettest::OfflineScope offline;
+    SelfAds* ads = MakeCachedSelfAds();
+    StartLoader();
+    Settle();
+    EXPECT_FALSE(ads->bannerLoaded);
+    EXPECT_FALSE(ads->interstialLoaded);
+    EXPECT_FALSE(ads->player.has_value());
+    EXPECT_FALSE(_banner->ActiveSelf());
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("cross-promotion cache in " + _cacheDir.string() + " discarded: "));
+    EXPECT_TRUE(log.Contains(c.message)) << log.Entries().back().message;
+    EXPECT_FALSE(fs::exists(_cacheDir / "index")) << "discarded, not kept for the next start";
+    _engine.DestroyImmediate(ads->gameObject());
+  }
 }
