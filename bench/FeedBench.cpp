@@ -1,4 +1,4 @@
-// links: game_ads engine_ads stb PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto
+// links: warden_game engine_ads stb PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto
 // Frame times while the cross-promotion feed loads from a slow server: a loopback server that
 // answers the list after 3 s and serves banner-sized pictures, frames paced at 60 Hz. The longest
 // frame is the figure to watch (the list request once blocked a frame for up to 5 s).

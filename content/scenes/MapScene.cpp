@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/prefabs/ads/PromoSlots.h"
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/OpponentPlacement.h"
 #include "content/prefabs/panels/MissionPanels.h"
@@ -26,6 +27,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/ads/SelfAdsCompletionPage.h"
 #include "game/input/CursorRule.h"
 #include "game/input/DesktopInput.h"
 #include "game/mission/GameEndScript.h"
@@ -223,6 +225,9 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   GameObject* panels = MissionPanels::Build(e, *manager, theme == 0);
   e.Instantiate("_Ads/AdsController");
   e.Instantiate("_Ads/SelfAds");
+  GameObject* page = PromoSlots::FullPage(e);
+  e.CreateGameObject("PromoCompletionPage")->AddComponent<Warden::SelfAdsCompletionPage>()->page = page;
+  PromoSlots::Loader(e, nullptr, page);
   if (!touch) {
     GameObject* desktop = e.CreateGameObject("DesktopInput");
     auto* rule = desktop->AddComponent<Warden::CursorRule>();

@@ -6,6 +6,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/Registration.h"
+#include "content/prefabs/ads/PromoSlots.h"
 #include "content/prefabs/menu/MenuPanels.h"
 #include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/MenuStage.h"
@@ -68,10 +69,14 @@ void BuildMenuScene(Scene& scene) {
   e.CreateGameObject("MenuManager")->AddComponent<Warden::MenuManager>();
   const MenuStage stage = MenuStage::Build(scene, catalog);
   GameObject* menuHolder = BuildEmblem(e);
-  MenuPanels::Build(e, stage, catalog, *rewards, MenuPictures::Avatars(e), MenuPictures::Guns(e, catalog), menuHolder);
+  GameObject* canvas = MenuPanels::Build(e, stage, catalog, *rewards, MenuPictures::Avatars(e),
+                                         MenuPictures::Guns(e, catalog), menuHolder);
   // The top bar's free-coins video and the banner come through the ad gateway.
   e.Instantiate("_Ads/AdsController");
   e.Instantiate("_Ads/SelfAds");
+  // The feed's banner rides with the main menu, right of its column and above the quit hint.
+  Transform* menu = canvas->transform()->Find("Menu/Content");
+  PromoSlots::Loader(e, menu ? PromoSlots::Banner(e, menu, {1, 0}, {-220, 130}, {360, 120}) : nullptr, nullptr);
 }
 
 const SceneRegistration menu{0, "Menu", BuildMenuScene};

@@ -83,8 +83,9 @@ void SelfAds::ShowBanner() {
 }
 
 void SelfAds::PrepareInterstitial() {
-  if (!interstialLoaded || !InterstialImage) return;
-  PrepareSlot(*InterstialImage, InterstialSprite, &SelfAds::OnFeatureClick);
+  if (!interstialLoaded) return;
+  // The menu has an exit panel but no full-page slot of its own.
+  if (InterstialImage) PrepareSlot(*InterstialImage, InterstialSprite, &SelfAds::OnFeatureClick);
   if (exitPanelInterstitialAd) PrepareSlot(*exitPanelInterstitialAd, InterstialSprite, &SelfAds::OnFeatureClick);
 }
 
@@ -209,7 +210,8 @@ engine::Routine SelfAds::Fetch() {
   if (unchanged) {
     engine::Log::Info("SelfAds", "cross-promotion list unchanged since it was kept");
   } else if (!answer->Ok) {
-    engine::Log::Warning("SelfAds", "cross-promotion list not received: " + answer->Error);
+    // A feed that cannot be had is no fault of the game: noted, never reported as one.
+    engine::Log::Info("SelfAds", "cross-promotion list not received: " + answer->Error);
     co_return;
   } else {
     engine::Log::Info(answer->Body);

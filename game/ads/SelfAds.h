@@ -75,9 +75,9 @@ class SelfAds : public engine::Behaviour {
   /// unless this run already has the server's list, starts the fetch (the first one of a run
   /// shows the cached feed first).
   void ShowBanner();
-  /// When the full-page picture is ready and the scene has a full-page slot: sets the picture
-  /// and the tap handler on it and on the exit-panel slot. Activates nothing. Also runs when the
-  /// picture arrives.
+  /// When the full-page picture is ready: sets the picture and the tap handler on the scene's
+  /// full-page slot and on the exit-panel slot, those that exist. Activates nothing. Also runs
+  /// when the picture arrives.
   void PrepareInterstitial();
   /// A tap on a full-page slot: opens the advertised game's feature page and hides the slots.
   void OnFeatureClick();

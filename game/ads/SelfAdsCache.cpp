@@ -138,7 +138,8 @@ std::optional<SelfAdsCacheEntry> Parse(const fs::path& folder, const std::string
 fs::path SelfAdsCache::BesideSavedProgress() {
   const engine::PreferenceStore& store = engine::PreferenceStore::Current();
   if (!store.IsPersistent()) return {};
-  return store.File().parent_path() / FolderName;
+  // Named after the preference file, so two stores in one folder keep two caches.
+  return store.File().parent_path() / (store.File().stem().string() + FolderSuffix);
 }
 
 std::optional<SelfAdsCacheEntry> SelfAdsCache::Load(std::string& damage) const {

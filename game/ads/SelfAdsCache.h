@@ -38,10 +38,11 @@ struct SelfAdsCacheEntry {
 /// Files only: safe to use from a worker thread, one user of a folder at a time.
 class SelfAdsCache {
  public:
-  /// Name of the folder made beside the preference file.
-  static constexpr const char* FolderName = "promo-cache";
+  /// Added to the preference file's name (without its extension) to name the cache folder.
+  static constexpr const char* FolderSuffix = "-promo-cache";
 
-  /// The cache folder beside the current preference store's file; empty for an in-memory store.
+  /// The cache folder beside the current preference store's file ("prefs-promo-cache" beside
+  /// "prefs.sqlite3"); empty for an in-memory store.
   static std::filesystem::path BesideSavedProgress();
 
   explicit SelfAdsCache(std::filesystem::path folder) : _folder(std::move(folder)) {}

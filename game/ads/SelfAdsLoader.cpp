@@ -9,6 +9,7 @@ void SelfAdsLoader::Start() {
   if (ads == nullptr) return;
   ads->bannerImage = banner;
   ads->InterstialImage = fullscreen;
+  if (exitPanel) ads->exitPanelInterstitialAd = exitPanel;
   ads->ShowBanner();
   ads->PrepareInterstitial();
 }

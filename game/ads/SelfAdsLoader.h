@@ -15,6 +15,8 @@ class SelfAdsLoader : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> banner;
   /// The scene's full-page slot: an object with an engine::Image and an engine::Button.
   engine::Ref<engine::GameObject> fullscreen;
+  /// A further slot that shows the full-page picture (the quit confirmation's); optional.
+  engine::Ref<engine::GameObject> exitPanel;
 
   /// Hands the slots over, asks for the banner and prepares the full page.
   void Start() override;
