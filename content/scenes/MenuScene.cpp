@@ -19,6 +19,7 @@
 #include "game/menu/DailyRewards.h"
 #include "game/menu/MenuCatalog.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/QuitConfirmation.h"
 #include "game/menu/SimpleRotator.h"
 #include "game/mission/MenuSoundManager.h"
 #include "game/mission/SoundManager.h"
@@ -74,9 +75,12 @@ void BuildMenuScene(Scene& scene) {
   // The top bar's free-coins video and the banner come through the ad gateway.
   e.Instantiate("_Ads/AdsController");
   e.Instantiate("_Ads/SelfAds");
-  // The feed's banner rides with the main menu, right of its column and above the quit hint.
+  // The feed's banner rides with the main menu, right of its column and above the quit hint; the
+  // full page shows on the quit confirmation.
   Transform* menu = canvas->transform()->Find("Menu/Content");
-  PromoSlots::Loader(e, menu ? PromoSlots::Banner(e, menu, {1, 0}, {-220, 130}, {360, 120}) : nullptr, nullptr);
+  auto* quit = canvas->GetComponentInChildren<Warden::QuitConfirmation>(true);
+  PromoSlots::Loader(e, menu ? PromoSlots::Banner(e, menu, {1, 0}, {-220, 130}, {360, 120}) : nullptr, nullptr,
+                     quit && quit->card ? PromoSlots::ExitPanel(e, *quit->card) : nullptr);
 }
 
 const SceneRegistration menu{0, "Menu", BuildMenuScene};

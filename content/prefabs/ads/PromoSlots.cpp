@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/ads/SelfAdsExitPanel.h"
 
 namespace content {
 
@@ -36,6 +37,13 @@ GameObject* PromoSlots::FullPage(Engine& e) {
                                     [page] { page->SetActive(false); }, {0.1f, 0.1f, 0.12f, 0.9f});
   close->Name = "PromoClose";
   return Slot(page);
+}
+
+GameObject* PromoSlots::ExitPanel(Engine& e, GameObject& card) {
+  // Between the card's question and its buttons.
+  GameObject* slot = Slot(UiKit::Rect(e, "PromoExitPanel", card.transform(), {0.5f, 0.5f}, {0, 14}, {240, 135}));
+  card.AddComponent<Warden::SelfAdsExitPanel>()->slot = slot;
+  return slot;
 }
 
 Warden::SelfAdsLoader* PromoSlots::Loader(Engine& e, GameObject* banner, GameObject* fullPage, GameObject* exitPanel) {

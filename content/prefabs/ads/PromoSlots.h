@@ -20,6 +20,9 @@ class PromoSlots {
                                     engine::Vector2 position, engine::Vector2 size);
   /// The full page, hidden, on a canvas of its own; a tap opens the advertised game, "X" closes it.
   static engine::GameObject* FullPage(engine::Engine& e);
+  /// The exit-panel slot on the quit confirmation's `card`, shown with the card once the full
+  /// page is prepared in it.
+  static engine::GameObject* ExitPanel(engine::Engine& e, engine::GameObject& card);
   /// The scene's loader with its slots (any may be null).
   static Warden::SelfAdsLoader* Loader(engine::Engine& e, engine::GameObject* banner, engine::GameObject* fullPage,
                                        engine::GameObject* exitPanel = nullptr);

@@ -1,6 +1,7 @@
 // The cross-promotion feed as a player meets it, from a feed server on loopback: the banner on
-// the main menu, the full page after completed missions at most once every few, the kept feed
-// after a restart with the server down, and a slow server that the frames do not wait for.
+// the main menu, the full page on the quit confirmation and after completed missions at most
+// once every few, the kept feed after a restart with the server down, and a slow server that the
+// frames do not wait for.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,9 +12,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/Registration.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/net/Browser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/SelfAds.h"
@@ -23,6 +27,7 @@
 #include "game/core/BaseButton.h"
 #include "game/core/Events.h"
 #include "game/menu/Menu.h"
+#include "game/menu/QuitConfirmation.h"
 #include "tests/game/menu/MenuSceneFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestPictures.h"
@@ -40,9 +45,15 @@ struct PromotionFeed : ::testing::Test {
   std::string feedUrl;  // kept when the server goes down
   std::atomic<bool> release{true};
   std::unique_ptr<menutest::MenuSceneFixture> game;
+  Browser::Launcher previousLauncher;
+  std::vector<std::string> opened;
 
   void SetUp() override {
     Clean();
+    previousLauncher = Browser::SetLauncher([this](const std::vector<std::string>& argv, std::string&) {
+      opened = argv;
+      return true;
+    });
     server = std::make_unique<nettest::LoopbackServer>();
     // The list waits while `release` is false, as a slow server would.
     server->Routes().Get("/api/warden/play-store", [this](const httplib::Request&, httplib::Response& r) {
@@ -60,6 +71,7 @@ struct PromotionFeed : ::testing::Test {
     feedUrl = server->Url("/api/");
   }
   void TearDown() override {
+    Browser::SetLauncher(previousLauncher);
     release.store(true);
     game.reset();
     server.reset();
@@ -98,6 +110,12 @@ struct PromotionFeed : ::testing::Test {
     }
     return done();
   }
+  void Press(KeyCode key) {
+    E().GetService<Input>().Feed().KeyDown(key);
+    game->Frames(1);
+    E().GetService<Input>().Feed().KeyUp(key);
+    game->Frames(1);
+  }
   GameObject* Banner() { return E().Find("PromoBanner"); }
   bool BannerShown() {
     GameObject* banner = Banner();
@@ -126,6 +144,18 @@ TEST_F(PromotionFeed, MenuBannerCappedFullPageAndTheKeptFeedAfterARestart) {
   StartGame();
   ASSERT_TRUE(Until(10, [&] { return game->Shown<Menu>() && BannerShown(); })) << "menu → banner";
   ASSERT_TRUE(Until(10, [&] { return SelfAds::instance->interstialLoaded; }));
+
+  // The back key on the main menu asks before quitting, with the full page on the question.
+  Press(KeyCode::Escape);
+  ASSERT_TRUE(game->Shown<QuitConfirmation>());
+  GameObject* exit = E().Find("PromoExitPanel");
+  ASSERT_NE(exit, nullptr) << "quit confirmation → exit panel";
+  EXPECT_EQ(exit->GetComponent<Image>()->GetSprite(), SelfAds::instance->InterstialSprite);
+  exit->GetComponent<Button>()->Click();
+  EXPECT_EQ(opened, (std::vector<std::string>{"xdg-open", "https://example.test/other/feature/play-store"}));
+  EXPECT_FALSE(exit->ActiveSelf());
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(game->Shown<QuitConfirmation>());
 
   // The full page follows every third completed mission, and the count survives the run.
   game->Store().SetInt(SelfAdsCompletionPage::MissionsKey, 0);
