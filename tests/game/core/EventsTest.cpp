@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <iterator>
+#include <span>
+#include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "game/core/Events.h"
@@ -11,82 +12,14 @@ using namespace Corvid;
 
 namespace {
 
-// The registry's names, letter for letter and in declaration order (misspellings included).
-const std::vector<std::string> kNames = {"ApplicationPaused",
-                                         "ApplicationResumed",
-                                         "SceneLoaded",
-                                         "EnemyCreated",
-                                         "EnemyKilled",
-                                         "EnemyHeadshot",
-                                         "EnemyKilledVFX",
-                                         "GamePaused",
-                                         "GameResumed",
-                                         "GameFinished",
-                                         "GameCompleted",
-                                         "GameReplay",
-                                         "GameLoadHomeScene",
-                                         "SceneUnload",
-                                         "GameWaitForRevive",
-                                         "GameOutOfAmmo",
-                                         "GameVictory",
-                                         "GameDefeat",
-                                         "JumpRequested",
-                                         "CrouchRequested",
-                                         "FireRequested",
-                                         "ReloadRequested",
-                                         "AimActivateRequested",
-                                         "WeaponChooseStartRequest",
-                                         "WeaponChooseFinishRequest",
-                                         "SwapWeaponRequested",
-                                         "DropWeaponRequested",
-                                         "UseVehicleRequested",
-                                         "GrenadeStartThrowRequest",
-                                         "GrenadeFinishThrowRequest",
-                                         "GameCompleteRequested",
-                                         "GamePauseRequested",
-                                         "GameResumeRequested",
-                                         "GameReplayRequested",
-                                         "GameLoadHomeSceneRequested",
-                                         "GameNextMissionRequested",
-                                         "GamePlayerReviveRequested",
-                                         "GameAmmoRefillRequested",
-                                         "RequestLandingScreen",
-                                         "RequestMisions",
-                                         "RequestMenu",
-                                         "RequestDailyReward",
-                                         "RequestMenuSettings",
-                                         "RequestMenuWeapon",
-                                         "RequestMenuProfile",
-                                         "RequestMenuPlayers",
-                                         "RequestMenuLocation",
-                                         "RequestMenuDownloading",
-                                         "MenuClickSound",
-                                         "PlayerAimActivated",
-                                         "PlayerAimDeactivated",
-                                         "PlayerStartGrenadeThrow",
-                                         "PlayerFinishGreandeThrow",
-                                         "PlayerPickedUpWeapon",
-                                         "PlayerDropWeapon",
-                                         "PlayerHideWeapon",
-                                         "PlayerShowWeapon",
-                                         "PlayerChangedWeapon",
-                                         "PlayerReloaded",
-                                         "PlayerStand",
-                                         "PlayerCrouch",
-                                         "PlayerFire",
-                                         "PlayerDied",
-                                         "PlayerRevived",
-                                         "GotAmmoPackLoot",
-                                         "PlayerDetectVehicle",
-                                         "PlayerUndetectVehicle",
-                                         "PlayerGetInVehicle",
-                                         "PlayerGetOutVehicle",
-                                         "PlayerChangedHP",
-                                         "PlayerBulletHit",
-                                         "PlayerZombieHit",
-                                         "ZombieCreated",
-                                         "ZobmieKilled",
-                                         "ZombieHeadshot"};
+// Each entry of the event list: the field and the name it was given.
+struct Field {
+  IEvent* event;
+  std::string_view name;
+};
+#define EVENT_FIELD(Type, Name) Field{&Events::Name, #Name},
+const Field kFields[] = {CORVID_EVENT_LIST(EVENT_FIELD)};
+#undef EVENT_FIELD
 
 // The payload events; every other event carries nothing.
 static_assert(std::is_same_v<decltype(Events::EnemyCreated), Event<Warden::EnemyBehaviour*>>);
@@ -111,10 +44,14 @@ struct Panel {
 
 }  // namespace
 
-TEST(Events, RegistryHoldsEveryEventNamedAfterItsField) {
-  std::vector<std::string> names;
-  for (IEvent* e : Events::All()) names.emplace_back(e->Name());
-  EXPECT_EQ(names, kNames);
+TEST(Events, RegistryHoldsEveryEventOfTheListNamedAfterItsField) {
+  const std::span<IEvent* const> all = Events::All();
+  ASSERT_EQ(all.size(), std::size(kFields));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i], kFields[i].event) << "out of list order at " << kFields[i].name;
+    EXPECT_EQ(all[i]->Name(), kFields[i].name);
+  }
+  // A name is its field spelt letter for letter, misspellings included.
   EXPECT_EQ(Events::ZobmieKilled.Name(), "ZobmieKilled");
 }
 
