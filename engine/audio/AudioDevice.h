@@ -20,6 +20,8 @@ struct VoiceSettings {
   float MinDistance = 1;
   /// Distance in metres past which a 3D voice gets no quieter.
   float MaxDistance = 500;
+  /// High-frequency damping with distance for 3D voices: 0 none, 1 the air's own, up to 10.
+  float AirAbsorption = 0;
 };
 
 /// Where and how the listener hears.

@@ -19,11 +19,16 @@ AudioFilter::AudioFilter(FilterType type, float cutoff, int sampleRate, float re
   if (type == FilterType::LowPass) {
     _b0 = (1 - cosw) / 2 / a0;
     _b1 = (1 - cosw) / a0;
+    _b2 = _b0;
+  } else if (type == FilterType::BandPass) {
+    _b0 = alpha / a0;
+    _b1 = 0;
+    _b2 = -_b0;
   } else {
     _b0 = (1 + cosw) / 2 / a0;
     _b1 = -(1 + cosw) / a0;
+    _b2 = _b0;
   }
-  _b2 = _b0;
   _a1 = -2 * cosw / a0;
   _a2 = (1 - alpha) / a0;
 }
@@ -39,7 +44,8 @@ float AudioFilter::Process(float x) {
     case FilterType::OnePoleHighPass:
       return x - (_y1 += _a * (x - _y1));
     case FilterType::LowPass:
-    case FilterType::HighPass: {
+    case FilterType::HighPass:
+    case FilterType::BandPass: {
       float y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
       _x2 = _x1;
       _x1 = x;

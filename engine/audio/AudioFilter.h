@@ -1,5 +1,5 @@
 #pragma once
-// Low- and high-pass filters for synthesized sound: a gentle one-pole or a steeper biquad.
+// Low-, high- and band-pass filters for synthesized sound: a gentle one-pole or a steeper biquad.
 
 namespace engine {
 
@@ -9,6 +9,7 @@ enum class FilterType {
   OnePoleHighPass,  ///< −6 dB per octave below the cutoff
   LowPass,          ///< biquad, −12 dB per octave, resonance at the cutoff
   HighPass,         ///< biquad, −12 dB per octave, resonance at the cutoff
+  BandPass,         ///< biquad around the cutoff, 0 dB at its centre; resonance narrows it
 };
 
 class AudioFilter {

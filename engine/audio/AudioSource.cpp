@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ void AudioSource::SetLoop(bool loop) {
   _main.SetLoop(Device(), loop);
 }
 
+void AudioSource::SetPitchJitter(float jitter) { _pitchJitter = std::clamp(jitter, 0.0f, 0.5f); }
+
+void AudioSource::SetAirAbsorption(float factor) { _airAbsorption = std::clamp(factor, 0.0f, 10.0f); }
+
 void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = std::clamp(blend, 0.0f, 1.0f); }
 
 void AudioSource::SetMinDistance(float metres) {
@@ -51,12 +56,14 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
-  if (!_main.Clip()) {
+  AudioClipPtr clip = _variants.empty() ? _main.Clip() : _variants[Random::Range(0, static_cast<int>(_variants.size()))];
+  if (!clip) {
     Log::Warning("Audio", fmt::format("Play on the audio source of \"{}\" has no clip", gameObject()->Name));
     return;
   }
   _paused = false;
-  _main.Play(Device(), _main.Clip(), 0, _loop);
+  _jitter = _pitchJitter > 0 ? 1 + Random::Range(-_pitchJitter, _pitchJitter) : 1;
+  _main.Play(Device(), std::move(clip), 0, _loop);
   _main.SetHeld(Device(), System().Holding());
   for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), false);
 }
@@ -109,7 +116,8 @@ void AudioSource::SetTime(float seconds) {
 VoiceSettings AudioSource::Settings(float gain) const {
   VoiceSettings s;
   s.Gain = _mute ? 0 : gain;
-  s.Pitch = _pitch;
+  s.Pitch = PlayingPitch();
+  s.AirAbsorption = _airAbsorption;
   s.SpatialBlend = _spatialBlend;
   s.Position = transform()->Position();
   s.MinDistance = _minDistance;
@@ -119,10 +127,10 @@ VoiceSettings AudioSource::Settings(float gain) const {
 
 void AudioSource::Advance(float seconds) {
   AudioDevice& device = Device();
-  _main.Advance(device, seconds, _pitch);
+  _main.Advance(device, seconds, PlayingPitch());
   _main.Configure(device, Settings(_volume));
   for (OneShot& shot : _oneShots) {
-    shot.Voice.Advance(device, seconds, _pitch);
+    shot.Voice.Advance(device, seconds, PlayingPitch());
     shot.Voice.Configure(device, Settings(_volume * shot.VolumeScale));
   }
   std::erase_if(_oneShots, [&](OneShot& shot) {

@@ -36,11 +36,22 @@ class AudioSource : public Behaviour {
   /// Metres past which a 3D sound gets no quieter (≥ MinDistance).
   float MaxDistance() const { return _maxDistance; }
   void SetMaxDistance(float metres);
+  /// Clips Play picks one of at random each time in place of the clip (empty: the clip alone), so
+  /// a sound made again and again, such as automatic fire, never repeats one recording exactly.
+  const std::vector<AudioClipPtr>& Variants() const { return _variants; }
+  void SetVariants(std::vector<AudioClipPtr> variants) { _variants = std::move(variants); }
+  /// Each Play scales the pitch by a uniform random factor in [1 − j, 1 + j] (j clamped to 0..0.5).
+  float PitchJitter() const { return _pitchJitter; }
+  void SetPitchJitter(float jitter);
+  /// How much a 3D sound's highs fade with distance, so far sounds turn dull: 0 none, 1 the air's
+  /// own (about 0.05 dB a metre above 5 kHz), up to 10 (clamped).
+  float AirAbsorption() const { return _airAbsorption; }
+  void SetAirAbsorption(float factor);
   /// Plays the clip whenever the source becomes enabled and active.
   bool PlayOnAwake() const { return _playOnAwake; }
   void SetPlayOnAwake(bool on) { _playOnAwake = on; }
 
-  /// Plays the clip from the start (restarting it if it plays); one-shots go on.
+  /// Plays the clip (or a variant) from the start, restarting it if it plays; one-shots go on.
   void Play();
   /// Stops the clip and every one-shot; the time goes back to 0.
   void Stop();
@@ -79,11 +90,14 @@ class AudioSource : public Behaviour {
   AudioDevice& Device();
   bool CanPlay(const char* operation) const;
   VoiceSettings Settings(float gain) const;
+  float PlayingPitch() const { return _pitch * _jitter; }
 
   AudioSystem* _system = nullptr;
   AudioVoice _main;
   std::vector<OneShot> _oneShots;
+  std::vector<AudioClipPtr> _variants;
   float _volume = 1, _pitch = 1, _spatialBlend = 0, _minDistance = 1, _maxDistance = 500;
+  float _pitchJitter = 0, _jitter = 1, _airAbsorption = 0;
   bool _loop = false, _mute = false, _playOnAwake = true, _paused = false;
 };
 

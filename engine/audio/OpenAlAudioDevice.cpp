@@ -2,6 +2,7 @@
 
 #include <al.h>
 #include <alc.h>
+#include <efx.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,7 +30,9 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
   // Inverse distance, clamped: full volume inside the minimum distance, no quieter past the maximum.
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context, name ? name : "?"));
+  std::unique_ptr<OpenAlAudioDevice> opened(new OpenAlAudioDevice(device, context, name ? name : "?"));
+  opened->_airAbsorption = alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
+  return opened;
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
@@ -132,6 +135,7 @@ void OpenAlAudioDevice::Configure(int voice, const VoiceSettings& settings) {
   alSource3f(source, AL_POSITION, p.x, p.y, -p.z);
   alSourcef(source, AL_REFERENCE_DISTANCE, settings.MinDistance);
   alSourcef(source, AL_MAX_DISTANCE, settings.MaxDistance);
+  if (_airAbsorption) alSourcef(source, AL_AIR_ABSORPTION_FACTOR, flat ? 0.0f : settings.AirAbsorption);
 }
 
 void OpenAlAudioDevice::SetListener(const ListenerSettings& settings) {

@@ -43,6 +43,7 @@ class OpenAlAudioDevice : public AudioDevice {
   std::unordered_map<int, unsigned> _sources;
   std::unordered_map<std::uint64_t, Buffer> _buffers;
   int _lastVoice = 0;
+  bool _airAbsorption = false;  // the EFX extension is there to damp distant highs
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// A periodic signal generator, one sample at a time; deterministic for a given seed.
+// A periodic signal generator, one sample at a time; deterministic for a given seed. Square, saw
+// and triangle are band-limited: no partial above half the sample rate, so nothing folds back.
 #include <cstdint>
 
 #include "engine/audio/Waveform.h"
@@ -14,13 +15,15 @@ class Oscillator {
   /// Fraction of a square wave's period spent high, 0..1 (default 0.5).
   float Duty = 0.5f;
 
-  /// The next sample in −1..1 at `frequency` Hz for a signal of `sampleRate` samples per second.
+  /// The next sample in −1..1 at `frequency` Hz for a signal of `sampleRate` samples per second
+  /// (a pitched tone at or above half the rate is silent: it could only be heard folded back).
   float Next(float frequency, int sampleRate);
   /// Back to phase 0 and the first noise value.
   void Reset();
 
  private:
-  float Shape() const;
+  /// The waveform at the current phase for a tone whose top allowed harmonic is `room`.
+  float Shape(double room) const;
   float NextNoise();
 
   Waveform _waveform;

@@ -34,6 +34,15 @@ class SampleBuffer {
   void Normalize(float peak = 0.9f);
   /// Soft-limits every sample into −1..1 (tanh), for mixes that may overshoot.
   void SoftClip();
+  /// Scales to the Loudness level `level` dB. Peaks that would pass `ceiling` are rounded off
+  /// smoothly above three quarters of it (a transient keeps its bite without clipping), and the
+  /// level is set again after; silence stays silent.
+  void SetLoudness(float level, float ceiling = 0.98f);
+  /// Makes the buffer a loop of `seconds`: whatever sounds past its end is laid over its start,
+  /// the way it rings on when the loop comes round, so the wrap joins seamlessly.
+  void Fold(float seconds);
+  /// Keeps [from, from + seconds) only (what lies outside the buffer is silence).
+  void Cut(float from, float seconds);
   /// The buffer as a mono clip.
   AudioClipPtr ToClip(std::string name) const;
 

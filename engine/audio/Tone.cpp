@@ -42,15 +42,17 @@ std::vector<float> Tone::Render(int sampleRate) const {
   Oscillator osc(Shape, Seed);
   osc.Duty = Duty;
   AudioFilter filter(Filter, Cutoff, sampleRate, Resonance);
-  float length = std::max(Length(), 1e-6f);
+  const double length = std::max(Length(), 1e-6f);
   // Exponential sweeps sound even to the ear: each octave takes the same time.
-  float ratio = EndFrequency > 0 ? EndFrequency / Frequency : 1.0f;
-  float volume = std::clamp(Volume, 0.0f, 1.0f);
+  const double ratio = EndFrequency > 0 ? EndFrequency / Frequency : 1.0;
+  const double step = std::pow(ratio, 1 / (length * sampleRate));
+  const float volume = std::clamp(Volume, 0.0f, 1.0f);
+  double frequency = Frequency;
   for (size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(sampleRate);
-    float frequency = Frequency * std::pow(ratio, t / length);
-    float s = osc.Next(frequency, sampleRate) * Amplitude.Level(t, Duration) * volume;
+    float s = osc.Next(static_cast<float>(frequency), sampleRate) * Amplitude.Level(t, Duration) * volume;
     out[i] = filter.Process(s);
+    frequency *= step;
   }
   return out;
 }

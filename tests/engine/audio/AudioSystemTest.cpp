@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -149,4 +151,29 @@ TEST_F(DeviceFixture, AShortClipStillToBeMadeIsHeardFromItsFirstSample) {
   source->PlayOneShot(click);
   EXPECT_TRUE(voices[1].Started);
   EXPECT_EQ(voices[1].Offset, 0);
+}
+
+TEST_F(DeviceFixture, EachPlayPicksAVariantAtAJitteredPitch) {
+  const std::vector<AudioClipPtr> variants{Clip(1), Clip(1), Clip(1)};
+  source->SetVariants(variants);
+  source->SetPitch(2);
+  source->SetPitchJitter(0.05f);
+  source->SetSpatialBlend(1);
+  source->SetAirAbsorption(3);
+  std::set<const AudioClip*> heard;
+  std::set<float> pitches;
+  for (int i = 0; i < 40; ++i) {
+    source->Play();
+    engine.Frame(0.01f);
+    heard.insert(source->Clip().get());
+    const VoiceSettings& s = voices[1].Settings;
+    pitches.insert(s.Pitch);
+    EXPECT_GE(s.Pitch, 1.9f);
+    EXPECT_LE(s.Pitch, 2.1f);
+    EXPECT_FLOAT_EQ(s.AirAbsorption, 3);
+  }
+  EXPECT_EQ(heard.size(), variants.size()) << "every variant comes round";
+  for (const AudioClip* clip : heard)
+    EXPECT_TRUE(std::any_of(variants.begin(), variants.end(), [&](const AudioClipPtr& v) { return v.get() == clip; }));
+  EXPECT_GT(pitches.size(), 10u);
 }

@@ -111,7 +111,8 @@ TEST(AudioFilter, PassesItsBandAndCutsTheOther) {
   } cases[] = {{FilterType::OnePoleLowPass, 50, 3000},
                {FilterType::LowPass, 100, 3000},
                {FilterType::OnePoleHighPass, 3000, 50},
-               {FilterType::HighPass, 3000, 100}};
+               {FilterType::HighPass, 3000, 100},
+               {FilterType::BandPass, 500, 60}};
   for (const Case& c : cases) {
     auto run = [&](float hz) {
       AudioFilter f(c.type, 500, kRate);
