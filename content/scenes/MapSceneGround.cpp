@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "content/prefabs/ToneMix.h"
-#include "engine/audio/Tone.h"
+#include "content/sounds/FootstepClips.h"
 #include "engine/core/Math.h"
 #include "engine/render/PixelBuffer.h"
 
@@ -38,43 +37,25 @@ std::shared_ptr<engine::Texture> Make(std::string_view map) {
   return engine::Texture::FromPixels(std::move(pixels));
 }
 
-// A filtered noise burst: the cutoff and length give the surface its character. Made on first play.
-engine::AudioClipPtr Step(const std::string& name, float cutoff, float seconds, float pitch) {
-  engine::Tone t;
-  t.Shape = engine::Waveform::Noise;
-  t.Frequency = pitch;
-  t.EndFrequency = pitch * 0.5f;
-  t.Duration = seconds;
-  t.Volume = 0.6f;
-  t.Amplitude.Attack = 0.003f;
-  t.Amplitude.Decay = seconds * 0.4f;
-  t.Amplitude.Sustain = 0.3f;
-  t.Amplitude.Release = seconds * 0.5f;
-  t.Filter = engine::FilterType::LowPass;
-  t.Cutoff = cutoff;
-  return ToneMix::Deferred(name, {{t}}, 0.7f);
-}
-
-struct Surface {
+struct Ground {
   const char* map;
-  float cutoff, seconds;
+  FootstepClips::Surface surface;
 };
-constexpr Surface Surfaces[] = {
-    {"city", 2600, 0.07f}, {"desert", 900, 0.12f}, {"dockyard", 3600, 0.06f}, {"snow", 1600, 0.16f}};
+constexpr Ground Grounds[] = {{"city", FootstepClips::Surface::Concrete},
+                              {"desert", FootstepClips::Surface::Sand},
+                              {"dockyard", FootstepClips::Surface::MetalDeck},
+                              {"snow", FootstepClips::Surface::Snow}};
 
 }  // namespace
 
 MapSceneGround::MapSceneGround(engine::Engine&) : _footsteps(std::make_shared<Warden::FootsetpData>()) {
-  for (const Surface& s : Surfaces) {
-    auto texture = Make(s.map);
-    _textures[s.map] = texture;
+  for (const Ground& g : Grounds) {
+    auto texture = Make(g.map);
+    _textures[g.map] = texture;
     Warden::TextureType& type = _footsteps->textureTypes.emplace_back();
-    type.name = s.map;
+    type.name = g.map;
     type.textures.push_back(texture);
-    // Two variants a little apart, so a run of steps does not repeat one sample.
-    for (int i = 0; i < 2; ++i)
-      type.footstepSounds.push_back(Step(std::string("Step") + s.map + std::to_string(i), s.cutoff * (1 + 0.15f * i),
-                                         s.seconds, 4000 + 1500 * i));
+    type.footstepSounds = FootstepClips::Steps(g.surface);
   }
 }
 

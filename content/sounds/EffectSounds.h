@@ -8,6 +8,8 @@ namespace content {
 class EffectSounds {
  public:
   EffectSounds() = delete;
+  /// Makes every effect below (deferred), so the sound catalogue lists them all.
+  static void All();
   static engine::AudioClipPtr Click();
   static engine::AudioClipPtr Close();
   static engine::AudioClipPtr Start();

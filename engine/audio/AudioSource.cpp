@@ -56,7 +56,8 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
-  AudioClipPtr clip = _variants.empty() ? _main.Clip() : _variants[Random::Range(0, static_cast<int>(_variants.size()))];
+  AudioClipPtr clip =
+      _variants.empty() ? _main.Clip() : _variants[Random::Range(0, static_cast<int>(_variants.size()))];
   if (!clip) {
     Log::Warning("Audio", fmt::format("Play on the audio source of \"{}\" has no clip", gameObject()->Name));
     return;

@@ -43,8 +43,7 @@ Ladder Build(Amplitude amplitude, bool cosine) {
       const double a = amplitude(k);
       if (a == 0) continue;
       const int shift = cosine ? kTableSize / 4 : 0;  // cos(x) = sin(x + π/2)
-      for (int j = 0; j < kTableSize; ++j)
-        sum[j] += a * sine[(static_cast<long>(k) * j + shift) % kTableSize];
+      for (int j = 0; j < kTableSize; ++j) sum[j] += a * sine[(static_cast<long>(k) * j + shift) % kTableSize];
     }
     done = kHarmonics[r];
     for (int j = 0; j < kTableSize; ++j) ladder.rungs[r][j] = static_cast<float>(sum[j]);
@@ -65,8 +64,8 @@ const Ladder& SawLadder() {
 
 const Ladder& TriangleLadder() {
   // 1 − 4|p − ½| = −(8/π²) Σ odd k cos(2πkp) / k²
-  static const Ladder ladder = Build(
-      [](int k) { return k % 2 ? -8 / (3.14159265358979323846 * 3.14159265358979323846 * k * k) : 0.0; }, true);
+  static const Ladder ladder =
+      Build([](int k) { return k % 2 ? -8 / (3.14159265358979323846 * 3.14159265358979323846 * k * k) : 0.0; }, true);
   return ladder;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/audio/Spectrum.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace engine {

@@ -36,7 +36,8 @@ bool WavFile::Write(const std::string& path, const AudioClip& clip) {
     out.write("data", 4);
     Put(out, data, 4);
     for (float s : samples)
-      Put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+      Put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))),
+          2);
     out.flush();
   }
   if (!out) {

@@ -91,9 +91,15 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root) {
   weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();
   auto* sound = gun->AddComponent<engine::AudioSource>();
   sound->SetPlayOnAwake(false);
-  sound->SetClip(WeaponSounds::Shot(rifle));
+  const auto& shots = WeaponSounds::Shots(rifle);
+  sound->SetClip(shots.front());
+  sound->SetVariants(shots);
+  sound->SetPitchJitter(0.03f);
   sound->SetSpatialBlend(1);
+  sound->SetMinDistance(3);
   sound->SetMaxDistance(90);
+  // A far shot is quieter and duller: its highs are lost on the way.
+  sound->SetAirAbsorption(4);
   weapon->FireSound = sound;
   engine::ParticleSettings flash = engine::ParticleSettings::MuzzleFlash();
   flash.PlayOnAwake = false;

@@ -7,6 +7,8 @@ namespace content {
 class SoldierSounds {
  public:
   SoldierSounds() = delete;
+  /// Makes every sound below (deferred), so the sound catalogue lists them all.
+  static void All();
   static engine::AudioClipPtr Jump();
   static engine::AudioClipPtr Land();
   static engine::AudioClipPtr ZoomIn();

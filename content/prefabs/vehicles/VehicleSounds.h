@@ -9,7 +9,7 @@ class VehicleSounds {
   VehicleSounds() = delete;
   /// A seamless one-second engine idle; the vehicle raises its pitch with speed.
   static engine::AudioClipPtr EngineIdle();
-  /// A blast with a long rumble tail, about two seconds.
+  /// A blast whose crack decays into a long rumble, under two seconds.
   static engine::AudioClipPtr Explosion();
   /// A seamless one-second beat of rotor blades.
   static engine::AudioClipPtr Rotor();

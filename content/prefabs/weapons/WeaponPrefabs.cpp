@@ -103,7 +103,11 @@ void BuildWeapon(GameObject& root, int index) {
   weapon->MaxDeviationAlongY = w.maxKick;
   weapon->DeviationAlongX = w.sideKick;
   weapon->CameraShakeForce = w.shake;
-  weapon->FireSound = Sound(root, "FireSound", WeaponSounds::Shot(w), 1);
+  const auto& shots = WeaponSounds::Shots(w);
+  weapon->FireSound = Sound(root, "FireSound", shots.front(), 1);
+  // A variant and a touch of pitch per shot, so automatic fire does not sound like a loop.
+  weapon->FireSound->SetVariants(shots);
+  weapon->FireSound->SetPitchJitter(0.02f);
   weapon->IdleSound = Sound(root, "DrySound", WeaponSounds::Dry(), 0.8f);
   Sound(root, "ReloadSound", WeaponSounds::Reload(), 0.8f);
   weapon->FireMuzzleFlash = engine::PrefabRegistry::Find(MuzzleFlashPath);

@@ -1,5 +1,8 @@
 #pragma once
-// Synthesized weapon sounds: a shot per weapon, reload and dry clicks, the grenade blast.
+// Synthesized weapon sounds: a few variants of each weapon's shot, reload and dry clicks, the
+// grenade blast.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace content {
@@ -9,8 +12,10 @@ struct WeaponDesign;
 class WeaponSounds {
  public:
   WeaponSounds() = delete;
-  /// The shot of one weapon (made once per weapon).
-  static engine::AudioClipPtr Shot(const WeaponDesign& weapon);
+  /// Shots of one weapon a little apart from each other (pitch, grain, filter), made once per
+  /// weapon: a source picks one per shot so automatic fire never repeats one recording.
+  static const std::vector<engine::AudioClipPtr>& Shots(const WeaponDesign& weapon);
+  /// Magazine out, magazine in, bolt.
   static engine::AudioClipPtr Reload();
   static engine::AudioClipPtr Dry();
   static engine::AudioClipPtr GrenadeBlast();

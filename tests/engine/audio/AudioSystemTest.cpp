@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 #include <vector>

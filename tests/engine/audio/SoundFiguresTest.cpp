@@ -1,5 +1,3 @@
-#include "engine/audio/SoundFigures.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Oscillator.h"
 #include "engine/audio/SampleBuffer.h"
+#include "engine/audio/SoundFigures.h"
 #include "engine/audio/Tone.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/LogCapture.h"

@@ -27,8 +27,8 @@ TEST(ToneMix, TheLengthGivenUpFrontIsTheLengthRendered) {
     const char* what;
     engine::AudioClipPtr clip;
   } cases[] = {
-      {"late part", ToneMix::Deferred("Late", {{Beep(0.1f)}, {Beep(0.05f), 0.3f, 0.5f}}, 0.9f)},
-      {"longer loop", ToneMix::Deferred("Loop", {{Beep(0.1f)}}, 0.7f, 1)},
+      {"late part", ToneMix::Deferred("Late", {{Beep(0.1f)}, {Beep(0.05f), 0.3f, 0.5f}}, {})},
+      {"longer loop", ToneMix::Loop("Loop", {{Beep(0.1f)}}, {}, 1)},
       {"reload", content::WeaponSounds::Reload()},
       {"grenade", content::WeaponSounds::GrenadeBlast()},
       {"rotor", content::VehicleSounds::Rotor()},
@@ -44,9 +44,9 @@ TEST(ToneMix, TheLengthGivenUpFrontIsTheLengthRendered) {
     EXPECT_TRUE(log.Entries().empty()) << c.what;
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::abs(s));
-    EXPECT_GT(loudest, 0.5f) << c.what << " is normalised, not silent";
+    EXPECT_GT(loudest, 0.05f) << c.what << " is set to its level, not silent";
   }
-  EXPECT_NEAR(cases[1].clip->Length(), 1.0f, 1e-3f) << "a loop lasts at least its whole cycles";
+  EXPECT_NEAR(cases[1].clip->Length(), 1.0f, 1e-3f) << "a loop lasts its whole cycles";
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ TEST(SoundBank, EveryRecordingIsSynthesizedAndDistinct) {
   for (Recording r : effects) {
     ASSERT_TRUE(manager->*r);
     EXPECT_GT((manager->*r)->Length(), 0.005f) << (manager->*r)->Name();
-    EXPECT_LT((manager->*r)->Length(), 1.5f) << (manager->*r)->Name();  // effects stay short
+    EXPECT_LT((manager->*r)->Length(), 2.0f) << (manager->*r)->Name();  // short enough to make on the spot
     seen.push_back((manager->*r).get());
   }
   for (Recording r : loops) {
     ASSERT_TRUE(manager->*r);
-    EXPECT_GT((manager->*r)->Length(), 6.0f) << (manager->*r)->Name();  // a few bars
-    EXPECT_LT((manager->*r)->Length(), 20.0f) << (manager->*r)->Name();
+    EXPECT_GE((manager->*r)->Length(), 60.0f) << (manager->*r)->Name();  // a minute before it repeats
+    EXPECT_LT((manager->*r)->Length(), 120.0f) << (manager->*r)->Name();
     seen.push_back((manager->*r).get());
   }
   for (Recording r : {&SoundManager::defeatMusic, &SoundManager::victoryMusic}) {
