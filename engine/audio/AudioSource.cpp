@@ -3,13 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 namespace engine {
+namespace {
+// Variation of its own: what sounds a play picks must not move the game's seeded random rolls
+// (the same seed plays the same mission with sound on or off).
+float Vary() {
+  static std::uint32_t state = 2463534242u;
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return static_cast<float>(state) / 4294967295.0f;
+}
+}  // namespace
 
 AudioSystem& AudioSource::System() {
   if (!_system) {
@@ -56,14 +67,16 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
-  AudioClipPtr clip =
-      _variants.empty() ? _main.Clip() : _variants[Random::Range(0, static_cast<int>(_variants.size()))];
+  AudioClipPtr clip = _variants.empty()
+                          ? _main.Clip()
+                          : _variants[std::min(_variants.size() - 1,
+                                               static_cast<size_t>(Vary() * static_cast<float>(_variants.size())))];
   if (!clip) {
     Log::Warning("Audio", fmt::format("Play on the audio source of \"{}\" has no clip", gameObject()->Name));
     return;
   }
   _paused = false;
-  _jitter = _pitchJitter > 0 ? 1 + Random::Range(-_pitchJitter, _pitchJitter) : 1;
+  _jitter = _pitchJitter > 0 ? 1 + _pitchJitter * (2 * Vary() - 1) : 1;
   _main.Play(Device(), std::move(clip), 0, _loop);
   _main.SetHeld(Device(), System().Holding());
   for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -128,6 +129,19 @@ TEST(SoundCatalog, MusicRunsAMinuteAndTheMapsSoundTheirOwn) {
     if (e.loop && e.level.category == content::SoundCategory::Music) {
       EXPECT_GE(e.clip->Length(), 60) << e.clip->Name();
     }
+  }
+  // A piece develops: its texture changes from section to section, where a repeated four-bar
+  // template sounds the same in every stretch of it.
+  for (const auto& e : Rendered()) {
+    if (!e.loop || e.level.category != content::SoundCategory::Music) continue;
+    const auto s = Samples(e.clip);
+    const size_t stretch = static_cast<size_t>(4 * e.clip->Frequency());
+    const auto first = SoundFigures::BandProfile(s.first(stretch), e.clip->Frequency());
+    float furthest = 0;
+    for (size_t at = stretch; at + stretch <= s.size(); at += stretch)
+      furthest = std::max(furthest, SoundFigures::ProfileDistance(
+                                        first, SoundFigures::BandProfile(s.subspan(at, stretch), e.clip->Frequency())));
+    EXPECT_GT(furthest, 1.5f) << e.clip->Name();
   }
   const engine::AudioClipPtr maps[] = {MusicPieces::City(), MusicPieces::Desert(), MusicPieces::Dockyard(),
                                        MusicPieces::Mountain()};
