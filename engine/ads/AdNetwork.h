@@ -1,12 +1,17 @@
 #pragma once
-// The ad network: a stand-in for a mediation SDK that serves house ads. One per engine
-// (GetService<AdNetwork>()), run on the engine's unscaled clock; every notification is raised on
-// the main thread during a frame. Offline means forced offline (seen at once) or no network
-// interface (looked at once a second).
-#include <optional>
+// The ad network the game's gateway calls: a front over one backend (see AdBackend.h for the
+// seam an adapter plugs into). The backend is named in the deployment settings; the house
+// backend, which serves our own ads, is the default. One per engine (GetService<AdNetwork>()),
+// advanced on the engine's unscaled clock; every notification is raised on the main thread.
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
+#include "engine/ads/AdBackend.h"
 #include "engine/ads/AdBanner.h"
 #include "engine/ads/AdNetworkSettings.h"
 #include "engine/ads/AdPlayback.h"
@@ -19,58 +24,80 @@ class Engine;
 
 class AdNetwork : public Service {
  public:
-  /// Made by Engine::GetService; reads the engine's clock.
-  explicit AdNetwork(Engine& engine);
+  /// Makes a backend that reports through `network`.
+  using BackendFactory = std::function<std::unique_ptr<AdBackend>(AdNetwork& network)>;
+  /// Name of the house backend, always available.
+  static constexpr const char* HouseBackend = "house";
 
-  /// Replaces the deployment settings; the fill switch and timings apply from the next frame.
+  /// Makes `name` available to deployment settings (replacing one of that name). Main thread,
+  /// before the settings are applied; the house backend needs no registration.
+  static void RegisterBackend(const std::string& name, BackendFactory factory);
+  /// Whether a backend of that name can be made.
+  static bool HasBackend(const std::string& name);
+
+  /// Made by Engine::GetService, with the house backend; reads the engine's clock.
+  explicit AdNetwork(Engine& engine);
+  ~AdNetwork() override;
+
+  /// Replaces the deployment settings. A backend other than the one in use is made first; an
+  /// unknown backend name is an error and leaves the one in use.
   void Configure(const AdNetworkSettings& settings);
   /// The settings in use.
   const AdNetworkSettings& Settings() const { return _settings; }
+  /// Name of the backend in use.
+  const std::string& BackendName() const { return _backendName; }
   /// Whether videos and interstitials ever become ready (tests and no-fill deployments).
-  void SetFill(bool fill) { _settings.VideosFill = fill; }
+  void SetFill(bool fill);
 
   /// Consent for personalised ads.
   void SetConsent(bool personalised);
   /// Whether consent for personalised ads was given.
   bool HasConsent() const { return _consent; }
-  /// Starts initialisation; the outcome is raised in the next frame. An empty key or an offline
-  /// device fails it with a message. Ignored (with a warning) once initialised or pending.
-  void Init(const std::string& appKey);
+  /// Starts initialisation; the outcome is raised later (the house backend: in the next frame).
+  void Init(const std::string& appKey) { _backend->Init(appKey); }
   /// Whether initialisation has succeeded.
-  bool IsInitialized() const { return _initialized; }
+  bool IsInitialized() const { return _backend->IsInitialized(); }
   /// When on, every ad event is written to the log (info, tag "Ads").
   void SetDebugLogging(bool on) { _debugLogging = on; }
   /// Whether debug logging is on.
   bool IsDebugLogging() const { return _debugLogging; }
 
-  /// Loads the house banner for `placement`; false (with a warning) before initialisation or while
-  /// offline. Loading a placement again replaces its size and position and keeps it hidden.
-  bool LoadBanner(const std::string& placement, AdBannerSize size, AdBannerPosition position);
-  /// Puts a loaded banner on screen; a placement not loaded is a warning.
-  void DisplayBanner(const std::string& placement);
-  /// Takes the banner of `placement` off screen; unknown placements are ignored.
-  void HideBanner(const std::string& placement);
-  /// The banner of `placement`, or null when none was loaded.
+  /// Loads the banner for `placement`; false (with a warning) when the backend cannot.
+  bool LoadBanner(const std::string& placement, AdBannerSize size, AdBannerPosition position) {
+    return _backend->LoadBanner(placement, size, position);
+  }
+  /// Puts a loaded banner on screen.
+  void DisplayBanner(const std::string& placement) { _backend->DisplayBanner(placement); }
+  /// Takes the banner of `placement` off screen.
+  void HideBanner(const std::string& placement) { _backend->HideBanner(placement); }
+  /// The banner of `placement` the engine draws, or null.
   const AdBanner* Banner(const std::string& placement) const;
-  /// Every loaded banner, for the renderer.
-  const std::vector<AdBanner>& Banners() const { return _banners; }
+  /// Every banner the engine draws, for the renderer.
+  const std::vector<AdBanner>& Banners() const { return _backend->Banners(); }
 
-  /// Whether a rewarded video can be played now (never while offline or while an ad plays).
-  bool IsRewardedVideoAvailable() const;
-  /// Plays the ready video; when none is ready raises RewardedVideoShowFailed instead.
-  void ShowRewardedVideo();
-  /// Whether an interstitial can be shown now (never while offline or while an ad plays).
-  bool IsInterstitialReady() const;
-  /// Shows the ready interstitial; when none is ready raises InterstitialShowFailed instead.
-  void ShowInterstitial();
-  /// The full-screen ad playing now, or null.
-  const AdPlayback* Playback() const { return _playback ? &*_playback : nullptr; }
-  /// The close control of the playing ad: ends it early; a rewarded video closed so earns nothing.
-  void ClosePlayback();
-  /// A tap on the playing ad.
-  void ClickPlayback();
+  /// Whether a rewarded video can be played now.
+  bool IsRewardedVideoAvailable() const { return _backend->IsRewardedVideoAvailable(); }
+  /// Plays the ready video; when none is ready RewardedVideoShowFailed is raised instead.
+  void ShowRewardedVideo() { _backend->ShowRewardedVideo(); }
+  /// Whether an interstitial can be shown now.
+  bool IsInterstitialReady() const { return _backend->IsInterstitialReady(); }
+  /// Shows the ready interstitial; when none is ready InterstitialShowFailed is raised instead.
+  void ShowInterstitial() { _backend->ShowInterstitial(); }
+  /// The full-screen ad the engine draws now, or null.
+  const AdPlayback* Playback() const { return _backend->Playback(); }
+  /// The close control of the drawn ad: ends it early; a rewarded video closed so earns nothing.
+  void ClosePlayback() { _backend->ClosePlayback(); }
+  /// A tap on the drawn ad.
+  void ClickPlayback() { _backend->ClickPlayback(); }
 
-  /// Advances initialisation, readiness and playback once per frame.
+  /// Raises `notification` with `args` on the main thread: at once when called there, else at
+  /// the start of the next frame. Any thread; what backends report through.
+  template <class... Args>
+  void Notify(Notification<Args...>& notification, std::type_identity_t<Args>... args) {
+    Post([&notification, ... values = std::move(args)] { notification.Raise(values...); });
+  }
+
+  /// Raises what other threads reported, then advances the backend, once per frame.
   void OnPhase(FramePhase phase) override;
 
   /// Initialisation succeeded.
@@ -103,37 +130,18 @@ class AdNetwork : public Service {
   Notification<std::string> InterstitialShowFailed;
 
  private:
-  // One kind of full-screen ad that fills after a delay and again after each play.
-  struct Inventory {
-    bool Loaded = false;
-    float ReadyIn = 0;  // unscaled seconds until Loaded
-  };
-
-  /// Reachability as of this frame's probe; forced offline and online are seen at once.
-  bool IsOnline() const;
-  void Advance(float seconds);
-  void FinishInit();
-  void Refill(Inventory& inventory, float seconds);
-  void AdvancePlayback(float seconds);
-  void EndPlayback(bool completed);
-  void ReportAvailability();
-  AdBanner* FindBanner(const std::string& placement);
-  void Debug(const std::string& message) const;
+  void Post(std::function<void()> raise);
+  void RaiseReported();
 
   Engine& _engine;
   AdNetworkSettings _settings;
   bool _consent = false;
   bool _debugLogging = false;
-  bool _initialized = false;
-  // The initialisation waiting for the next frame: empty message on success.
-  std::optional<std::string> _pendingInit;
-  std::vector<AdBanner> _banners;
-  Inventory _video;
-  Inventory _interstitial;
-  std::optional<AdPlayback> _playback;
-  bool _reportedAvailable = false;
-  bool _interfaceUp = false;
-  float _sinceInterfaceProbe = 0;  // unscaled seconds
+  std::string _backendName = HouseBackend;
+  std::unique_ptr<AdBackend> _backend;
+  const std::thread::id _mainThread = std::this_thread::get_id();
+  std::mutex _reportedMutex;
+  std::vector<std::function<void()>> _reported;
 };
 
 }  // namespace engine

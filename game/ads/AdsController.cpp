@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdOverlay.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -53,10 +54,38 @@ void AdsController::Start() {
   network.InitSucceeded.Subscribe(this, [this] { OnInitSucceeded(); });
   // The network logs the failure's reason itself.
   network.InitFailed.Subscribe(this, [this](const std::string&) { OnInitFailed(); });
+  // A full-screen ad holds the game before anything else hears of it, and hands it back before
+  // a reward is granted or the mission settles its time: those see the game as it was.
+  network.RewardedVideoShown.Subscribe(this, [this] { HoldForFullScreenAd(); });
+  network.InterstitialShown.Subscribe(this, [this] { HoldForFullScreenAd(); });
+  network.RewardedVideoEnded.Subscribe(this, [this] { ReleaseAfterFullScreenAd(); });
+  network.RewardedVideoClosed.Subscribe(this, [this] { ReleaseAfterFullScreenAd(); });
+  network.InterstitialClosed.Subscribe(this, [this] { ReleaseAfterFullScreenAd(); });
   network.RewardEarned.Subscribe(this, [this](const std::string&) { OnRewardEarned(); });
   network.RewardedVideoClosed.Subscribe(this, [this] { OnRewardedVideoClosed(); });
   // The network starts once per process; a later scene's controller finds it running.
   if (!network.IsInitialized()) network.Init(appKey);
+}
+
+void AdsController::HoldForFullScreenAd() {
+  if (Instance.Get() != this || _heldForAd) return;
+  engine::Time& time = GetEngine().GetTime();
+  auto& audio = GetEngine().GetService<engine::AudioSystem>();
+  _heldForAd = HeldState{time.TimeScale(), audio.Paused()};
+  time.SetTimeScale(0);
+  audio.SetPaused(true);
+}
+
+void AdsController::ReleaseAfterFullScreenAd() {
+  if (!_heldForAd) return;
+  GetEngine().GetTime().SetTimeScale(_heldForAd->timeScale);
+  GetEngine().GetService<engine::AudioSystem>().SetPaused(_heldForAd->audioPaused);
+  _heldForAd.reset();
+}
+
+void AdsController::OnDestroy() {
+  // Leaving with an ad up must not leave the next scene frozen and silent.
+  ReleaseAfterFullScreenAd();
 }
 
 void AdsController::OnInitSucceeded() {

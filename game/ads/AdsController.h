@@ -2,6 +2,7 @@
 // The game's gateway to rewarded videos and banners: starts the ad network, puts up its banner,
 // answers readiness and plays rewarded videos; a completed video's reward goes back to the screen
 // that asked for it (1 free coins, 2 double mission reward, 3 ammunition refill).
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -40,14 +41,28 @@ class AdsController : public Corvid::Base {
   void Awake() override;
   /// Online: consent, notification handlers and initialisation with `appKey`.
   void Start() override;
+  /// Gives back what a full-screen ad still holds.
+  void OnDestroy() override;
 
  private:
+  // What the game was when a full-screen ad took the screen.
+  struct HeldState {
+    float timeScale;
+    bool audioPaused;
+  };
+
+  /// A full-screen ad is up: the game stops (time scale 0) and so do its music and sounds.
+  void HoldForFullScreenAd();
+  /// The ad is gone: time scale and sound are as the ad found them.
+  void ReleaseAfterFullScreenAd();
   engine::AdNetwork& Network() const;
   void OnInitSucceeded();
   void OnInitFailed();
   void OnRewardEarned();
   void OnRewardedVideoClosed();
   void GrantFreeCoins();
+
+  std::optional<HeldState> _heldForAd;
 };
 
 }  // namespace Warden

@@ -92,6 +92,8 @@ void ReadCrossPromotion(const json& root, SelfAdsSettings& out, std::string& pro
 
 void ReadAdNetwork(const json& root, engine::AdNetworkSettings& out, std::string& problem) {
   SectionReader reader(root, "adNetwork", problem);
+  // Named here, checked when the network is configured: a backend registers at start-up.
+  reader.String("backend", out.Backend, false);
   reader.String("appKey", out.AppKey, true);
   reader.String("bannerPlacementId", out.BannerPlacement, false);
   reader.Bool("videosFill", out.VideosFill, false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/ads/AdNetwork.h"
@@ -206,4 +208,55 @@ TEST_F(AdNetworkTest, SubscribersWhoseOwnerIsGoneAreNotCalled) {
   _engine.Frame(0.1f);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(_events, std::vector<std::string>{"init"});
+}
+
+namespace {
+
+// A backend whose SDK reports on a thread of its own, as real SDKs often do.
+class ThreadedBackend : public AdBackend {
+ public:
+  explicit ThreadedBackend(AdNetwork& network) : _network(network) {}
+  void Configure(const AdNetworkSettings&) override {}
+  void SetConsent(bool) override {}
+  void Init(const std::string&) override {
+    std::thread([this] {
+      _network.Notify(_network.InitSucceeded);
+      _network.Notify(_network.RewardEarned, "from the SDK thread");
+    }).join();
+  }
+  bool IsInitialized() const override { return false; }
+  bool LoadBanner(const std::string&, AdBannerSize, AdBannerPosition) override { return false; }
+  void DisplayBanner(const std::string&) override {}
+  void HideBanner(const std::string&) override {}
+  bool IsRewardedVideoAvailable() const override { return false; }
+  void ShowRewardedVideo() override {}
+  bool IsInterstitialReady() const override { return false; }
+  void ShowInterstitial() override {}
+
+ private:
+  AdNetwork& _network;
+};
+
+}  // namespace
+
+TEST_F(AdNetworkTest, ReportsFromABackendsOwnThreadArriveOnTheMainThreadInOrder) {
+  AdNetwork::RegisterBackend("threaded", [](AdNetwork& n) { return std::make_unique<ThreadedBackend>(n); });
+  AdNetworkSettings settings;
+  settings.Backend = "threaded";
+  _ads.Configure(settings);
+  EXPECT_EQ(_ads.BackendName(), "threaded");
+  _ads.Init("key");
+  EXPECT_TRUE(_events.empty()) << "nothing is raised on the SDK's thread";
+  _engine.Frame(0.1f);
+  EXPECT_EQ(_events, (std::vector<std::string>{"init", "reward:from the SDK thread"}));
+}
+
+TEST_F(AdNetworkTest, AnUnknownBackendIsAnErrorAndTheHouseServesOn) {
+  LogCapture log;
+  AdNetworkSettings settings;
+  settings.Backend = "nosuchsdk";
+  _ads.Configure(settings);
+  EXPECT_EQ(_ads.BackendName(), AdNetwork::HouseBackend);
+  EXPECT_EQ(log.Count("ad network backend \"nosuchsdk\" is not known; \"house\" stays in use"), 1);
+  InitAndFill();
 }
