@@ -95,6 +95,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) return r;
     } else if (a == "--prefs") {
       if (!value(o.prefs)) return r;
+      if (o.prefs.empty()) {
+        r.error = "--prefs expects the name of a file, not ''";
+        return r;
+      }
     } else {
       r.error = "unknown flag '" + a + "' (see warden --help)";
       return r;

@@ -17,11 +17,25 @@
 
 namespace warden::app {
 
-void Application::OpenPreferences() const {
+int Application::OpenPreferences() const {
   auto path = _options.prefs.empty() ? engine::PreferencePath::FromEnvironment()
                                      : std::filesystem::path(_options.prefs);
-  // Open() reports an unusable location itself and falls back to memory.
-  engine::PreferenceStore::SetCurrent(engine::PreferenceStore::Open(path));
+  // Open() reports an unusable location itself and falls back to memory; a file it refuses is
+  // left as it is and the game does not start on it.
+  using Refusal = engine::PreferenceStore::Refusal;
+  Refusal refusal = Refusal::None;
+  std::string message;
+  auto store = engine::PreferenceStore::Open(path, &refusal, &message);
+  if (refusal == Refusal::InUse) {
+    std::fprintf(stderr, "warden: %s; close it first, or choose another file with --prefs\n", message.c_str());
+    return 1;
+  }
+  if (refusal != Refusal::None) {
+    std::fprintf(stderr, "warden: %s; choose another file with --prefs\n", message.c_str());
+    return 2;
+  }
+  engine::PreferenceStore::SetCurrent(std::move(store));
+  return 0;
 }
 
 void Application::SaveMissionChoice() const {
@@ -50,7 +64,7 @@ int Application::Run() {
   }
   if (_options.seed) engine::Random::Seed(*_options.seed);
   engine::Network::SetForcedOffline(_options.offline);
-  OpenPreferences();
+  if (const int refused = OpenPreferences()) return refused;
   SaveMissionChoice();
 
   engine::Engine engine;

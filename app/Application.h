@@ -20,7 +20,8 @@ class Application {
   int Run();
 
  private:
-  void OpenPreferences() const;
+  /// Installs the preference store; an exit status when the file is refused, else 0.
+  int OpenPreferences() const;
   /// `--scene MAP --level N` starts that mission as the menu would: theme and level are saved first.
   void SaveMissionChoice() const;
 

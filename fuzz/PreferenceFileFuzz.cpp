@@ -1,5 +1,6 @@
-// The preference file as found on disk: any bytes either open as the store or are moved aside
-// untouched with an error naming the file, and a fresh store takes their place.
+// The preference file as found on disk: any bytes either open as the store, or are refused and
+// left untouched, or (a damaged store) are moved aside untouched with an error naming the file
+// and a fresh store takes their place.
 #include <unistd.h>
 
 #include <cstdint>
@@ -32,10 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::ofstream(file, std::ios::binary) << input;
 
-  auto store = engine::PreferenceStore::Open(file);
+  std::string refusal;
+  auto store = engine::PreferenceStore::Open(file, nullptr, &refusal);
+  if (!store) {
+    // Not our store: refused, naming the file, and left exactly as it was.
+    if (refusal.find(file.string()) == std::string::npos || Bytes(file) != input) std::abort();
+    fs::remove_all(dir);
+    return 0;
+  }
   if (!store->IsPersistent()) std::abort();
   if (!fuzz::FuzzLog::LastError().empty()) {
-    // Refused: the error names the file and the bytes are kept under another name.
+    // Moved aside: the error names the file and the bytes are kept under another name.
     if (!fuzz::FuzzLog::ErrorNames(file.string())) std::abort();
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(dir))

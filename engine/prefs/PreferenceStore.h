@@ -5,10 +5,17 @@
 // Each key holds one value of one kind (int, float or string). Setting a key with another
 // kind replaces the old value and kind. Reading a key as a kind other than the one it holds
 // returns the caller's default and logs a warning; values are never converted between kinds.
-// Failures never throw: they are logged with the key and the file, reads then return the
-// default and writes are dropped. A run of failures is logged once, at its first; a write that
-// works again ends the run.
+// Failures never throw: they are logged with the key and the file, and reads return the default.
+// A write the file refuses (a full disk, a read-only folder, a trigger) is logged, and from then on
+// the store keeps everything in memory: the run goes on with correct values, SaveFailure() says
+// why nothing more is saved, and every later booking (AddInt, Transact) is logged as unsaved.
+// The file keeps what it held before.
+//
+// A file is opened only when it is this store or empty: another file, or an SQLite database of
+// something else, is refused and left as it is; only a damaged store is moved aside. One process
+// at a time holds a store file: a second open of a file in use is refused.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,10 +27,14 @@ namespace engine {
 
 class PreferenceStore {
  public:
-  /// Opens `file`, creating it and its directories as needed. Never returns null: a file that
-  /// SQLite cannot read as our database is moved aside under a time-stamped name and a fresh
-  /// one is made; a location that cannot be written yields an in-memory store. Both are logged.
-  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  /// Why Open refused a file; the file is left untouched.
+  enum class Refusal { None, NotADatabase, ForeignDatabase, InUse };
+  /// Opens `file`, creating it and its directories as needed. A damaged store is moved aside under
+  /// a time-stamped name and a fresh one is made; a location that cannot be written yields an
+  /// in-memory store. Both are logged. Null only when the file is refused: `refusal` (if given)
+  /// then says why, and the reason naming the file goes to `message` if given, else to the log.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file, Refusal* refusal = nullptr,
+                                               std::string* message = nullptr);
   /// A fresh store kept in memory only (tests, and the fallback above).
   static std::unique_ptr<PreferenceStore> OpenInMemory();
   ~PreferenceStore();
@@ -54,6 +65,15 @@ class PreferenceStore {
   /// Every set is already committed; this only writes out pages SQLite still caches.
   void Flush();
 
+  /// Adds `delta` to the int at `key` (absent or of another kind: 0) in one statement, the sum
+  /// held to min..max, and returns the stored result. Two processes adding at once both count.
+  int AddInt(std::string_view key, int delta, int min, int max);
+  /// Runs `work`, whose reads and writes on this store then form one transaction: no other
+  /// process writes in between. False (with the reason logged) when it could not be committed.
+  bool Transact(const std::function<void()>& work);
+  /// Why writes no longer reach the file; empty while they do.
+  const std::string& SaveFailure() const { return _saveFailure; }
+
   /// Whether values reach a file (false for an in-memory store).
   bool IsPersistent() const { return !_file.empty(); }
   /// The file behind the store; empty for an in-memory store.
@@ -66,10 +86,19 @@ class PreferenceStore {
   static std::unique_ptr<PreferenceStore> InMemoryBecause(const std::string& problem);
   /// Steps `_select` for `key`; true when it sits on a row of `kind` (the caller resets it).
   bool FindRow(std::string_view key, const char* kind) const;
-  /// Runs `_upsert` with the key and kind bound (the value is bound by the caller).
-  void Upsert(std::string_view key);
-  /// Logs a failed statement, unless the previous one failed too and no write has worked since.
+  /// Steps `statement` with the key and what `bind` adds bound; a write the file refuses moves
+  /// the store to memory and is made there. `returned` receives a RETURNING value.
+  bool Write(std::string_view key, sqlite3_stmt* PreferenceStore::*statement,
+             const std::function<void(sqlite3_stmt*)>& bind, long long* returned = nullptr);
+  /// Logs a failed read or delete.
   void Report(std::string_view action, std::string_view key) const;
+  /// Logs a write the file refused and moves the store to memory, keeping its values.
+  void WriteFailed(std::string_view key);
+  /// Logs a booking that reaches memory only, once writes no longer reach the file.
+  void ReportUnsavedBooking(std::string_view what) const;
+  /// Prepares the statements on `_db`; false when the table has another shape.
+  bool Prepare();
+  void Finalize();
   std::string Where() const;
 
   sqlite3* _db = nullptr;
@@ -77,7 +106,11 @@ class PreferenceStore {
   sqlite3_stmt* _select = nullptr;
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _delete = nullptr;
-  mutable bool _failing = false;  // the last failure was logged and no write has worked since
+  sqlite3_stmt* _add = nullptr;
+  int _lockFd = -1;  // holds the file's lock while the store is open
+  int _transactionDepth = 0;
+  bool _transactionFailed = false;
+  std::string _saveFailure;  // set once writes go to memory only
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ class CoinCounter {
   /// the text as it was.
   static engine::Routine Count(const engine::Time& time, int start, int target, float delay, float duration,
                                engine::Ref<engine::Text> text, bool coinSound = false);
+  /// One frame of a count: `current` plus target ÷ (duration ÷ frame) (at least 1), never past
+  /// `target`, for any values.
+  static int Step(int current, int target, float duration, float frame);
 };
 
 }  // namespace Warden

@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
 #include "game/menu/DailyRewards.h"
+#include "game/mission/CoinBalance.h"
 #include "game/mission/SaveLoad.h"
 
 namespace Warden {
@@ -32,9 +33,8 @@ void MenuManager::OnDisable() {
 void MenuManager::OnClaimPrizeDailyRewards(int day) {
   const DailyRewardValue reward = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : DailyRewardValue{};
   engine::Log::Info(fmt::format("{} {}", reward.unit, reward.amount));
-  auto& store = engine::PreferenceStore::Current();
-  store.SetInt("totalCoins", store.GetInt("totalCoins") + reward.amount);
-  store.Flush();
+  CoinBalance::Add(reward.amount);
+  engine::PreferenceStore::Current().Flush();
 }
 
 void MenuManager::SelectLevel(int levelNo) {

@@ -12,6 +12,7 @@
 #include "game/core/Events.h"
 #include "game/menu/MenuObjects.h"
 #include "game/menu/StoredIndex.h"
+#include "game/mission/CoinBalance.h"
 #include "game/mission/SoundManager.h"
 #include "game/mission/StatusKeys.h"
 
@@ -136,7 +137,7 @@ void MissionSelection::OnBack() {
 }
 
 void MissionSelection::CheckNewGun() {
-  const int coins = Store().GetInt("totalCoins");
+  const int coins = CoinBalance::Read();
   for (size_t p = 0; p < GunsPricesArr.size() && p < 10; ++p) {
     if (coins < GunsPricesArr[p] || Store().GetInt(StatusKeys::WeaponStatus(static_cast<int>(p))) != 0) continue;
     SoundManager::PlayClip(Clip::PanelMoveSound);

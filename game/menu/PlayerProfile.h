@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "game/core/CanvasElement.h"
+#include "game/mission/SaveLoad.h"
 
 namespace Warden {
 
@@ -17,7 +18,7 @@ class TopBarManager;
 class PlayerProfile : public Corvid::CanvasElement {
  public:
   /// Longest nickname, in characters; the text is stored and shown as it is.
-  static constexpr int NicknameLimit = 16;
+  static constexpr int NicknameLimit = SaveLoad::NicknameLimit;
   /// Path of the privacy-policy page on the maker's site.
   static constexpr const char* PrivacyPolicyPath = "/Privacy-Policy.html";
 

@@ -7,6 +7,7 @@
 #include "game/menu/MenuObjects.h"
 #include "game/menu/SimpleRotator.h"
 #include "game/menu/TopBarManager.h"
+#include "game/mission/CoinBalance.h"
 #include "game/mission/SoundManager.h"
 
 namespace Warden {
@@ -56,7 +57,13 @@ void ShopPanel::ShowState(int n) {
 
 void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>& effect, float effectSeconds,
                     std::string_view outOfCoinsState) {
-  if (Store().GetInt("totalCoins") < price) {
+  // The price and the unlock are one booking: both land or neither does.
+  bool paid = false;
+  Store().Transact([&] {
+    paid = CoinBalance::Spend(price);
+    if (paid) Store().SetInt(StatusKey(n), 1);
+  });
+  if (!paid) {
     SoundManager::PlayClip(Clip::ClickBtnSound);
     MenuObjects::Play(animator, outOfCoinsState);
     return;
@@ -74,9 +81,7 @@ void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>&
   }
   SoundManager::PlayClip(Clip::StartBtnSound);
   engine::Log::Info("Play unlock effect here");
-  Store().SetInt(StatusKey(n), 1);
   ShowControls(n, true);
-  Store().SetInt("totalCoins", Store().GetInt("totalCoins") - price);
   if (topBar) topBar->UpdateTotalCoins();
 }
 

@@ -10,6 +10,7 @@
 #include "game/menu/CoinCounter.h"
 #include "game/menu/MenuObjects.h"
 #include "game/menu/StoredIndex.h"
+#include "game/mission/CoinBalance.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/SoundManager.h"
 
@@ -18,7 +19,7 @@ namespace Warden {
 using Clip = SoundManager::ClipName;
 
 namespace {
-int TotalCoins() { return engine::PreferenceStore::Current().GetInt("totalCoins"); }
+int TotalCoins() { return CoinBalance::Read(); }
 
 }  // namespace
 
@@ -59,8 +60,7 @@ void TopBarManager::GrantFreeCoinsByAd(int amount, int adCounter) {
     if (coinsAmountMenuText) coinsAmountMenuText->SetText(label);
   }
   const int old = TotalCoins();
-  engine::PreferenceStore::Current().SetInt("totalCoins", old + amount);
-  StartRoutine(CoinCounter::Count(GetTime(), old, old + amount, 0.5f, 1, totalCoinsText, true));
+  StartRoutine(CoinCounter::Count(GetTime(), old, CoinBalance::Add(amount), 0.5f, 1, totalCoinsText, true));
 }
 
 void TopBarManager::WatchAdCoins() {

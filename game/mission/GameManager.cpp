@@ -6,16 +6,18 @@
 #include <climits>
 #include <cstdlib>
 
-#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ImageEffects.h"
 #include "game/ads/AdsController.h"
 #include "game/core/Events.h"
+#include "game/menu/CoinCounter.h"
 #include "game/menu/LandingScreen.h"
 #include "game/mission/CameraFilters.h"
+#include "game/mission/CoinBalance.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/SoundManager.h"
 #include "game/opponents/EnemyBehaviour.h"
@@ -242,26 +244,25 @@ engine::Routine GameManager::CallGameCompEvent(float delay) {
 }
 
 void GameManager::PayOut(bool completed) {
-  const int kills = enemyKillCount, heads = headShotCount;
-  const int coins = Store().GetInt("totalCoins");
+  // Counts are held where no score can overflow, far above any mission's.
+  const int kills = std::clamp(enemyKillCount, 0, 1'000'000), heads = std::clamp(headShotCount, 0, 1'000'000);
   const int killScore = 50 * kills, headScore = 100 * heads;
-  int missionScore;
+  const int missionScore = completed ? killScore + headScore + 25 * kills : headScore + killScore;
+  // Booked before the counters start: the total shown is the one stored.
+  const int total = CoinBalance::Add(missionScore);
   if (completed) {
     bonusScore = 25 * kills;
-    missionScore = killScore + headScore + bonusScore;
     StartRoutine(ShowCounterNumbers(1.5f, 0, bonusScore, 0.5f, vBonusReward));
     StartRoutine(ShowCounterNumbers(2, 0, killScore, 0.5f, vEnemyKilled));
     StartRoutine(ShowCounterNumbers(2.5f, 0, missionScore, 0.5f, vMissionScore));
     StartRoutine(ShowCounterNumbers(3, 0, headScore, 0.5f, vHeadShot));
-    StartRoutine(ShowCounterNumbers(3.5f, 0, coins + missionScore, 1, vTotal));
+    StartRoutine(ShowCounterNumbers(3.5f, 0, total, 1, vTotal));
   } else {
-    missionScore = headScore + killScore;
     StartRoutine(ShowCounterNumbers(1.5f, 0, killScore, 0.5f, dEnemyKilled));
     StartRoutine(ShowCounterNumbers(2, 0, missionScore, 0.5f, dMissionScore));
     StartRoutine(ShowCounterNumbers(2.5f, 0, headScore, 0.5f, dHeadShot));
-    StartRoutine(ShowCounterNumbers(3, 0, coins + missionScore, 1, dTotal));
+    StartRoutine(ShowCounterNumbers(3, 0, total, 1, dTotal));
   }
-  Store().SetInt("totalCoins", coins + missionScore);
   enemyKillCount = 0;
   headShotCount = 0;
 }
@@ -271,9 +272,7 @@ engine::Routine GameManager::ShowCounterNumbers(float delay, int start, int targ
   co_await engine::Seconds{delay};
   int current = start;
   while (current < target) {
-    int step = static_cast<int>(static_cast<float>(target) / (duration / GetTime().DeltaTime()));
-    if (step == 0) step = 1;
-    current = std::clamp(current + step, 0, target);
+    current = CoinCounter::Step(current, target, duration, GetTime().DeltaTime());
     if (label) label->SetText(std::to_string(current));
     SoundManager::PlayClip(Clip::CountingCoinSound);
     co_await engine::NextFrame{};
@@ -281,6 +280,13 @@ engine::Routine GameManager::ShowCounterNumbers(float delay, int start, int targ
 }
 
 void GameManager::EnableNextLevel() {
+  // One booking computed from the stored progress inside it, so no other writer comes between.
+  Store().Transact([this] { BookNextLevel(); });
+  engine::Log::Info(fmt::format("Current Level: {}", Store().GetInt("CurLevel")));
+  _isNextLevelRequested = true;
+}
+
+void GameManager::BookNextLevel() {
   const int level = ReadIndex("CurLevel", kLastLevel);
   const int theme = ReadIndex("CurTheme", kLastTheme);
   _booked = true;
@@ -300,8 +306,6 @@ void GameManager::EnableNextLevel() {
     Store().SetInt("CurLevel", level + 1);
     Store().SetInt(FrontierKey(theme), level + 1);
   }
-  engine::Log::Info(fmt::format("Current Level: {}", Store().GetInt("CurLevel")));
-  _isNextLevelRequested = true;
 }
 
 void GameManager::OnGameReplayRequested() {
@@ -381,9 +385,8 @@ void GameManager::DoubleRewardReq() {
 }
 
 void GameManager::DoubleRewardCallBack() {
-  const int total = Store().GetInt("totalCoins") + bonusScore;
+  const int total = CoinBalance::Add(bonusScore);
   StartRoutine(ShowCounterNumbers(1, 0, total, 1, vTotal));
-  Store().SetInt("totalCoins", total);
   if (doubleRewardBtn) doubleRewardBtn->SetActive(false);
 }
 

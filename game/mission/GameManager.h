@@ -112,6 +112,8 @@ class GameManager : public Corvid::Base {
   void TurnOff_Camera_Filters();
   /// Books a completion into the saved progress.
   void EnableNextLevel();
+  /// The progress keys of EnableNextLevel, inside its booking.
+  void BookNextLevel();
 
   /// Counts `label` from `start` up to `target` over about `duration` seconds, at least one a
   /// frame, after `delay` scaled seconds; plays the coin sound at each step.

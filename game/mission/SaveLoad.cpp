@@ -1,6 +1,10 @@
 #include "game/mission/SaveLoad.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Utf8.h"
 
 namespace Warden {
 
@@ -8,7 +12,17 @@ namespace {
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 }  // namespace
 
-std::string SaveLoad::PlayerNickname() { return Store().GetString(PlayerNicknamKey); }
+std::string SaveLoad::PlayerNickname() {
+  std::string nickname = Store().GetString(PlayerNicknamKey);
+  const std::size_t fits = engine::Utf8::PrefixBytes(nickname, NicknameLimit);
+  if (fits < nickname.size()) {
+    // A longer one can only come from outside the game, and would be drawn in full every frame.
+    engine::Log::Warning("SaveLoad", fmt::format("\"{}\" holds {} bytes, more than {} characters; cut to the limit",
+                                                 PlayerNicknamKey, nickname.size(), NicknameLimit));
+    nickname.resize(fits);
+  }
+  return nickname;
+}
 void SaveLoad::SetPlayerNickname(std::string_view value) { Store().SetString(PlayerNicknamKey, value); }
 
 int SaveLoad::PlayerAvatar() { return Store().GetInt(PlayerAvatarKey); }

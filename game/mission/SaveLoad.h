@@ -18,8 +18,11 @@ class SaveLoad {
   static constexpr std::string_view TouchpadSensitivityKey = "TouchS";
   static constexpr std::string_view TouchpadAimingSensitivityKey = "TouchAS";
   static constexpr std::string_view IsAutoShootKey = "AutoShot";
+  /// Characters a nickname holds (the profile's input field takes no more).
+  static constexpr int NicknameLimit = 16;
 
-  /// The player's nickname; empty until the profile is made.
+  /// The player's nickname; empty until the profile is made. A stored one longer than
+  /// NicknameLimit is cut to it, with a warning.
   static std::string PlayerNickname();
   /// Writes the nickname.
   static void SetPlayerNickname(std::string_view value);

@@ -35,6 +35,7 @@ TEST(AppOptions, BadInputNamesWhatWasWrong) {
       {{"--scene", "menu", "--level", "2"}, "--level needs a map scene"},
       {{"--seed", "99999999999"}, "--seed expects"},
       {{"--prefs", "--offline"}, "--prefs needs a value"},
+      {{"--prefs", ""}, "--prefs expects the name of a file, not ''"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -135,44 +137,130 @@ TEST_F(PreferenceFileTest, ValuesPersistAcrossReopenInTheExactTable) {
   EXPECT_EQ(again->GetString("nickname"), "Ann");
 }
 
-TEST_F(PreferenceFileTest, FileThatIsNoDatabaseIsMovedAsideNotOverwritten) {
-  fs::create_directories(file.parent_path());
-  const std::string garbage(4096, 'x');
-  std::ofstream(file) << garbage;
+// Only our store is opened: any other file, or another program's database, is refused and left
+// exactly as it was (a text file once became FILE.unreadable-<stamp> with a database in its place).
+TEST_F(PreferenceFileTest, FilesThatAreNotOurStoreAreRefusedAndLeftUntouched) {
+  const auto database = [](const char* sql) {
+    return [sql](const fs::path& at) {
+      sqlite3* db = nullptr;
+      sqlite3_open(at.c_str(), &db);
+      sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    };
+  };
+  const auto text = [](std::string bytes) { return [bytes](const fs::path& at) { std::ofstream(at) << bytes; }; };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    PreferenceStore::Refusal refusal;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a text file", text(std::string(4096, 'x')), PreferenceStore::Refusal::NotADatabase,
+       "is not an SQLite database"},
+      {"a short file", text("root:x:0:0"), PreferenceStore::Refusal::NotADatabase, "is not an SQLite database"},
+      {"a table of our name but another shape",
+       database("CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('mine')"),
+       PreferenceStore::Refusal::ForeignDatabase, "is an SQLite database of something else"},
+      {"another program's tables", database("CREATE TABLE invoices(id INTEGER); INSERT INTO invoices VALUES(7)"),
+       PreferenceStore::Refusal::ForeignDatabase, "is an SQLite database of something else"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(file.parent_path());
+    c.make(file);
+    std::ifstream before(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(before), {});
 
-  LogCapture log;
-  auto store = PreferenceStore::Open(file);
-  ASSERT_TRUE(store->IsPersistent());
-  store->SetInt("CurLevel", 3);
-
-  std::vector<fs::path> aside;
-  for (const auto& entry : fs::directory_iterator(file.parent_path()))
-    if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-")) aside.push_back(entry.path());
-  ASSERT_EQ(aside.size(), 1u);
-  std::ifstream kept(aside[0]);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
-
-  ASSERT_EQ(log.Count(LogLevel::Error), 1);
-  const std::string& message = log.Entries()[0].message;
-  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-  EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
-  EXPECT_EQ(PreferenceStore::Open(file)->GetInt("CurLevel"), 3);
+    LogCapture log;
+    PreferenceStore::Refusal refusal = PreferenceStore::Refusal::None;
+    std::string message;
+    EXPECT_EQ(PreferenceStore::Open(file, &refusal, &message), nullptr) << c.what;
+    EXPECT_EQ(refusal, c.refusal) << c.what;
+    EXPECT_TRUE(message.starts_with("Preference file " + file.string() + " " + c.says)) << message;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the caller says it: " << c.what;
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytes) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1) << c.what;
+  }
 }
 
-TEST_F(PreferenceFileTest, ForeignTableOfTheSameNameIsMovedAsideToo) {
-  fs::create_directories(file.parent_path());
+TEST_F(PreferenceFileTest, AStoreInUseIsRefusedToASecondOpenUntilItCloses) {
+  auto first = PreferenceStore::Open(file);
+  first->SetInt("totalCoins", 5);
+  PreferenceStore::Refusal refusal = PreferenceStore::Refusal::None;
+  std::string message;
+  EXPECT_EQ(PreferenceStore::Open(file, &refusal, &message), nullptr);
+  EXPECT_EQ(refusal, PreferenceStore::Refusal::InUse);
+  EXPECT_EQ(message, "Preference file " + file.string() + " is in use by another copy of the game");
+  first.reset();
+  auto second = PreferenceStore::Open(file);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetInt("totalCoins"), 5);
+}
+
+TEST_F(PreferenceFileTest, AddingIsOneStatementHeldToItsRange) {
+  auto store = PreferenceStore::Open(file);
+  EXPECT_EQ(store->AddInt("coins", 1125, 0, 1000000), 1125);
+  EXPECT_EQ(store->AddInt("coins", 1125, 0, 1000000), 2250);
+  EXPECT_EQ(store->AddInt("coins", -5000, 0, 1000000), 0);
+  store->SetInt("coins", 999990);
+  EXPECT_EQ(store->AddInt("coins", 1125, 0, 1000000), 1000000);
+  store->SetString("coins", "many");
+  EXPECT_EQ(store->AddInt("coins", 7, 0, 1000000), 7) << "a value of another kind counts as none";
+  EXPECT_EQ(Raw("SELECT kind || ':' || value FROM prefs WHERE key = ?1", "coins"), "int:7");
+}
+
+// Values written from outside the game: 4294967396 was once cut to 100.
+TEST_F(PreferenceFileTest, IntegersBeyondAnIntAreHeldAtItsEndsWithAWarning) {
+  PreferenceStore::Open(file).reset();
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('mine')", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "INSERT INTO prefs VALUES('up', 'int', 4294967396), ('down', 'int', -9000000000)", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+  auto store = PreferenceStore::Open(file);
+  LogCapture log;
+  EXPECT_EQ(store->GetInt("up"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store->GetInt("down"), std::numeric_limits<int>::min());
+  EXPECT_EQ(log.Count("Preference 'up' holds 4294967396, beyond an int; read as 2147483647"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_EQ(store->AddInt("up", 10, 0, 1000), 1000) << "a sum starts from the value held in range";
+}
+
+// A file that opens but refuses writes: every refused write is logged, the run goes on in memory
+// with the right values, and the file keeps what it held.
+TEST_F(PreferenceFileTest, RefusedWritesGoOnInMemoryAndLeaveTheFileAsItWas) {
+  {
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("totalCoins", 1000);
+    store->SetInt("CurLevel", 1);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "CREATE TRIGGER no_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+               "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+               nullptr, nullptr, nullptr);
   sqlite3_close(db);
 
   LogCapture log;
   auto store = PreferenceStore::Open(file);
-  EXPECT_TRUE(store->IsPersistent());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("moved it to"));
-  store->SetInt("x", 1);
-  EXPECT_EQ(store->GetInt("x"), 1);
+  ASSERT_TRUE(store->SaveFailure().empty());
+  EXPECT_EQ(store->AddInt("totalCoins", 1125, 0, 1000000), 2125);
+  EXPECT_TRUE(store->Transact([&] { store->SetInt("CurLevel", store->GetInt("CurLevel") + 1); }));
+  store->SetString("nickname", "Ann");
+  EXPECT_EQ(store->GetInt("totalCoins"), 2125);
+  EXPECT_EQ(store->GetInt("CurLevel"), 2);
+  EXPECT_EQ(store->GetString("nickname"), "Ann");
+  EXPECT_EQ(store->SaveFailure(), "refused");
+  EXPECT_EQ(log.Count(LogLevel::Error), 2) << "the refusal, then the booking after it; not the plain set";
+  EXPECT_TRUE(log.Contains("Cannot save preference 'totalCoins' in " + file.string() + ": refused"));
+  EXPECT_EQ(log.Count("Cannot save a booking in " + file.string() + ": refused; kept in memory for this run"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  store.reset();
+  EXPECT_EQ(Raw("SELECT value FROM prefs WHERE key = ?1", "totalCoins"), "1000");
+  EXPECT_EQ(Raw("SELECT value FROM prefs WHERE key = ?1", "CurLevel"), "1");
 }
 
 TEST_F(PreferenceFileTest, UnwritableLocationFallsBackToMemoryAndSaysSo) {

@@ -1,5 +1,7 @@
 // The daily-rewards ladder and its booking into the coin balance.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -42,15 +44,18 @@ TEST(DailyRewardsTest, ClaimSurvivesAnImmediateKill) {
   const auto file =
       std::filesystem::temp_directory_path() / ("warden-daily-" + std::to_string(::getpid()) + ".sqlite3");
   std::filesystem::remove(file);
-  {
+  const pid_t child = fork();
+  if (child == 0) {
     MenuSceneFixture f(PreferenceStore::Open(file));
     f.StartAfterMission(false, false);
     Clock clock;
     WithClock(f, clock).Claim();
-    // A second connection sees what a process started after a kill would see.
-    auto after = PreferenceStore::Open(file);
-    EXPECT_EQ(after->GetInt("totalCoins"), 100);
+    _exit(0);  // killed at once: nothing is closed or flushed
   }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(PreferenceStore::Open(file)->GetInt("totalCoins"), 100);
   std::filesystem::remove(file);
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,13 +72,48 @@ TEST(FaultsWhilePlaying, DiskRefusingWritesKeepsTheMissionRunningAndSaysSoOnce) 
   ASSERT_TRUE(WIFEXITED(run.status)) << "the game did not survive the refused writes:\n" << run.output;
   EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
   EXPECT_EQ(CountOf(run.output, "Cannot save preference"), 1) << run.output;
-  EXPECT_EQ(CountOf(run.output, file.string() + ": "), 1) << run.output;
+  EXPECT_EQ(CountOf(run.output, "Progress can no longer be saved to " + file.string()), 1) << run.output;
 
   auto store = engine::PreferenceStore::Open(file);
   EXPECT_EQ(store->GetInt("totalCoins"), 4321);
   EXPECT_FALSE(store->HasKey("CurLevel"));
   store.reset();
   fs::remove(file);
+}
+
+// A file that is not our store, one in use by another copy, or no file at all: the game says
+// so naming the file and does not start, and the file is left as it was.
+TEST(FaultsWhilePlaying, StoreFilesNotOursOrInUseStopTheStartAndAreLeftAsTheyAre) {
+  const fs::path dir = fs::temp_directory_path() / ("warden-refuse-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path text = dir / "passwd", inUse = dir / "prefs.sqlite3";
+  std::ofstream(text) << "root:x:0:0:root:/root:/bin/bash\n";
+  auto held = engine::PreferenceStore::Open(inUse);
+  held->SetInt("totalCoins", 1125);
+  struct Case {
+    fs::path file;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {text, 2, "warden: Preference file " + text.string() + " is not an SQLite database; it was left as it is"},
+      {inUse, 1, "warden: Preference file " + inUse.string() + " is in use by another copy of the game"},
+      {"", 2, "--prefs expects the name of a file, not ''"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunWarden(
+        {"--headless", "--offline", "--prefs", c.file.string(), "--scene", "city", "--level", "1", "--frames", "5"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.output;
+    EXPECT_EQ(CountOf(run.output, c.says), 1) << run.output;
+  }
+  std::ifstream kept(text);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "root:x:0:0:root:/root:/bin/bash\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  EXPECT_EQ(held->GetInt("CurLevel", -1), -1) << "the second copy wrote nothing";
+  held.reset();
+  fs::remove_all(dir);
 }
 
 // OpenAL Soft offered no backend at all: the window still plays, silently, and says so once.
