@@ -9,6 +9,7 @@
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/OpponentPlacement.h"
 #include "content/prefabs/panels/MissionPanels.h"
+#include "content/prefabs/panels/SaveFailureCanvas.h"
 #include "content/prefabs/pickups/PickupPlacement.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "content/scenes/LevelFile.h"
@@ -214,6 +215,7 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   scene.GetService<NavMesh>().Settings.CellSize = 0.5f;
   ApplyLook(scene, e, layout.look);
   SoundBank::Place(e);
+  SaveFailureCanvas::Place(e);
   BuildCameraRig(e);
   GameObject* ground = BuildGround(e, layout);
   GameObject* controller = e.CreateGameObject("GameManager");

@@ -10,6 +10,7 @@
 #include "content/prefabs/menu/MenuPanels.h"
 #include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/MenuStage.h"
+#include "content/prefabs/panels/SaveFailureCanvas.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -66,6 +67,7 @@ void BuildMenuScene(Scene& scene) {
   const Warden::MenuCatalog catalog = Warden::MenuCatalog::Load(path).value_or(Warden::MenuCatalog::Minimal());
 
   BuildSounds(e);
+  SaveFailureCanvas::Place(e);
   auto* rewards = e.CreateGameObject("DailyRewards")->AddComponent<Warden::DailyRewards>();
   e.CreateGameObject("MenuManager")->AddComponent<Warden::MenuManager>();
   const MenuStage stage = MenuStage::Build(scene, catalog);

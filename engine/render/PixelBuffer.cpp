@@ -4,6 +4,11 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -41,8 +46,24 @@ bool PixelBuffer::SavePng(const std::string& path) const {
     Log::Error("Render", "screenshot " + path + " not written: no frame has been drawn");
     return false;
   }
-  if (!stbi_write_png(path.c_str(), Width, Height, 4, Pixels.data(), Width * 4)) {
-    Log::Error("Render", "cannot write the PNG file " + path);
+  // Encoded in memory and written here: the library's own file writer ignores a failed write, so
+  // a full disk gave an empty file reported as written.
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, Width, Height, 4, Pixels.data(), Width * 4)) {
+    Log::Error("Render", "cannot encode the PNG file " + path);
+    return false;
+  }
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  written = file && std::fclose(file) == 0 && written;
+  if (!written) {
+    Log::Error("Render", "cannot write the PNG file " + path + ": " + (errno ? std::strerror(errno) : "write failed"));
+    std::error_code ignored;
+    if (file && std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
     return false;
   }
   return true;

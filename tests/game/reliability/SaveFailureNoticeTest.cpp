@@ -1,0 +1,47 @@
+// A store that stops taking writes in the middle of play: the player is told once, on screen, and
+// the balance goes on counting in memory.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/prefabs/panels/SaveFailureCanvas.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/mission/CoinBalance.h"
+#include "game/mission/SaveFailureNotice.h"
+
+namespace fs = std::filesystem;
+
+TEST(SaveFailureNotice, AStoreRefusingWritesIsShownOnceAndTheBalanceStaysRight) {
+  const fs::path file = fs::temp_directory_path() / ("warden-notice-" + std::to_string(getpid()) + ".sqlite3");
+  fs::remove(file);
+  engine::PreferenceStore::Open(file)->SetInt("totalCoins", 2000);
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "CREATE TRIGGER full BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto previous = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::Open(file));
+  {
+    engine::Engine e;
+    auto* notice = content::SaveFailureCanvas::Place(e)->GetComponent<Warden::SaveFailureNotice>();
+    e.Frame(1 / 60.f);
+    EXPECT_FALSE(notice->panel->ActiveSelf()) << "nothing to say while saving works";
+
+    EXPECT_EQ(Warden::CoinBalance::Add(1125), 3125);  // a mission's payout
+    e.Frame(1 / 60.f);
+    EXPECT_TRUE(notice->panel->ActiveSelf());
+    EXPECT_EQ(notice->label->GetText(), Warden::SaveFailureNotice::Message("database or disk is full"));
+    EXPECT_EQ(Warden::CoinBalance::Add(1125), 4250);
+    for (int frame = 0; frame < 7 * 60; ++frame) e.Frame(1 / 60.f);
+    EXPECT_FALSE(notice->panel->ActiveSelf()) << "gone after its time, and not shown again";
+    EXPECT_EQ(Warden::CoinBalance::Read(), 4250);
+  }
+  engine::PreferenceStore::SetCurrent(std::move(previous));
+  EXPECT_EQ(engine::PreferenceStore::Open(file)->GetInt("totalCoins"), 2000) << "the file keeps its last good state";
+  fs::remove(file);
+}
