@@ -90,25 +90,30 @@ TEST(DeploymentSettings, ProblemsNameTheFileTheFieldAndWhatWasExpected) {
     std::string text;
     const char* problem;
   } cases[] = {
-      {"not json", "the file must hold one JSON object"},
-      {"{" + ad + "}", "section \"crossPromotion\" must be an object"},
-      {cross(R"("url": "ftp://x/", )" + good), "field \"crossPromotion.url\" must be an http or https address"},
+      {"not json", "deployment.json:1:1: (document): expected valid JSON: a value"},
+      {"{" + ad + "}", "deployment.json:1:1: crossPromotion: expected an object (the cross-promotion settings)"},
+      {cross(R"("url": "ftp://x/", )" + good),
+       "deployment.json:1:28: crossPromotion.url: expected an http or https address"},
       {cross(R"("onlineStores": "googleplay", "isLandscapeOrientation": true)"),
-       "field \"crossPromotion.currentgameID\" is missing; expected a string"},
+       "deployment.json:1:20: crossPromotion.currentgameID: expected a value (the field is missing)"},
       {cross(R"("currentgameID": "G", "onlineStores": "steam", "isLandscapeOrientation": true)"),
-       "field \"crossPromotion.onlineStores\" must be a store name such as \"googleplay\" or \"amazonstore\""},
+       "deployment.json:1:59: crossPromotion.onlineStores: expected a store name such as \"googleplay\" or "
+       "\"amazonstore\""},
       {cross(R"("currentgameID": "G", "onlineStores": "googleplay", "isLandscapeOrientation": "yes")"),
-       "field \"crossPromotion.isLandscapeOrientation\" must be true or false"},
-      {cross(good + R"(, "index": -1)"), "field \"crossPromotion.index\" must be a whole number of 0 or more"},
+       "deployment.json:1:99: crossPromotion.isLandscapeOrientation: expected true or false"},
+      {cross(good + R"(, "index": -1)"),
+       "deployment.json:1:114: crossPromotion.index: expected a whole number of 0 or more"},
       {R"({"crossPromotion": {)" + good + R"(}, "adNetwork": {"appKey": 3}})",
-       "field \"adNetwork.appKey\" must be a string"},
+       "deployment.json:1:130: adNetwork.appKey: expected a string of at most 2000 bytes"},
   };
   for (const Case& c : cases) {
     engine::LogCapture log;
     EXPECT_FALSE(DeploymentSettings::Parse(c.text, "deployment.json").has_value()) << c.text;
-    EXPECT_EQ(log.Count("deployment settings deployment.json: " + std::string(c.problem)), 1) << c.text;
+    EXPECT_EQ(log.Count(c.problem), 1) << c.text << "\n" << (log.Entries().empty() ? "" : log.Entries()[0].message);
   }
   engine::LogCapture log;
   EXPECT_FALSE(DeploymentSettings::Load("/nonexistent/deployment.json").has_value());
-  EXPECT_EQ(log.Count("deployment settings /nonexistent/deployment.json: the file cannot be read (no such file)"), 1);
+  EXPECT_EQ(log.Count("/nonexistent/deployment.json: (file): expected a readable regular file of at most 1048576 "
+                      "bytes (no such file)"),
+            1);
 }

@@ -155,10 +155,10 @@ TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) 
     const std::pair<const char*, std::vector<std::string>> scenes[] = {
         {"menu",
          {where + "catalog.json: (file): expected " + readable + c.problem + ")",
-          "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}},
+          where + "deployment.json: (file): expected " + readable + c.problem + ")"}},
         {"city",
          {where + "levels/city.json: (file): expected " + readable + c.problem + ")",
-          "deployment settings " + where + "deployment.json: the file cannot be read (" + c.problem + ")"}}};
+          where + "deployment.json: (file): expected " + readable + c.problem + ")"}}};
     for (const auto& [scene, messages] : scenes) {
       const Outcome run = RunWarden({"--headless", "--offline", "--prefs", prefs.string(), "--scene", scene, "--frames",
                                      "120"},
