@@ -63,19 +63,23 @@ void WeaponChoose::UpdateButtonsInfo() {
   const auto& slots = player ? player->weaponSettings.AllWeapons : kNoSlots;
   WeaponChooseButton* first = buttons.size() > 0 ? buttons[0].Get() : nullptr;
   WeaponChooseButton* second = buttons.size() > 1 ? buttons[1].Get() : nullptr;
+  int shown = -1;
   if (first) {
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
       const PlayerWeapon* weapon = slots[i].Get();
       if (!weapon || !weapon->gameObject()->CompareTag(tag)) continue;
       Fill(*first, weapon);  // highlighted by the id the button had before
-      first->buttonID = i;
+      first->buttonID = shown = i;
       break;
     }
   }
   if (second) {
-    const PlayerWeapon* weapon = slots.size() > 1 ? slots[1].Get() : nullptr;
-    Fill(*second, weapon);
-    second->buttonID = weapon ? 1 : -1;
+    // The next gun carried from slot 1 on, never the one the first button already stands for.
+    int other = -1;
+    for (int i = 1; i < static_cast<int>(slots.size()) && other < 0; ++i)
+      if (slots[i] && i != shown) other = i;
+    Fill(*second, other >= 0 ? slots[other].Get() : nullptr);
+    second->buttonID = other;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game weapon chooser: two buttons filled from the player's weapon slots (the menu's
-// weapon first, then slot 1), and the slot of the button under the pointer.
+// weapon first, then the next gun carried), and the slot of the button under the pointer.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/SoundManager.h"
+#include "game/opponents/WeaponSelectionDisplay.h"
 #include "game/player/PlayerBehaviour.h"
 
 namespace Warden {
@@ -60,6 +61,18 @@ void PlayerWeapon::Fire(const engine::Vector3& positionWhereToFire) {
   if (BulletTemplate && BulletPosition)
     GetEngine().Instantiate(*BulletTemplate, BulletPosition->Position(), BulletPosition->Rotation());
   if (bulletShellTemplate) EjectShell();
+  ShowInChooser();
+}
+
+// The chooser's buttons stand for the player's slots, so the gun in the hands is marked by its
+// slot; the counts on the bar follow every shot.
+void PlayerWeapon::ShowInChooser() {
+  const PlayerBehaviour* player = GetComponentInParent<PlayerBehaviour>(true);
+  if (!player || player->CurrentWeaponBehaviour() != this) return;
+  auto* chooser = GetEngine().FindObjectOfType<WeaponSelectionDisplay>(true);
+  if (!chooser) return;
+  chooser->SetSelectedButtonId(player->CurrentWeaponIndex);
+  chooser->UpdateButtonsInfo();
 }
 
 void PlayerWeapon::DryTrigger() {

@@ -86,6 +86,8 @@ class PlayerWeapon : public Corvid::Base {
   void Aim(const engine::Vector3& positionWhereToFire);
   void SpawnMuzzleFlash();
   void EjectShell();
+  /// Marks this weapon's slot on the in-game chooser and redraws its counts.
+  void ShowInChooser();
   engine::Routine ScopeRecoilReturn();
   static void Restart(const engine::Ref<engine::AudioSource>& source);
 

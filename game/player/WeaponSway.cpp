@@ -7,10 +7,11 @@
 
 namespace Warden {
 
-void WeaponSway::Awake() {
-  _initialPosition = transform()->LocalPosition();
-  _playerBehaviour = GetComponentInParent<PlayerBehaviour>(true);
-  _weapon = GetComponent<PlayerWeapon>();
+void WeaponSway::Awake() { _weapon = GetComponent<PlayerWeapon>(); }
+
+PlayerBehaviour* WeaponSway::Holder() const {
+  PlayerBehaviour* player = GetComponentInParent<PlayerBehaviour>(true);
+  return player && _weapon && player->CurrentWeaponBehaviour() == _weapon.Get() ? player : nullptr;
 }
 
 // In the first-person scope view the weapon hangs from the scope holder at its scope pose; swaying
@@ -23,8 +24,19 @@ engine::Vector3 WeaponSway::SwayCentre() const {
 }
 
 void WeaponSway::LateUpdate() {
-  if (!_playerBehaviour) _playerBehaviour = PlayerBehaviour::GetInstance();
-  if (!_playerBehaviour || !_playerBehaviour->IsAiming) {
+  _playerBehaviour = Holder();
+  if (!_playerBehaviour) {
+    _held = false;
+    return;
+  }
+  if (!_held || _restParent.Get() != transform()->Parent()) {
+    _held = true;
+    _restParent = transform()->Parent();
+    _initialPosition = transform()->LocalPosition();
+    _currentVelocity = engine::Vector3(0);
+    onceSet = true;
+  }
+  if (!_playerBehaviour->IsAiming) {
     if (!onceSet) transform()->SetLocalPosition(_initialPosition);
     onceSet = true;
     return;

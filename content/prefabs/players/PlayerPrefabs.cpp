@@ -58,17 +58,18 @@ void AddSounds(GameObject& root, Warden::PlayerBehaviour& player) {
   player.sounds.HitSound = SoldierSounds::Hit();
 }
 
+// The soldier carries what the player has: the gun equipped in the shop in slot 0, the free
+// pistol (catalogue weapon 0) next to it, and room for what he picks up. Scope positions stay
+// indexed by catalogue number for every gun, so a picked-up one finds its own.
 void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
-  Transform* chest = Find(root, "Hips/Spine/Chest");
-  Transform* head = Find(root, "Hips/Spine/Chest/Neck/Head");
-  WARDEN_CHECK_OR_RETURN(chest && head, "Content", "the player's figure has no chest or head bone");
-  GameObject* holder = WeaponModels::Child(*chest->gameObject(), "WeaponHolder", {0.17f, 0.06f, 0.32f});
-  GameObject* scopeHolder = WeaponModels::Child(*head->gameObject(), "ScopeHolder", {0, 0.12f, 0});
+  GameObject* holder =
+      WeaponModels::Child(*Find(root, "Hips/Spine/Chest")->gameObject(), "WeaponHolder", {0.17f, 0.06f, 0.32f});
+  GameObject* scopeHolder =
+      WeaponModels::Child(*Find(root, "Hips/Spine/Chest/Neck/Head")->gameObject(), "ScopeHolder", {0, 0.12f, 0});
   Warden::PlayerWeaponSettings& s = player.weaponSettings;
   s.GunHolderParentBone = holder->transform();
   s.ScopeHolderPos = scopeHolder->transform();
   s.AllWeapons.assign(player.MaxWeaponCount, {});
-  const std::string saved = Warden::SaveLoad::WeaponTag();
   for (int i = 0; i < WeaponCatalog::Count; ++i) {
     const WeaponDesign& w = WeaponCatalog::All()[i];
     Warden::ScopeCamPositions scope;
@@ -77,13 +78,18 @@ void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
     if (w.firstPersonScope)
       scope.FPSScopePos = WeaponModels::Child(*scopeHolder, "FPSScope" + std::to_string(i), {0.05f, -0.25f, 0.3f})->transform();
     s.weaponsScopePositions.push_back(scope);
-    const engine::Prefab* prefab = engine::PrefabRegistry::Find(w.PrefabPath());
+  }
+  const std::string& pistol = WeaponCatalog::All()[0].tag;
+  const std::string saved = Warden::SaveLoad::WeaponTag();
+  int slot = 0;
+  for (const std::string& tag : {saved.empty() ? pistol : saved, pistol}) {
+    if (slot > 0 && tag == s.AllWeapons[0]->gameObject()->Tag()) break;
+    const engine::Prefab* prefab = engine::PrefabRegistry::Find("_Weapons/" + tag);
     if (!prefab) continue;
     auto* weapon = root.GetEngine().Instantiate(*prefab, holder->transform())->GetComponent<Warden::PlayerWeapon>();
-    s.AllWeapons[i] = weapon;
-    // The starting weapon: the one equipped in the menu, else the pistol.
-    if (i == 0 || w.tag == saved) s.CurrentWeapon = weapon;
+    s.AllWeapons[static_cast<size_t>(slot++)] = weapon;
   }
+  if (slot > 0) s.CurrentWeapon = s.AllWeapons[0];
 }
 
 void AddGrenades(GameObject& root, Warden::PlayerBehaviour& player) {

@@ -109,10 +109,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path prefsFile = dir / "prefs.sqlite3";
   {
-    // A player who has reached this level: it is the furthest one unlocked on its map.
+    // A player who has reached this level: it is the furthest one unlocked on its map, and the
+    // coins of the missions before it bought and equipped the P90 (weapon 7).
     auto prefs = engine::PreferenceStore::Open(prefsFile);
     prefs->SetInt("Theme" + std::to_string(theme) + "FLevel", levelIndex);
     prefs->SetInt("FinalTheme", theme);
+    prefs->SetInt("WeaponStatus0", 1);
+    prefs->SetInt("WeaponStatus7", 1);
+    prefs->SetInt("SelectedGun", 7);
+    prefs->SetString("Weapon", "P90");
   }
 
   const auto run = Run({warden, "--headless", "--autoplay", "--scene", map, "--level", level, "--seed", seed,

@@ -43,6 +43,7 @@ struct AutoplayMission : ::testing::Test {
     content::SceneCatalog::RegisterAll(engine->Scenes());
     PreferenceStore::Current().SetInt("CurTheme", 0);
     PreferenceStore::Current().SetInt("CurLevel", 0);
+    PreferenceStore::Current().SetString("Weapon", "P90");  // bought and equipped, the pistol besides
     engine->Scenes().LoadScene(1);
     engine->Frame(1 / 60.0f);
     Corvid::Events::SceneLoaded.Call();  // as the application manager does: the HUD shows

@@ -93,6 +93,13 @@ TEST_F(Pickups, AmmoPackWaitsForAWeaponInTheHands) {
 }
 
 TEST_F(Pickups, WeaponsAreTakenIntoAFreeSlotRefusedWhenFullAndCanBeDroppedAndRetaken) {
+  auto& slots = player->weaponSettings.AllWeapons;
+  for (size_t i = 0; i + 1 < slots.size(); ++i) {  // every slot but the last carries a gun
+    if (slots[i]) continue;
+    engine::GameObject* gun = engine.Instantiate("_Weapons/AK47", player->weaponSettings.GunHolderParentBone.Get());
+    gun->SetActive(false);
+    slots[i] = gun->GetComponent<PlayerWeapon>();
+  }
   engine::GameObject* first = Place("_Pickups/Weapons/M4A1", {0, 0, 0});
   Frames(3);
   auto* weapon = first->GetComponent<PlayerWeapon>();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -54,7 +55,20 @@ struct PlayerScene : ::testing::Test {
     sounds = manager->AddComponent<SoundManager>();
     sounds->soundSource = manager->AddComponent<engine::AudioSource>();
     player = engine.Instantiate("_Players/Player0")->GetComponent<PlayerBehaviour>();
+    StockEveryGun();
     Frames(60);  // lands, and the starting weapon is drawn by its clip
+  }
+
+  /// These tests work the weapon mechanics on a soldier who owns the whole catalogue, one gun
+  /// per slot in catalogue order (a new soldier carries only the pistol).
+  void StockEveryGun() {
+    auto& slots = player->weaponSettings.AllWeapons;
+    for (int i = 1; i < content::WeaponCatalog::Count; ++i) {
+      engine::GameObject* gun = engine.Instantiate("_Weapons/" + content::WeaponCatalog::All()[i].tag,
+                                                   player->weaponSettings.GunHolderParentBone.Get());
+      gun->SetActive(false);
+      slots[static_cast<size_t>(i)] = gun->GetComponent<PlayerWeapon>();
+    }
   }
 
   engine::GameObject* Box(const char* name, const engine::Vector3& at, const engine::Vector3& size) {

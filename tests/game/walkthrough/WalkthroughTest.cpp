@@ -184,17 +184,18 @@ TEST_F(Walkthrough, RReloadsSpaceJumpsAndCCrouches) {
 }
 
 TEST_F(Walkthrough, DigitsSwitchWeaponsAndKDropsTheOneInTheHands) {
-  Play();
+  Play("AK47");  // the rifle equipped in the shop is in slot 0, the free pistol in slot 1
   const auto& slots = Player()->weaponSettings.AllWeapons;
   const struct {
     KeyCode key;
     int slot;  // in the hands afterwards, −1 for none
   } presses[] = {
-      {KeyCode::Alpha2, 1},   // the rifle of slot 1
+      {KeyCode::Alpha2, 1},   // the pistol of slot 1
       {KeyCode::Alpha2, -1},  // the same key puts it away
       {KeyCode::Alpha2, 1},   // and draws it again
       {KeyCode::Alpha0, 1},   // key 0 asks for no slot: nothing changes
-      {KeyCode::Alpha1, 0},   // back to the pistol
+      {KeyCode::Alpha9, 1},   // nor does a key for a gun never bought
+      {KeyCode::Alpha1, 0},   // back to the rifle
       {KeyCode::Alpha2, 1},
   };
   for (const auto& [key, slot] : presses) {
@@ -206,23 +207,23 @@ TEST_F(Walkthrough, DigitsSwitchWeaponsAndKDropsTheOneInTheHands) {
       EXPECT_TRUE(slots[slot]->gameObject()->ActiveInHierarchy());
     }
   }
-  PlayerWeapon* rifle = slots[1].Get();
-  EXPECT_EQ(AmmoText()->GetText(), fmt::format("{0}/{1}", rifle->BulletsAmount, rifle->BulletsInMag));
+  PlayerWeapon* pistol = slots[1].Get();
+  EXPECT_EQ(AmmoText()->GetText(), fmt::format("{0}/{1}", pistol->BulletsAmount, pistol->BulletsInMag));
 
   Tap(KeyCode::K);
   EXPECT_TRUE(Player()->IsUnarmedMode);
-  EXPECT_EQ(slots[1].Get(), nullptr) << "the slot still holds the dropped rifle";
+  EXPECT_EQ(slots[1].Get(), nullptr) << "the slot still holds the dropped pistol";
   Seconds(0.5f);
   Keep(Frame(), "drop");
-  const Vector3 lying = rifle->transform()->Position();
-  EXPECT_GT(lying.z - Player()->transform()->Position().z, 2.0f) << "the rifle is not lying ahead";
-  EXPECT_TRUE(rifle->gameObject()->ActiveInHierarchy());
+  const Vector3 lying = pistol->transform()->Position();
+  EXPECT_GT(lying.z - Player()->transform()->Position().z, 2.0f) << "the pistol is not lying ahead";
+  EXPECT_TRUE(pistol->gameObject()->ActiveInHierarchy());
 
   // Walking over it picks it up into the first empty slot and draws it.
   Feed().KeyDown(KeyCode::W);
-  const bool picked = FramesUntil([&] { return slots[1].Get() == rifle; }, 120);
+  const bool picked = FramesUntil([&] { return slots[1].Get() == pistol; }, 120);
   Feed().KeyUp(KeyCode::W);
-  EXPECT_TRUE(picked) << "walking over the rifle did not pick it up";
+  EXPECT_TRUE(picked) << "walking over the pistol did not pick it up";
   Seconds(1);
   EXPECT_EQ(Player()->CurrentWeaponIndex, 1);
 }
@@ -309,7 +310,7 @@ TEST_F(Walkthrough, TheDeadSoldierStandsAgainAfterTheRevive) {
 }
 
 TEST_F(Walkthrough, ShiftRunsPChoosesAWeaponAndEscapePauses) {
-  Play();
+  Play("AK47");  // bought and equipped: the pistol rides in slot 1
   const Vector3 from = Player()->transform()->Position();
   Feed().KeyDown(KeyCode::LeftShift);
   Feed().KeyDown(KeyCode::W);

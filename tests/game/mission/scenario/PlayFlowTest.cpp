@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Registration.h"
 #include "engine/ads/AdNetwork.h"
@@ -18,10 +19,16 @@
 #include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
 #include "game/core/TweenManager.h"
+#include "game/hud/WeaponChoose.h"
+#include "game/hud/WeaponChooseButton.h"
+#include "game/hud/WeaponChooseDesktop.h"
+#include "game/hud/WeaponChooseMobile.h"
 #include "game/menu/LandingScreen.h"
 #include "game/mission/GameManager.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
+#include "game/player/PlayerBullet.h"
+#include "game/player/PlayerWeapon.h"
 
 using namespace Warden;
 using Corvid::Events;
@@ -45,17 +52,25 @@ struct PlayFlow : ::testing::Test {
     PreferenceStore::SetCurrent(std::move(previous));
     for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
   }
-  /// City mission 1; `online` lets the house-ad network fill videos, `hint` is a first run's.
+  /// City level `level` (0: mission 1) with the gun `equipped` in the shop, by mouse and keys or
+  /// by `touch`.
+  int level = 0;
+  std::string equipped;
+  bool touch = false;
+
+  /// The city mission; `online` lets the house-ad network fill videos, `hint` is a first run's.
   void Start(bool online, bool hint = false) {
     engine.reset();
     LandingScreen::isFirstTimeTutCheck = hint;
     engine::Network::SetForcedOnline(online);
     engine = std::make_unique<engine::Engine>();
+    engine->GetService<engine::Input>().SetMouseActsAsFinger(touch);
+    PreferenceStore::Current().SetString("Weapon", equipped);
     content::SceneCatalog::RegisterAll(engine->Scenes());
     Corvid::AutoLoader::ResetForTests();
     Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);  // focus changes become ApplicationPaused
     PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", 0);
+    PreferenceStore::Current().SetInt("CurLevel", level);
     engine->Scenes().LoadScene(1);
     Frames(1);
     // The level's soldiers stand down: these runs are about the panels, not the fight.
@@ -110,6 +125,15 @@ struct PlayFlow : ::testing::Test {
     Frames(3);  // a panel leaves a frame or two after its button
   }
   void Kill() { PlayerBehaviour::instance->DecreaseHP(1e6f); }
+  PlayerBehaviour* Player() { return PlayerBehaviour::instance.Get(); }
+  PlayerWeapon* Held() { return Player()->CurrentWeaponBehaviour(); }
+  /// The tags in the soldier's slots, empty slots left out.
+  std::vector<std::string> Carried() {
+    std::vector<std::string> tags;
+    for (const auto& slot : Player()->weaponSettings.AllWeapons)
+      if (slot) tags.push_back(slot->gameObject()->Tag());
+    return tags;
+  }
   /// Plays until `done` holds, at most `seconds`.
   bool Until(float seconds, const std::function<bool()>& done) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
@@ -281,4 +305,96 @@ TEST_F(PlayFlow, TheAmmunitionOfferAndItsVideoLeaveTimeAsTheScreenShowsIt) {
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_TRUE(Shown("Complete"));
   EXPECT_FALSE(Locked());
+}
+
+// The shop means something: a mission hands out only the equipped gun and the free pistol.
+TEST_F(PlayFlow, TheSoldierCarriesOnlyTheEquippedGunAndThePistol) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"", {"TT33"}}, {"TT33", {"TT33"}}, {"AK47", {"AK47", "TT33"}}};
+  for (const auto& [tag, carried] : cases) {
+    equipped = tag;
+    Start(false);
+    Seconds(1);
+    EXPECT_EQ(Carried(), carried) << tag;
+    const std::string inHands = Held()->gameObject()->Tag();
+    EXPECT_EQ(inHands, carried.front()) << tag;
+    for (KeyCode key : {KeyCode::Alpha3, KeyCode::Alpha5, KeyCode::Alpha9}) {
+      Press(key);
+      Seconds(1);
+      ASSERT_NE(Held(), nullptr) << tag;
+      EXPECT_EQ(Held()->gameObject()->Tag(), inHands) << tag << ": a digit handed out a gun never bought";
+    }
+    if (!*tag) continue;  // the menu's Play stores "TT33" before any mission
+    // The chooser held open shows each gun carried once.
+    Feed().KeyDown(KeyCode::P);
+    Frames(2);
+    auto* chooser = engine->FindObjectOfType<WeaponChooseDesktop>(true);
+    ASSERT_TRUE(chooser && chooser->gameObject()->ActiveSelf()) << tag;
+    const int first = chooser->buttons[0]->buttonID, second = chooser->buttons[1]->buttonID;
+    EXPECT_EQ(first, 0) << tag;
+    EXPECT_EQ(second, carried.size() > 1 ? 1 : -1) << tag;
+    EXPECT_EQ(chooser->buttons[1]->textName->GetText(), carried.size() > 1 ? carried[1] : "") << tag;
+    Feed().KeyUp(KeyCode::P);
+    Frames(2);
+  }
+}
+
+// City level 2 lays an MP5 by the road: taken up, aimed with, dropped, it stays where it should.
+TEST_F(PlayFlow, OnlyTheWeaponInTheHandsSwaysAboutItsPlaceInTheHand) {
+  level = 1;
+  equipped = "AK47";
+  Start(false);
+  Player()->transform()->SetPosition({24.6f, 0.1f, 20.9f});
+  ASSERT_TRUE(Until(2, [&] { return Carried().size() == 3; })) << "the MP5 was not picked up";
+  Seconds(1.5f);  // drawn
+  PlayerWeapon* mp5 = Held();
+  ASSERT_EQ(mp5->gameObject()->Tag(), "MP5");
+  const engine::Transform* hand = Player()->weaponSettings.GunHolderParentBone.Get();
+  Events::AimActivateRequested.Call();
+  for (int i = 0; i < 60; ++i) {
+    Feed().MouseMove({3, 1});
+    Frames(1);
+  }
+  ASSERT_TRUE(Player()->IsAiming);
+  EXPECT_LT(glm::distance(mp5->transform()->Position(), hand->Position()), 0.6f) << "the weapon left the hand";
+  const engine::Vector3 muzzle = mp5->BulletPosition->Position();
+  Events::FireRequested.Call();
+  Frames(1);
+  auto bullets = engine->FindObjectsOfType<PlayerBullet>();
+  ASSERT_FALSE(bullets.empty());
+  // One frame of flight from the muzzle; a weapon swayed off its hand fired from tens of metres away.
+  EXPECT_LT(glm::distance(bullets.back()->transform()->Position(), muzzle), 4.0f) << "the bullet left elsewhere";
+  Events::AimActivateRequested.Call();
+  Frames(2);
+
+  Events::DropWeaponRequested.Call(Player()->CurrentWeaponIndex);
+  Seconds(0.5f);
+  const engine::Vector3 lying = mp5->transform()->Position();
+  Press(KeyCode::Alpha1);
+  Seconds(1.5f);
+  ASSERT_EQ(Held()->gameObject()->Tag(), "AK47");
+  Events::AimActivateRequested.Call();
+  for (int i = 0; i < 60; ++i) {
+    Feed().MouseMove({3, 1});
+    Frames(1);
+  }
+  EXPECT_LT(glm::distance(mp5->transform()->Position(), lying), 1e-3f) << "the dropped weapon slid away";
+}
+
+// Every shot redraws the touch weapon bar: the count follows the gun, the gun in the hands is marked.
+TEST_F(PlayFlow, FireRedrawsTheTouchWeaponBar) {
+  touch = true;
+  equipped = "TT33";
+  Start(false);
+  Seconds(1);
+  auto* bar = engine->FindObjectOfType<WeaponChooseMobile>(true);
+  ASSERT_TRUE(bar && bar->gameObject()->ActiveSelf());
+  PlayerWeapon* gun = Held();
+  for (int i = 0; i < 60; ++i) {
+    Events::FireRequested.Call();
+    Frames(1);
+  }
+  ASSERT_LT(gun->BulletsInMag, gun->MagCapacity) << "nothing was fired";
+  EXPECT_EQ(bar->buttons[0]->textInfo->GetText(), std::to_string(gun->BulletsInMag + gun->BulletsAmount));
+  EXPECT_EQ(bar->selectedButtonId, Player()->CurrentWeaponIndex) << "the gun in the hands is not marked";
 }
