@@ -28,8 +28,20 @@ void Touchpad::OnDestroy() {
   Events::PlayerAimDeactivated -= Handler(this, &Touchpad::OnPlayerAimDeactivated);
 }
 
-void Touchpad::OnPlayerAimActivated() { _currentSensitivity = _scopeSensitivity; }
-void Touchpad::OnPlayerAimDeactivated() { _currentSensitivity = _sensitivity; }
+void Touchpad::OnPlayerAimActivated() {
+  _aiming = true;
+  _currentSensitivity = _scopeSensitivity;
+}
+void Touchpad::OnPlayerAimDeactivated() {
+  _aiming = false;
+  _currentSensitivity = _sensitivity;
+}
+
+void Touchpad::SetSensitivities(float normal, float aiming) {
+  _sensitivity = normal;
+  _scopeSensitivity = aiming;
+  _currentSensitivity = _aiming ? aiming : normal;
+}
 
 void Touchpad::OnPointerDown(const engine::PointerEventData&) { _isPressed = true; }
 

@@ -45,11 +45,14 @@ class Touchpad : public engine::Behaviour,
   void OnPlayerAimActivated();
   /// The player stopped aiming: the normal sensitivity applies.
   void OnPlayerAimDeactivated();
+  /// New sensitivities, in force from the next drag (the aiming one while the player aims).
+  void SetSensitivities(float normal, float aiming);
 
  private:
   static float Once(float value, float& previous);
 
   bool _isPressed = false;
+  bool _aiming = false;
   float _horizontalValue = 0;
   float _verticalValue = 0;
   float _currentSensitivity = 25;

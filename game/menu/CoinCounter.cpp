@@ -24,6 +24,7 @@ engine::Routine CoinCounter::Count(const engine::Time& time, int start, int targ
     if (coinSound) SoundManager::PlayClip(SoundManager::ClipName::CountingCoinSound);
     co_await engine::NextFrame{};
   }
+  if (text) text->SetText(std::to_string(target));
 }
 
 }  // namespace Warden

@@ -12,8 +12,8 @@ class CoinCounter {
   CoinCounter() = delete;
   /// Waits `delay` scaled seconds, then each frame adds target ÷ (duration ÷ frame time) (at
   /// least 1) to the count from `start`, never past `target`, and shows it in `text`; with
-  /// `coinSound` it plays CountingCoinSound at every step. A target not above the start leaves
-  /// the text as it was.
+  /// `coinSound` it plays CountingCoinSound at every step. It ends showing `target`, so a count
+  /// to 0 (a balance spent to nothing, a mission without kills) reads "0", never the old number.
   static engine::Routine Count(const engine::Time& time, int start, int target, float delay, float duration,
                                engine::Ref<engine::Text> text, bool coinSound = false);
   /// One frame of a count: `current` plus target ÷ (duration ÷ frame) (at least 1), never past

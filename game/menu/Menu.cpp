@@ -18,7 +18,7 @@ void Menu::Subscribe() { Events::RequestMenu += Corvid::Handler(this, &Menu::Sho
 void Menu::Unsubscribe() { Events::RequestMenu -= Corvid::Handler(this, &Menu::Show); }
 
 void Menu::OnStartShowing() {
-  SaveLoad::SetIsAutoShoot(true);
+  SaveLoad::DefaultAutoShootOn();
   SoundManager::PlayClip(Clip::LandingScreenMusic);
   MenuObjects::SetActive(menuHolder, true);
   DelayAction(

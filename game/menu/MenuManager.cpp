@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
 #include "game/menu/DailyRewards.h"
+#include "game/menu/TopBarManager.h"
 #include "game/mission/CoinBalance.h"
 #include "game/mission/SaveLoad.h"
 
@@ -18,7 +20,7 @@ void MenuManager::OnEnable() {
     _claimSubscription = rewards->onClaimPrize.Subscribe(this, [this](int day) { OnClaimPrizeDailyRewards(day); });
   if (isFirstTime) {
     isFirstTime = false;
-    SaveLoad::SetIsAutoShoot(true);
+    SaveLoad::DefaultAutoShootOn();
     Events::RequestLandingScreen.Call();
   } else {
     Events::RequestMisions.Call();
@@ -35,6 +37,7 @@ void MenuManager::OnClaimPrizeDailyRewards(int day) {
   engine::Log::Info(fmt::format("{} {}", reward.unit, reward.amount));
   CoinBalance::Add(reward.amount);
   engine::PreferenceStore::Current().Flush();
+  if (auto* topBar = GetEngine().FindObjectOfType<TopBarManager>(true)) topBar->UpdateTotalCoins();
 }
 
 void MenuManager::SelectLevel(int levelNo) {

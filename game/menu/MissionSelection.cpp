@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "game/core/Events.h"
 #include "game/menu/MenuObjects.h"
 #include "game/menu/StoredIndex.h"
+#include "game/menu/WeaponChoose.h"
 #include "game/mission/CoinBalance.h"
 #include "game/mission/SoundManager.h"
 #include "game/mission/StatusKeys.h"
@@ -138,8 +140,10 @@ void MissionSelection::OnBack() {
 
 void MissionSelection::CheckNewGun() {
   const int coins = CoinBalance::Read();
-  for (size_t p = 0; p < GunsPricesArr.size() && p < 10; ++p) {
+  // Weapon 0 is the free pistol every player owns, bought or not in the store's eyes.
+  for (size_t p = 1; p < GunsPricesArr.size() && p < 10; ++p) {
     if (coins < GunsPricesArr[p] || Store().GetInt(StatusKeys::WeaponStatus(static_cast<int>(p))) != 0) continue;
+    _announcedGun = static_cast<int>(p);
     SoundManager::PlayClip(Clip::PanelMoveSound);
     MenuObjects::SetActive(gunUnlockNotifyPanel, true);
     if (p < GunsImgsArr.size()) {
@@ -156,6 +160,7 @@ void MissionSelection::UnlockNewGun() {
   SoundManager::PlayClip(Clip::ClickBtnSound);
   MenuObjects::SetActive(gunUnlockNotifyPanel, false);
   Hide();
+  if (auto* shop = GetEngine().FindObjectOfType<UI::Menu::WeaponChoose>(true)) shop->OpenAt(_announcedGun);
   Events::RequestMenuWeapon.Call();
 }
 

@@ -67,7 +67,7 @@ class MissionSelection : public Corvid::CanvasElement {
   void OnPlay();
   /// Back to the map panel at once.
   void OnBack();
-  /// The notice's button: opens the weapon shop.
+  /// The notice's button: opens the weapon shop on the announced weapon.
   void UnlockNewGun();
 
  private:
@@ -79,6 +79,7 @@ class MissionSelection : public Corvid::CanvasElement {
   engine::Routine TypeText(engine::Ref<engine::Text> text, std::string typed, float delay, float pause);
 
   engine::RoutineHandle _briefing;
+  int _announcedGun = -1;
 };
 
 }  // namespace Warden

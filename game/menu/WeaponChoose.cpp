@@ -34,7 +34,8 @@ engine::Ref<engine::GameObject> WeaponChoose::LockMarker(int n) const {
 void WeaponChoose::OnStartShowing() {
   SoundManager::PlayClip(Clip::GunSelectionBGMusic);
   if (gunUnlockEffect) gunUnlockEffect->Stop();
-  weaponIndex = StoredIndex::Read("SelectedGun", ItemCount());
+  weaponIndex = _openAt >= 0 && _openAt < ItemCount() ? _openAt : StoredIndex::Read("SelectedGun", ItemCount());
+  _openAt = -1;
   MenuObjects::SetActive(weaponSelHolder, true);
   DelayAction(
       0.2f, [this] { SetTurntableSpeed(1); }, true);

@@ -51,11 +51,17 @@ class WeaponChoose : public ShopPanel {
   /// The 3D stage, active exactly while the shop is shown.
   engine::Ref<engine::GameObject> weaponSelHolder;
 
+ private:
+  int _openAt = -1;
+
+ public:
   /// Shows on RequestMenuWeapon.
   void Subscribe() override;
   void Unsubscribe() override;
-  /// Starts on the equipped weapon.
+  /// Starts on the weapon asked for with OpenAt, else on the equipped one.
   void OnStartShowing() override;
+  /// The next showing starts on weapon `index` (the new-gun notice's weapon).
+  void OpenAt(int index) { _openAt = index; }
 
   /// A weapon button: spins the turntable and shows weapon `index` 0.4 s later.
   void OnGunSelection(int index);

@@ -269,14 +269,7 @@ void GameManager::PayOut(bool completed) {
 
 engine::Routine GameManager::ShowCounterNumbers(float delay, int start, int target, float duration,
                                                 engine::Ref<engine::Text> label) {
-  co_await engine::Seconds{delay};
-  int current = start;
-  while (current < target) {
-    current = CoinCounter::Step(current, target, duration, GetTime().DeltaTime());
-    if (label) label->SetText(std::to_string(current));
-    SoundManager::PlayClip(Clip::CountingCoinSound);
-    co_await engine::NextFrame{};
-  }
+  return CoinCounter::Count(GetTime(), start, target, delay, duration, std::move(label), true);
 }
 
 void GameManager::EnableNextLevel() {

@@ -116,7 +116,8 @@ class GameManager : public Corvid::Base {
   void BookNextLevel();
 
   /// Counts `label` from `start` up to `target` over about `duration` seconds, at least one a
-  /// frame, after `delay` scaled seconds; plays the coin sound at each step.
+  /// frame, after `delay` scaled seconds; plays the coin sound at each step and ends showing
+  /// `target` (0 reads "0").
   engine::Routine ShowCounterNumbers(float delay, int start, int target, float duration, engine::Ref<engine::Text> label);
 
  private:

@@ -41,15 +41,16 @@ void Pause::OnAutoshootValueChanged() {
   ApplyAutoShoot(!SaveLoad::IsAutoShoot());
 }
 
-// The pads' current sensitivity is their own; it follows at the next aim change.
+// A drag right after the change already uses the new value.
 void Pause::OnTouchpadSensitivityChanged(float value) {
   SaveLoad::SetTouchpadSensitivity(value);
-  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true)) pad->_sensitivity = value;
+  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true))
+    pad->SetSensitivities(value, pad->_scopeSensitivity);
 }
 
 void Pause::OnTouchpadAimingSensitivityChanged(float value) {
   SaveLoad::SetTouchpadAimingSensitivity(value);
-  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true)) pad->_scopeSensitivity = value;
+  for (Touchpad* pad : GetEngine().FindObjectsOfType<Touchpad>(true)) pad->SetSensitivities(pad->_sensitivity, value);
 }
 
 }  // namespace Warden

@@ -42,5 +42,8 @@ void SaveLoad::SetTouchpadAimingSensitivity(float value) { Store().SetFloat(Touc
 
 bool SaveLoad::IsAutoShoot() { return Store().GetInt(IsAutoShootKey) == 1; }
 void SaveLoad::SetIsAutoShoot(bool value) { Store().SetInt(IsAutoShootKey, value ? 1 : 0); }
+void SaveLoad::DefaultAutoShootOn() {
+  if (!Store().HasKey(IsAutoShootKey)) SetIsAutoShoot(true);
+}
 
 }  // namespace Warden

@@ -50,6 +50,8 @@ class SaveLoad {
   static bool IsAutoShoot();
   /// Stores 1 for on, 0 for off.
   static void SetIsAutoShoot(bool value);
+  /// Automatic fire starts on for a player who never chose; a choice made is kept.
+  static void DefaultAutoShootOn();
 };
 
 }  // namespace Warden

@@ -48,7 +48,7 @@ T* Panel(Engine& e, Transform* canvas, const char* name, const std::string& titl
 Ref<Text> Row(Engine& e, Transform* card, int index, const std::string& caption) {
   GameObject* row = K::Rect(e, caption, card, {0.5f, 1}, {0, -140.0f - 52.0f * index}, {640, 46});
   K::Label(e, row->transform(), caption, 30, {0.85f, 0.85f, 0.8f, 1}, TextAlignment::MiddleLeft);
-  return K::Label(e, row->transform(), "", 32, kTitle, TextAlignment::MiddleRight);
+  return K::Label(e, row->transform(), "0", 32, kTitle, TextAlignment::MiddleRight);
 }
 
 // Buttons evenly along the bottom of a card.
@@ -102,8 +102,9 @@ void BuildComplete(Engine& e, Transform* canvas, Warden::GameManager& m) {
   m.vBonusReward = Row(e, card, 0, "Bonus");
   m.vEnemyKilled = Row(e, card, 1, "Kills");
   m.vHeadShot = Row(e, card, 2, "Headshots");
-  m.vMissionScore = Row(e, card, 3, "Mission score");
-  m.vTotal = Row(e, card, 4, "Coins");
+  // What the mission earned, apart from the balance it leaves.
+  m.vMissionScore = Row(e, card, 3, "Coins earned");
+  m.vTotal = Row(e, card, 4, "Balance");
   m.doubleRewardBtn = K::Button(e, card, "Double bonus (video)", {0.5f, 0}, {0, 160}, {360, 56},
                                 [&m] { m.DoubleRewardReq(); }, {0.45f, 0.32f, 0.08f, 0.95f});
   ButtonRow(e, card, {{"Replay", [complete] { complete->OnReplay(); }},
@@ -116,8 +117,8 @@ void BuildFinish(Engine& e, Transform* canvas, Warden::GameManager& m) {
   auto* finish = Panel<Warden::Finish>(e, canvas, "Finish", "MISSION FAILED", card);
   m.dEnemyKilled = Row(e, card, 0, "Kills");
   m.dHeadShot = Row(e, card, 1, "Headshots");
-  m.dMissionScore = Row(e, card, 2, "Mission score");
-  m.dTotal = Row(e, card, 3, "Coins");
+  m.dMissionScore = Row(e, card, 2, "Coins earned");
+  m.dTotal = Row(e, card, 3, "Balance");
   ButtonRow(e, card, {{"Replay", [finish] { finish->OnReplay(); }}, {"Home", [finish] { finish->OnLoadHome(); }}});
 }
 

@@ -9,6 +9,7 @@
 #include "game/menu/LocationChoose.h"
 #include "game/menu/MenuCatalog.h"
 #include "game/menu/MissionSelection.h"
+#include "game/menu/WeaponChoose.h"
 
 namespace menutest {
 namespace {
@@ -181,7 +182,8 @@ TEST_P(NewGunNoticeTest, AnnouncesTheFirstAffordableUnboughtWeapon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewGunNoticeTest,
-                         ::testing::Values(Notice{"ShopNeverOpened", 0, {}, 0},
+                         ::testing::Values(Notice{"ShopNeverOpenedNoCoins", 0, {}, -1},
+                                           Notice{"ShopNeverOpened", 1500, {}, 1},
                                            Notice{"SecondAffordable", 1500, {1, 0, 0}, 1},
                                            Notice{"NothingAffordable", 1499, {1, 0, 0}, -1},
                                            Notice{"AllBought", 100000, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1}),
@@ -199,6 +201,21 @@ TEST(MissionPanelsTest, AnnouncedWeaponWaitsForTheRaisedPriceWhileTheSceneLives)
   Corvid::Events::RequestMisions.Call();
   f.Seconds(2.1f);
   EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[2]);  // weapon 1 now costs 21500
+}
+
+// GET IT leads to the weapon announced, not to the equipped one.
+TEST(MissionPanelsTest, TheNoticeOpensTheShopOnTheAnnouncedWeapon) {
+  MissionPanelFixture f(0);
+  f.Store().SetInt("totalCoins", 2600);
+  f.Store().SetInt("WeaponStatus0", 1);
+  f.Store().SetInt("WeaponStatus1", 1);
+  f.Store().SetInt("SelectedGun", 1);
+  auto& panel = f.Open();
+  f.Seconds(2.1f);
+  ASSERT_TRUE(panel.gunUnlockNotifyPanel->ActiveSelf());
+  panel.UnlockNewGun();
+  f.Frames(2);
+  EXPECT_EQ(f.Find<Warden::UI::Menu::WeaponChoose>().weaponIndex, 2);
 }
 
 TEST(MissionPanelsTest, LoadingPercentStartsAtZeroAndNeverShowsAHundred) {

@@ -6,6 +6,7 @@
 
 #include "MenuSceneFixture.h"
 #include "game/core/Events.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/Settings.h"
 #include "game/menu/TopBarManager.h"
 #include "game/mission/SaveLoad.h"
@@ -78,7 +79,7 @@ TEST(TopBarTest, FreeCoinsOf200AtStepTwoCountFrom50To250AndLabel300) {
   EXPECT_GE(shown.size(), 50u);  // about one step per frame over 1 s
 }
 
-TEST(TopBarTest, StepZeroLeavesTheLabelsAndAPurchaseToZeroLeavesTheDisplay) {
+TEST(TopBarTest, StepZeroLeavesTheLabelsAndABalanceSpentToZeroReadsZero) {
   MenuSceneFixture f;
   f.Store().SetInt("totalCoins", 40);
   f.StartAfterMission(false, false);
@@ -92,7 +93,20 @@ TEST(TopBarTest, StepZeroLeavesTheLabelsAndAPurchaseToZeroLeavesTheDisplay) {
   f.Store().SetInt("totalCoins", 0);
   bar.UpdateTotalCoins();
   f.Seconds(2);
-  EXPECT_EQ(bar.totalCoinsText->GetText(), "50");
+  EXPECT_EQ(bar.totalCoinsText->GetText(), "0") << "the spent balance still showed";
+}
+
+TEST(TopBarTest, TheDailyRewardRedrawsTheBalance) {
+  MenuSceneFixture f;
+  f.Store().SetInt("totalCoins", 40);
+  f.StartAfterMission(false, false);
+  auto& bar = f.Find<TopBarManager>();
+  f.Seconds(3);
+  ASSERT_EQ(bar.totalCoinsText->GetText(), "40");
+  f.Find<Warden::MenuManager>().OnClaimPrizeDailyRewards(0);
+  f.Seconds(2);
+  EXPECT_EQ(bar.totalCoinsText->GetText(), std::to_string(f.Store().GetInt("totalCoins")));
+  EXPECT_GT(f.Store().GetInt("totalCoins"), 40);
 }
 
 TEST(SettingsTest, AutoShootTogglesBackAndStoresEachTime) {
@@ -102,7 +116,7 @@ TEST(SettingsTest, AutoShootTogglesBackAndStoresEachTime) {
   Corvid::Events::RequestMenuSettings.Call();
   f.Frames(1);
   auto& settings = f.Find<Warden::Settings>();
-  ASSERT_TRUE(Warden::SaveLoad::IsAutoShoot());  // the main menu turns it on
+  ASSERT_TRUE(Warden::SaveLoad::IsAutoShoot());  // on for a player who never chose
   EXPECT_TRUE(settings.checkImg->ActiveSelf());
   settings.OnAutoshootValueChanged();
   EXPECT_EQ(f.Store().GetInt("AutoShot", -1), 0);
@@ -129,6 +143,24 @@ TEST(SettingsTest, SlidersShowAndStoreTheSensitivitiesAndBackCloses) {
   EXPECT_TRUE(f.Shown<Warden::Settings>());
   f.Seconds(0.2f);
   EXPECT_FALSE(f.Shown<Warden::Settings>());
+}
+
+// A choice made in the settings outlives the run: the menu turns automatic fire on only for a
+// player who never chose.
+TEST(SettingsTest, AutoShootOffSurvivesARestart) {
+  MenuSceneFixture f;
+  f.Start();
+  EXPECT_TRUE(Warden::SaveLoad::IsAutoShoot()) << "a new player starts with it on";
+  Warden::SaveLoad::SetIsAutoShoot(false);
+  f.engine.reset();
+  f.StartAfterMission(false, false);  // the menu shows again
+  f.Seconds(1);
+  EXPECT_FALSE(Warden::SaveLoad::IsAutoShoot());
+  Warden::MenuManager::isFirstTime = true;  // a new process
+  f.engine.reset();
+  f.Start();
+  f.Seconds(1);
+  EXPECT_FALSE(Warden::SaveLoad::IsAutoShoot());
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(Mission, CompletionRunsOnceAndPaysBonusKillsAndHeadshots) {
   EXPECT_EQ(Label(manager->vTotal), "650");
 }
 
-TEST_F(Mission, CounterAdvancesOneAFrameAtLeastAndNotAtAllForZero) {
+TEST_F(Mission, CounterAdvancesOneAFrameAtLeastAndShowsZeroAsZero) {
   Start(3, 0);
   engine::Ref<engine::Text> seven = engine->CreateGameObject("Seven", true)->AddComponent<engine::Text>();
   engine::Ref<engine::Text> zero = engine->CreateGameObject("Zero", true)->AddComponent<engine::Text>();
@@ -237,7 +237,7 @@ TEST_F(Mission, CounterAdvancesOneAFrameAtLeastAndNotAtAllForZero) {
     Frames(1);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"", "1", "2", "3", "4", "5", "6", "7"}));
-  EXPECT_EQ(zero->GetText(), "");
+  EXPECT_EQ(zero->GetText(), "0") << "a mission without kills left the row blank";
   Seconds(0.5f);
   EXPECT_EQ(big->GetText(), "3000");
 }

@@ -166,7 +166,7 @@ TEST_F(MissionScene, CompletionShowsTheCountersAndNextMissionOpensTheMenu) {
   EXPECT_TRUE(Shown("Complete"));
   EXPECT_FALSE(Shown("Victory"));
   Seconds(5);
-  engine::GameObject* total = engine->Find("Complete")->transform()->Find("Card/Coins")->gameObject();
+  engine::GameObject* total = engine->Find("Complete")->transform()->Find("Card/Balance")->gameObject();
   EXPECT_EQ(total->GetComponentsInChildren<engine::Text>()[1]->GetText(), "500");
   EXPECT_EQ(Store().GetInt("CurTheme"), 1);
 

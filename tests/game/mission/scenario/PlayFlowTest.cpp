@@ -15,6 +15,7 @@
 #include "engine/net/Network.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/ads/AdsController.h"
 #include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
@@ -23,8 +24,10 @@
 #include "game/hud/WeaponChooseButton.h"
 #include "game/hud/WeaponChooseDesktop.h"
 #include "game/hud/WeaponChooseMobile.h"
+#include "game/input/Touchpad.h"
 #include "game/menu/LandingScreen.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/Pause.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerBullet.h"
@@ -397,4 +400,42 @@ TEST_F(PlayFlow, FireRedrawsTheTouchWeaponBar) {
   ASSERT_LT(gun->BulletsInMag, gun->MagCapacity) << "nothing was fired";
   EXPECT_EQ(bar->buttons[0]->textInfo->GetText(), std::to_string(gun->BulletsInMag + gun->BulletsAmount));
   EXPECT_EQ(bar->selectedButtonId, Player()->CurrentWeaponIndex) << "the gun in the hands is not marked";
+}
+
+// The pause panel's touch sliders take effect on the very next drag.
+TEST_F(PlayFlow, ThePauseSlidersChangeTheDragSpeedAtOnce) {
+  touch = true;
+  equipped = "TT33";
+  Start(false);
+  auto* pad = engine->FindObjectOfType<Touchpad>();
+  ASSERT_NE(pad, nullptr);
+  auto drag = [&] {
+    engine::PointerEventData data;
+    data.Delta = {100, 0};
+    pad->OnDrag(data);
+    return pad->HorizontalValue();
+  };
+  EXPECT_FLOAT_EQ(drag(), 40);
+  Events::GamePauseRequested.Call();
+  auto* pause = engine->FindObjectOfType<Pause>();
+  pause->OnTouchpadSensitivityChanged(80);
+  EXPECT_FLOAT_EQ(drag(), 80);
+  Events::PlayerAimActivated.Call();
+  pause->OnTouchpadAimingSensitivityChanged(50);
+  EXPECT_FLOAT_EQ(drag(), 50) << "the aiming slider, while aiming";
+}
+
+// A lost mission without a kill: every row reads 0, and what it earned stands apart from the balance.
+TEST_F(PlayFlow, TheResultPanelShowsZerosAndTheEarningsApartFromTheBalance) {
+  PreferenceStore::Current().SetInt("totalCoins", 100);
+  GameManager::enemyKillCount = GameManager::headShotCount = 0;
+  Kill();
+  ASSERT_TRUE(Until(9, [&] { return Shown("Finish"); }));
+  Seconds(6);  // the counters run
+  GameManager& mission = *engine->FindObjectOfType<GameManager>();
+  for (const auto& label : {mission.dEnemyKilled, mission.dHeadShot, mission.dMissionScore})
+    EXPECT_EQ(label->GetText(), "0");
+  EXPECT_EQ(mission.dTotal->GetText(), "100");
+  EXPECT_EQ(mission.dMissionScore->transform()->Parent()->gameObject()->Name, "Coins earned");
+  EXPECT_EQ(mission.dTotal->transform()->Parent()->gameObject()->Name, "Balance");
 }
