@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/mission/SaveLoad.h"
 #include "game/player/FootstepSounds.h"
+#include "game/player/HeadBob.h"
 #include "game/player/Layers.h"
 #include "game/player/PlayerAutoshoot.h"
 #include "game/player/PlayerBehaviour.h"
@@ -69,6 +70,8 @@ void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
   Warden::PlayerWeaponSettings& s = player.weaponSettings;
   s.GunHolderParentBone = holder->transform();
   s.ScopeHolderPos = scopeHolder->transform();
+  // The scope view follows the eye: it bobs while the player aims on the move.
+  scopeHolder->AddComponent<Warden::HeadBob>();
   s.AllWeapons.assign(player.MaxWeaponCount, {});
   for (int i = 0; i < WeaponCatalog::Count; ++i) {
     const WeaponDesign& w = WeaponCatalog::All()[i];

@@ -3,6 +3,8 @@
 // as a click that does nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -438,4 +440,23 @@ TEST_F(PlayFlow, TheResultPanelShowsZerosAndTheEarningsApartFromTheBalance) {
   EXPECT_EQ(mission.dTotal->GetText(), "100");
   EXPECT_EQ(mission.dMissionScore->transform()->Parent()->gameObject()->Name, "Coins earned");
   EXPECT_EQ(mission.dTotal->transform()->Parent()->gameObject()->Name, "Balance");
+}
+
+// The soldier carries a head bob on the scope view: it moves while he aims on the move, and only then.
+TEST_F(PlayFlow, TheSoldierBobsTheScopeViewWhileAimingOnTheMove) {
+  const engine::Transform* view = Player()->weaponSettings.ScopeHolderPos.Get();
+  ASSERT_NE(view, nullptr);
+  const float rest = view->LocalPosition().y;
+  Feed().KeyDown(KeyCode::W);
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->LocalPosition().y, rest) << "no bob without aiming";
+  Player()->IsAiming = true;
+  float furthest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    furthest = std::max(furthest, std::abs(view->LocalPosition().y - rest));
+  }
+  Player()->IsAiming = false;
+  Feed().KeyUp(KeyCode::W);
+  EXPECT_GT(furthest, 0) << "the scope view never bobbed";
 }
