@@ -41,7 +41,7 @@ GameObject* PromoSlots::FullPage(Engine& e) {
 
 GameObject* PromoSlots::ExitPanel(Engine& e, GameObject& card) {
   // Between the card's question and its buttons.
-  GameObject* slot = Slot(UiKit::Rect(e, "PromoExitPanel", card.transform(), {0.5f, 0.5f}, {0, 14}, {240, 135}));
+  GameObject* slot = Slot(UiKit::Rect(e, "PromoExitPanel", card.transform(), {0.5f, 0.5f}, {0, 18}, {224, 126}));
   card.AddComponent<Warden::SelfAdsExitPanel>()->slot = slot;
   return slot;
 }
