@@ -154,8 +154,8 @@ CONTENT_EFFECT(ZombieAttack,
 CONTENT_EFFECT(ZombieHit,
                Mix("ZombieHit", C::Impacts,
                    {{Filtered(Make(Waveform::Noise, 22050, 0, 0.06f, 0.1f), FilterType::LowPass, 900)},
-                    {Make(Waveform::Sine, 140, 60, 0.1f, 0.06f), 0, 0.7f},
-                    {Filtered(Make(Waveform::Noise, 22050, 0, 0.03f, 0.06f), FilterType::BandPass, 1000), 0, 0.6f}}))
+                    {Make(Waveform::Sine, 140, 60, 0.1f, 0.06f), 0, 0.5f},
+                    {Filtered(Make(Waveform::Noise, 22050, 0, 0.04f, 0.06f), FilterType::BandPass, 1000), 0, 0.9f}}))
 CONTENT_EFFECT(TextType,
                Mix("TextType", C::Ticks,
                    {{Filtered(Make(Waveform::Noise, 22050, 0, 0.012f, 0.015f), FilterType::HighPass, 2000)}}, 0.15f))

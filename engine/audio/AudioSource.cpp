@@ -84,13 +84,28 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   _paused = false;
-  _main.Stop(Device());
-  for (OneShot& shot : _oneShots) shot.Voice.Release(Device());
+  FadeOut(_main, _volume);
+  for (OneShot& shot : _oneShots) {
+    FadeOut(shot.Voice, _volume * shot.VolumeScale);
+    shot.Voice.Release(Device());
+  }
   _oneShots.clear();
+}
+
+void AudioSource::FadeOut(AudioVoice& voice, float gain) {
+  if (!voice.IsPlaying() || !Device().Audible()) return voice.Stop(Device());
+  _fading.push_back({voice, gain, StopFade});
+  voice.Detach();
+}
+
+void AudioSource::ReleaseFading() {
+  for (Fading& f : _fading) f.Voice.Release(Device());
+  _fading.clear();
 }
 
 void AudioSource::Pause() {
   _paused = true;
+  ReleaseFading();
   _main.SetPaused(Device(), true);
   for (OneShot& shot : _oneShots) shot.Voice.SetPaused(Device(), true);
 }
@@ -147,6 +162,16 @@ void AudioSource::Advance(float seconds) {
     shot.Voice.Advance(device, seconds, PlayingPitch());
     shot.Voice.Configure(device, Settings(_volume * shot.VolumeScale));
   }
+  std::erase_if(_fading, [&](Fading& f) {
+    f.Left -= seconds;
+    f.Voice.Advance(device, seconds, PlayingPitch());
+    if (f.Left > 0 && f.Voice.IsPlaying()) {
+      f.Voice.Configure(device, Settings(f.Gain * f.Left / StopFade));
+      return false;
+    }
+    f.Voice.Release(device);
+    return true;
+  });
   std::erase_if(_oneShots, [&](OneShot& shot) {
     if (shot.Voice.IsPlaying() || shot.Voice.IsPaused()) return false;
     shot.Voice.Release(device);
@@ -155,11 +180,13 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::SetHeld(bool held) {
+  if (held) ReleaseFading();
   _main.SetHeld(Device(), held);
   for (OneShot& shot : _oneShots) shot.Voice.SetHeld(Device(), held);
 }
 
 void AudioSource::MoveToDevice() {
+  _fading.clear();  // their voices were on the old device
   _main.MoveTo(Device());
   for (OneShot& shot : _oneShots) shot.Voice.MoveTo(Device());
 }
@@ -176,6 +203,7 @@ void AudioSource::OnDestroy() {
   _main.Release(Device());
   for (OneShot& shot : _oneShots) shot.Voice.Release(Device());
   _oneShots.clear();
+  ReleaseFading();
 }
 
 }  // namespace engine

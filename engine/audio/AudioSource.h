@@ -13,6 +13,9 @@ class AudioSystem;
 
 class AudioSource : public Behaviour {
  public:
+  /// Seconds over which a stopped sound fades out.
+  static constexpr float StopFade = 0.02f;
+
   const AudioClipPtr& Clip() const { return _main.Clip(); }
   /// A new clip stops what the main voice was playing.
   void SetClip(AudioClipPtr clip);
@@ -53,7 +56,8 @@ class AudioSource : public Behaviour {
 
   /// Plays the clip (or a variant) from the start, restarting it if it plays; one-shots go on.
   void Play();
-  /// Stops the clip and every one-shot; the time goes back to 0.
+  /// Stops the clip and every one-shot; the time goes back to 0. Where sound comes out, what was
+  /// sounding fades over StopFade seconds instead of being cut, which would click.
   void Stop();
   /// Holds the clip and the one-shots where they are.
   void Pause();
@@ -86,6 +90,15 @@ class AudioSource : public Behaviour {
     AudioVoice Voice;
     float VolumeScale;
   };
+  /// A stopped voice on its way out.
+  struct Fading {
+    AudioVoice Voice;
+    float Gain;
+    float Left;
+  };
+  /// Stops `voice`, letting what it sounds at `gain` fade out where sound comes out.
+  void FadeOut(AudioVoice& voice, float gain);
+  void ReleaseFading();
   AudioSystem& System();
   AudioDevice& Device();
   bool CanPlay(const char* operation) const;
@@ -95,6 +108,7 @@ class AudioSource : public Behaviour {
   AudioSystem* _system = nullptr;
   AudioVoice _main;
   std::vector<OneShot> _oneShots;
+  std::vector<Fading> _fading;
   std::vector<AudioClipPtr> _variants;
   float _volume = 1, _pitch = 1, _spatialBlend = 0, _minDistance = 1, _maxDistance = 500;
   float _pitchJitter = 0, _jitter = 1, _airAbsorption = 0;

@@ -81,6 +81,12 @@ void AudioVoice::Configure(AudioDevice& device, const VoiceSettings& settings) {
   if (_deviceVoice) device.Configure(_deviceVoice, settings);
 }
 
+void AudioVoice::Detach() {
+  _deviceVoice = 0;
+  _playing = _paused = _awaitingClip = false;
+  _time = 0;
+}
+
 void AudioVoice::Release(AudioDevice& device) {
   Stop(device);
   if (_deviceVoice) device.DestroyVoice(_deviceVoice);

@@ -25,6 +25,9 @@ class AudioVoice {
   /// here once they are made.
   void Advance(AudioDevice& device, float seconds, float pitch);
   void Configure(AudioDevice& device, const VoiceSettings& settings);
+  /// Lets go of the device voice without stopping it (a copy of this voice now owns it) and
+  /// stops this one's clock; the clip stays for the next Play.
+  void Detach();
   /// Gives the device voice back (the voice is stopped).
   void Release(AudioDevice& device);
   /// Forgets the device voice and starts over on `device` where the clock stands.

@@ -177,3 +177,20 @@ TEST_F(DeviceFixture, EachPlayPicksAVariantAtAJitteredPitch) {
     EXPECT_TRUE(std::any_of(variants.begin(), variants.end(), [&](const AudioClipPtr& v) { return v.get() == clip; }));
   EXPECT_GT(pitches.size(), 10u);
 }
+
+TEST_F(DeviceFixture, AStoppedSoundFadesOutInsteadOfClickingAndAReplayGetsAFreshVoice) {
+  source->SetClip(Clip(1));
+  source->Play();
+  engine.Frame(0.1f);
+  source->Stop();
+  EXPECT_FALSE(source->IsPlaying()) << "stopped at once for the game";
+  source->Play();  // a gun firing again over the last shot's fade
+  engine.Frame(AudioSource::StopFade / 2);
+  ASSERT_EQ(voices.size(), 2u);
+  EXPECT_TRUE(voices[1].Started);
+  EXPECT_NEAR(voices[1].Settings.Gain, 0.5f, 0.01f) << "half way out";
+  EXPECT_FLOAT_EQ(voices[2].Settings.Gain, 1);
+  engine.Frame(AudioSource::StopFade);
+  EXPECT_EQ(voices.count(1), 0u) << "given back once faded";
+  EXPECT_TRUE(voices[2].Started);
+}
