@@ -17,10 +17,9 @@ Engine::~Engine() {
 }
 
 GameObject* Engine::NewObject(Scene& scene, std::string name, bool ui) {
-  scene._objects.push_back(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name), ui)));
-  GameObject* g = scene._objects.back().get();
-  scene._roots.push_back(g->transform());
-  return g;
+  GameObject& g = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name), ui)));
+  scene.AddRoot(g.transform());
+  return &g;
 }
 
 GameObject* Engine::CreateGameObject(std::string name, bool ui) {
@@ -129,20 +128,16 @@ void Engine::DestroyTree(GameObject* g) {
         Unregister(b);
       }
   // Hooks may have re-parented the root; detach it from wherever it is now.
-  Transform* t = g->transform();
-  std::erase(t->SiblingList(), t);
-  t->_parent = nullptr;
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    GameObject* o = *it;
-    auto& objects = o->_scene->_objects;
-    auto pos = std::find_if(objects.begin(), objects.end(), [o](auto& p) { return p.get() == o; });
-    if (pos != objects.end()) objects.erase(pos);  // deletes the object and its components
-  }
+  g->transform()->LeaveHierarchy();
+  // Deletes each object and its components.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) (*it)->GetScene()->Remove(**it);
 }
 
 void Engine::DestroySceneObjects(Scene& scene) {
-  while (!scene._roots.empty()) DestroyTree(scene._roots.back()->gameObject());
-  scene._objects.clear();
+  // Linear in the scene's objects: each tree leaves from the end of the roots and each object
+  // leaves its place in constant time.
+  while (Transform* root = scene.LastRoot()) DestroyTree(root->gameObject());
+  scene.ClearObjects();
   scene._services.Clear();
 }
 
@@ -155,9 +150,9 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   }
   Scene& to = _scenes->PersistentScene();
   if (object->GetScene() == &to) return;
-  std::erase(object->GetScene()->_roots, t);
+  object->GetScene()->RemoveRoot(t);
   GameObject::MoveTree(*object, to);
-  to._roots.push_back(t);
+  to.AddRoot(t);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
@@ -245,6 +240,7 @@ void Engine::FlushDestroyQueue() {
   std::erase_if(_destroyQueue, [](const PendingDestroy& p) { return p.remaining <= 0 || !p.object; });
   for (auto& r : due)
     if (Object* o = r.Get()) DestroyImmediate(o);
+  for (auto& scene : _scenes->_scenes) scene->CompactObjects();
   if (_behavioursHaveHoles) {
     std::erase(_behaviours, nullptr);
     for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_slot = static_cast<int>(i);

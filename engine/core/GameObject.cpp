@@ -91,13 +91,8 @@ void GameObject::MoveTree(GameObject& root, Scene& to) {
     tree.push_back(g);
     for (Transform* c : g->_transform->Children()) stack.push_back(c->gameObject());
   }
-  for (GameObject* g : tree) {
-    auto it = std::find_if(from._objects.begin(), from._objects.end(), [g](auto& p) { return p.get() == g; });
-    if (it == from._objects.end()) continue;
-    to._objects.push_back(std::move(*it));
-    from._objects.erase(it);
-    g->_scene = &to;
-  }
+  for (GameObject* g : tree)
+    if (std::unique_ptr<GameObject> kept = from.Release(*g)) to.Adopt(std::move(kept));
 }
 
 }  // namespace engine

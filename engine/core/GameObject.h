@@ -109,6 +109,7 @@ class GameObject : public Object {
   }
 
   Scene* _scene;
+  std::size_t _scenePlace = 0;  // index in the scene's object list, kept by the scene
   std::string _tag = "Untagged";
   bool _activeSelf = true;
   bool _activeInHierarchy = true;

@@ -131,7 +131,15 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 std::vector<Transform*>& Transform::SiblingList() {
-  return _parent ? _parent->_children : gameObject()->GetScene()->_roots;
+  return _parent ? _parent->_children : gameObject()->GetScene()->Roots();
+}
+
+void Transform::LeaveHierarchy() {
+  // From the back: a scene's teardown destroys its last root each time.
+  auto& list = SiblingList();
+  auto it = std::find(list.rbegin(), list.rend(), this);
+  if (it != list.rend()) list.erase(std::next(it).base());
+  _parent = nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -81,6 +81,8 @@ class Transform : public Component {
  private:
   void UpdateWorld() const;
   std::vector<Transform*>& SiblingList();
+  /// Leaves its parent's children (or the scene's roots) for good: the object is being destroyed.
+  void LeaveHierarchy();
 
   Vector3 _localPosition{0};
   Quaternion _localRotation{1, 0, 0, 0};
