@@ -56,7 +56,12 @@ void CanvasElement::InstantHide() {
 void CanvasElement::OnDestroy() {
   if (!_subscribed) return;
   _subscribed = false;
+  EndSubscription();
+}
+
+void CanvasElement::EndSubscription() {
   Unsubscribe();
+  subscriptions.Clear();
 }
 
 }  // namespace Corvid

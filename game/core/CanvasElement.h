@@ -4,6 +4,7 @@
 // delays count real time, so panels open and close while the game is paused.
 #include "engine/core/Routine.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 
 namespace Corvid {
 
@@ -16,9 +17,10 @@ class CanvasElement : public Base {
   /// Seconds from Hide to OnFinishHiding and deactivation (real time).
   float hideTime = 0;
 
-  /// Binds this element's Show/Hide to its events; called once by the canvas manager.
+  /// Binds this element's Show/Hide to its events through `subscriptions`; called once by the
+  /// canvas manager.
   virtual void Subscribe() {}
-  /// Removes exactly what Subscribe added.
+  /// Removes what Subscribe added by hand; what went through `subscriptions` goes by itself.
   virtual void Unsubscribe() {}
   virtual void OnStartShowing() {}
   virtual void OnFinishShowing() {}
@@ -41,9 +43,15 @@ class CanvasElement : public Base {
   /// An element destroyed while still subscribed unsubscribes itself.
   void OnDestroy() override;
 
+ protected:
+  /// The handlers Subscribe adds; removed together when the element unsubscribes.
+  Subscriptions subscriptions;
+
  private:
   friend class CanvasManager;
   void StopRoutines();
+  /// Unsubscribe, then everything added through `subscriptions`.
+  void EndSubscription();
 
   engine::RoutineHandle _showRoutine;
   engine::RoutineHandle _hideRoutine;

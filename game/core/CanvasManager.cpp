@@ -22,7 +22,7 @@ void CanvasManager::OnDestroy() {
     CanvasElement* element = ref.Get();
     if (!element || !element->_subscribed) continue;
     element->_subscribed = false;
-    element->Unsubscribe();
+    element->EndSubscription();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Base of every event of the hub: its name and the duplicate-subscription report.
+#include <cstdint>
 #include <string_view>
 
 namespace Corvid {
@@ -16,6 +17,8 @@ class IEvent {
   std::string_view Name() const { return _name; }
   /// Number of handlers currently subscribed (a duplicate counts twice).
   virtual int SubscriberCount() const = 0;
+  /// Removes the handler subscribed under `id` (see Event::Subscribe).
+  virtual void Unsubscribe(std::uint64_t id) = 0;
   /// Hands "Event duplicate subscription detected: <name>" to the engine log as an exception.
   void ThrowSubscribeException() const;
 

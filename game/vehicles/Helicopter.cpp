@@ -12,13 +12,12 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void Helicopter::Awake() {
   // An empty route is allowed (a parked helicopter); a single stop is an authoring slip.
   if (points.size() == 1) engine::Log::Error("Helicopter: points count must be more than 1.");
-  Events::GamePaused += Handler(this, &Helicopter::OnGamePaused);
-  Events::GameResumed += Handler(this, &Helicopter::OnGameResumed);
+  _subscriptions.Add(Events::GamePaused, this, &Helicopter::OnGamePaused);
+  _subscriptions.Add(Events::GameResumed, this, &Helicopter::OnGameResumed);
   if (!RouteIsValid()) return;
   AimCheckPoints();
   if (!HasRoute()) return;
@@ -35,10 +34,7 @@ void Helicopter::OnEnable() {
   if (_flying && !IsAnySequenceRunning()) Move();
 }
 
-void Helicopter::OnDestroy() {
-  Events::GamePaused -= Handler(this, &Helicopter::OnGamePaused);
-  Events::GameResumed -= Handler(this, &Helicopter::OnGameResumed);
-}
+void Helicopter::OnDestroy() { _subscriptions.Clear(); }
 
 bool Helicopter::RouteIsValid() const {
   for (size_t i = 0; i < points.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 #include "game/vehicles/CheckPoint.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class Helicopter : public Corvid::Base {
   void OnDestroy() override;
 
  private:
+  Corvid::Subscriptions _subscriptions;
   bool HasRoute() const { return points.size() >= 2; }
   /// Every checkpoint has a point and a move time of at least 0; logs the first that does not.
   bool RouteIsValid() const;

@@ -12,7 +12,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 namespace {
 
@@ -29,12 +28,10 @@ Vehicle* AimedVehicle(const PlayerBehaviour& player) {
 PlayerBehaviour* PlayerVehicleAbility::Player() { return PlayerBehaviour::GetInstance(); }
 
 void PlayerVehicleAbility::OnEnable() {
-  Events::UseVehicleRequested += Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested);
+  _subscriptions.Add(Events::UseVehicleRequested, this, &PlayerVehicleAbility::OnUseVehicleRequested);
 }
 
-void PlayerVehicleAbility::OnDisable() {
-  Events::UseVehicleRequested -= Handler(this, &PlayerVehicleAbility::OnUseVehicleRequested);
-}
+void PlayerVehicleAbility::OnDisable() { _subscriptions.Clear(); }
 
 void PlayerVehicleAbility::Update() {
   if (_isDriving)

@@ -3,6 +3,7 @@
 // the use request, and holds the player on the seat while driving.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +39,7 @@ class PlayerVehicleAbility : public engine::Behaviour {
   void Update() override;
 
  private:
+  Corvid::Subscriptions _subscriptions;
   void CheckVehicleDetection();
   void OnUseVehicleRequested();
   void GetInVehicle();

@@ -15,7 +15,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void Vehicle::Awake() {
   _rigidbody = GetComponent<engine::Rigidbody>();
@@ -23,16 +22,12 @@ void Vehicle::Awake() {
 }
 
 void Vehicle::OnEnable() {
-  Events::GamePaused += Handler(this, &Vehicle::OnGameStopped);
-  Events::GameFinished += Handler(this, &Vehicle::OnGameStopped);
-  Events::GameResumed += Handler(this, &Vehicle::OnGameResumed);
+  _subscriptions.Add(Events::GamePaused, this, &Vehicle::OnGameStopped);
+  _subscriptions.Add(Events::GameFinished, this, &Vehicle::OnGameStopped);
+  _subscriptions.Add(Events::GameResumed, this, &Vehicle::OnGameResumed);
 }
 
-void Vehicle::OnDisable() {
-  Events::GamePaused -= Handler(this, &Vehicle::OnGameStopped);
-  Events::GameFinished -= Handler(this, &Vehicle::OnGameStopped);
-  Events::GameResumed -= Handler(this, &Vehicle::OnGameResumed);
-}
+void Vehicle::OnDisable() { _subscriptions.Clear(); }
 
 void Vehicle::PlayerGetIn() {
   _isPlayerIn = true;

@@ -3,6 +3,7 @@
 // run-over of opponents its body strikes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/Subscriptions.h"
 
 namespace engine {
 class AudioSource;
@@ -47,6 +48,7 @@ class Vehicle : public engine::Behaviour {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  Corvid::Subscriptions _subscriptions;
   engine::Routine EnginePitch();
   void OnGameStopped();
   void OnGameResumed();

@@ -6,30 +6,17 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void VehicleDetection::Subscribe() {
-  Events::SceneLoaded += Handler(this, &VehicleDetection::Show);
-  Events::PlayerDetectVehicle += Handler(this, &VehicleDetection::OnDetect);
-  Events::PlayerUndetectVehicle += Handler(this, &VehicleDetection::OnUndetect);
-  Events::PlayerGetInVehicle += Handler(this, &VehicleDetection::OnGetIn);
-  Events::PlayerGetOutVehicle += Handler(this, &VehicleDetection::OnGetOut);
-  Events::GameFinished += Handler(this, &VehicleDetection::Hide);
-  Events::GameCompleted += Handler(this, &VehicleDetection::Hide);
-  Events::GameVictory += Handler(this, &VehicleDetection::Hide);
-  Events::GameDefeat += Handler(this, &VehicleDetection::Hide);
-}
-
-void VehicleDetection::Unsubscribe() {
-  Events::SceneLoaded -= Handler(this, &VehicleDetection::Show);
-  Events::PlayerDetectVehicle -= Handler(this, &VehicleDetection::OnDetect);
-  Events::PlayerUndetectVehicle -= Handler(this, &VehicleDetection::OnUndetect);
-  Events::PlayerGetInVehicle -= Handler(this, &VehicleDetection::OnGetIn);
-  Events::PlayerGetOutVehicle -= Handler(this, &VehicleDetection::OnGetOut);
-  Events::GameFinished -= Handler(this, &VehicleDetection::Hide);
-  Events::GameCompleted -= Handler(this, &VehicleDetection::Hide);
-  Events::GameVictory -= Handler(this, &VehicleDetection::Hide);
-  Events::GameDefeat -= Handler(this, &VehicleDetection::Hide);
+  subscriptions.Add(Events::SceneLoaded, this, &VehicleDetection::Show);
+  subscriptions.Add(Events::PlayerDetectVehicle, this, &VehicleDetection::OnDetect);
+  subscriptions.Add(Events::PlayerUndetectVehicle, this, &VehicleDetection::OnUndetect);
+  subscriptions.Add(Events::PlayerGetInVehicle, this, &VehicleDetection::OnGetIn);
+  subscriptions.Add(Events::PlayerGetOutVehicle, this, &VehicleDetection::OnGetOut);
+  subscriptions.Add(Events::GameFinished, this, &VehicleDetection::Hide);
+  subscriptions.Add(Events::GameCompleted, this, &VehicleDetection::Hide);
+  subscriptions.Add(Events::GameVictory, this, &VehicleDetection::Hide);
+  subscriptions.Add(Events::GameDefeat, this, &VehicleDetection::Hide);
 }
 
 void VehicleDetection::OnStartShowing() {

@@ -21,7 +21,6 @@ class VehicleDetection : public Corvid::CanvasElement {
   void OnUseVehicleClick();
 
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Both buttons start hidden.
   void OnStartShowing() override;
 

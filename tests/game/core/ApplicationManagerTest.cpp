@@ -5,6 +5,7 @@
 #include "game/core/ApplicationManagerLoader.h"
 #include "game/core/DesiredFrameRate.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 
 using namespace Corvid;
 
@@ -16,15 +17,11 @@ struct EventCounter {
   void OnPaused() { ++paused; }
   void OnResumed() { ++resumed; }
   void OnLoaded() { ++loaded; }
+  Subscriptions subscriptions;
   EventCounter() {
-    Events::ApplicationPaused += Handler(this, &EventCounter::OnPaused);
-    Events::ApplicationResumed += Handler(this, &EventCounter::OnResumed);
-    Events::SceneLoaded += Handler(this, &EventCounter::OnLoaded);
-  }
-  ~EventCounter() {
-    Events::ApplicationPaused -= Handler(this, &EventCounter::OnPaused);
-    Events::ApplicationResumed -= Handler(this, &EventCounter::OnResumed);
-    Events::SceneLoaded -= Handler(this, &EventCounter::OnLoaded);
+    subscriptions.Add(Events::ApplicationPaused, this, &EventCounter::OnPaused);
+    subscriptions.Add(Events::ApplicationResumed, this, &EventCounter::OnResumed);
+    subscriptions.Add(Events::SceneLoaded, this, &EventCounter::OnLoaded);
   }
 };
 

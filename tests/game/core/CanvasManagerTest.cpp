@@ -17,12 +17,9 @@ struct PausePanel : Corvid::CanvasElement {
   void Awake() override { journal->push_back(gameObject()->Name + ".Awake"); }
   void Subscribe() override {
     journal->push_back(gameObject()->Name + ".Subscribe");
-    Corvid::Events::GamePaused += Corvid::Handler(this, &PausePanel::Show);
+    subscriptions.Add(Corvid::Events::GamePaused, this, &PausePanel::Show);
   }
-  void Unsubscribe() override {
-    journal->push_back(gameObject()->Name + ".Unsubscribe");
-    Corvid::Events::GamePaused -= Corvid::Handler(this, &PausePanel::Show);
-  }
+  void Unsubscribe() override { journal->push_back(gameObject()->Name + ".Unsubscribe"); }
 };
 
 struct ManagedCanvas : CanvasFixture {

@@ -4,6 +4,7 @@
 #include "VehicleScene.h"
 #include "engine/render/Camera.h"
 #include "game/core/CanvasManager.h"
+#include "game/core/Subscriptions.h"
 #include "game/mission/GameManager.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
@@ -12,7 +13,6 @@
 
 using namespace engine;
 using Corvid::Events;
-using Corvid::Handler;
 using Warden::PlayerBehaviour;
 using Warden::PlayerVehicleAbility;
 using Warden::test::TestCar;
@@ -22,17 +22,12 @@ namespace {
 // Counts the four vehicle events.
 struct EventCounts {
   int detect = 0, undetect = 0, getIn = 0, getOut = 0;
+  Corvid::Subscriptions subscriptions;
   EventCounts() {
-    Events::PlayerDetectVehicle += Handler(this, &EventCounts::Detect);
-    Events::PlayerUndetectVehicle += Handler(this, &EventCounts::Undetect);
-    Events::PlayerGetInVehicle += Handler(this, &EventCounts::GetIn);
-    Events::PlayerGetOutVehicle += Handler(this, &EventCounts::GetOut);
-  }
-  ~EventCounts() {
-    Events::PlayerDetectVehicle -= Handler(this, &EventCounts::Detect);
-    Events::PlayerUndetectVehicle -= Handler(this, &EventCounts::Undetect);
-    Events::PlayerGetInVehicle -= Handler(this, &EventCounts::GetIn);
-    Events::PlayerGetOutVehicle -= Handler(this, &EventCounts::GetOut);
+    subscriptions.Add(Events::PlayerDetectVehicle, this, &EventCounts::Detect);
+    subscriptions.Add(Events::PlayerUndetectVehicle, this, &EventCounts::Undetect);
+    subscriptions.Add(Events::PlayerGetInVehicle, this, &EventCounts::GetIn);
+    subscriptions.Add(Events::PlayerGetOutVehicle, this, &EventCounts::GetOut);
   }
   void Detect() { ++detect; }
   void Undetect() { ++undetect; }
