@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Base.h"
 #include "game/core/DelayRoutine.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Corvid::Base;
@@ -36,9 +37,7 @@ struct BaseFixture : ::testing::Test {
     if (isUi) g->Layer = LayerMask::NameToLayer("UI");
     return g->AddComponent<Host>();
   }
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
-  }
+  void Frames(int n, float dt = 0.1f) { engine::test::StepFrames(engine, n, dt); }
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIScreen.h"
+#include "tests/support/FrameSteps.h"
 
 namespace coretest {
 
@@ -57,9 +58,7 @@ struct CanvasFixture {
     inFrame->next = std::move(call);
     engine.Frame(dt);
   }
-  void Frames(int n, float dt = 1 / 60.0f) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
-  }
+  void Frames(int n, float dt = 1 / 60.0f) { engine::test::StepFrames(engine, n, dt); }
   std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/vehicles/Helicopter.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Corvid::Events;
@@ -39,9 +40,7 @@ struct HelicopterFixture : ::testing::Test {
     if (spoil) spoil(helicopter->points);
     engine.EndConstruction();
   }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s / Dt + 0.5f); ++i) engine.Frame(Dt);
-  }
+  void Seconds(float s) { engine::test::StepSeconds(engine, s, Dt); }
   Vector3 Position() const { return object->transform()->Position(); }
   float Yaw() const { return object->transform()->EulerAngles().y; }
 };

@@ -10,6 +10,7 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/vehicles/PlayerVehicleAbility.h"
 #include "game/vehicles/VehicleDetection.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Corvid::Events;
@@ -84,9 +85,7 @@ struct AbilityFixture : ::testing::Test {
     engine.EndConstruction();
     Events::SceneLoaded.Call();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(Dt);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, Dt); }
   void LookAtCar() {
     camera->LookAt(car.shell->transform()->Position());
     Frames(1);

@@ -7,6 +7,7 @@
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/PlayerBehaviour.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Warden::InputController;
@@ -25,9 +26,7 @@ struct Prefabs : ::testing::Test {
     floor->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
   }
   ~Prefabs() override { Warden::test::ResetInput(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(Dt);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, Dt); }
 };
 
 TEST_F(Prefabs, EachVehicleHasFourWheelsSeatAndStandAndDrivesForward) {

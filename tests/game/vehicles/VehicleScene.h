@@ -1,6 +1,6 @@
 #pragma once
 // A floor and a small hand-built car (body box, four wheel colliders, seat and stand points)
-// whose geometry tests can reason about, and a check that no event keeps a subscriber.
+// whose geometry tests can reason about; with the shared event-leak check and input reset.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,24 +16,10 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleHP.h"
 #include "game/vehicles/WheelDrive.h"
+#include "tests/support/EventLeakCheck.h"
+#include "tests/support/InputReset.h"
 
 namespace Warden::test {
-
-/// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
-
-inline void ResetInput() {
-  InputController::SetVerticalMovement(0);
-  InputController::SetHorizontalMovement(0);
-  InputController::SetVerticalRotation(0);
-  InputController::SetHorizontalRotation(0);
-  InputController::SetIsRun(false);
-  InputController::SetIsBrakePressed(false);
-}
 
 /// The car's parts. Its root stands at the given point; it faces +Z.
 struct TestCar {

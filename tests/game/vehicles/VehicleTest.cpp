@@ -3,6 +3,7 @@
 
 #include "VehicleScene.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Corvid::Events;
@@ -27,9 +28,7 @@ struct VehicleFixture : ::testing::Test {
     Frames(1);
   }
   ~VehicleFixture() override { Warden::test::ResetInput(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(Dt);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, Dt); }
 };
 
 TEST_F(VehicleFixture, ParkedUntilThePlayerGetsInAndComputesNothingWhileOut) {
