@@ -30,6 +30,8 @@ std::string UsageText() {
          "  --scene NAME        start in menu, city, desert, dockyard or snow\n"
          "  --level N           with a map scene: play mission N (1..5)\n"
          "  --autoplay          a bot plays the mission through the normal input layer\n"
+         "  --skill NAME        the bot's limits: expert (default, knows everything) or human\n"
+         "                      (sees only the screen and the radar, reacts and aims like a person)\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
          "  --prefs FILE        saved progress file (default $XDG_DATA_HOME/warden/prefs.sqlite3)\n"
          "  --offline           behave as if no network were reachable\n"
@@ -91,6 +93,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.seed = static_cast<unsigned>(n);
+    } else if (a == "--skill") {
+      if (!value(v)) return r;
+      if (v != "expert" && v != "human") {
+        r.error = "--skill expects expert or human, not '" + v + "'";
+        return r;
+      }
+      o.skill = v;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
     } else if (a == "--prefs") {

@@ -12,6 +12,7 @@ struct AppOptions {
   std::string scene;        ///< "", "menu", "city", "desert", "dockyard" or "snow"
   std::optional<int> level; ///< 1..5 as a player counts them
   bool autoplay = false;
+  std::string skill = "expert";  ///< the bot's limits: "expert" or "human"
   std::string screenshot;
   std::string prefs;
   bool offline = false;

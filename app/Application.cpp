@@ -54,6 +54,8 @@ engine::Ref<Warden::AutoplayBot> Application::StartBot(engine::Engine& engine) c
   // Without --level the mission is the stored one, which SaveMissionChoice left untouched.
   bot->Level = _options.level ? *_options.level : engine::PreferenceStore::Current().GetInt("CurLevel") + 1;
   bot->TimeLimit = Warden::AutoplayBot::TimeLimitOf(bot->Level);
+  bot->Skill = _options.skill == "human" ? Warden::BotSkill::Human : Warden::BotSkill::Expert;
+  bot->Seed = _options.seed.value_or(0);
   return bot;
 }
 

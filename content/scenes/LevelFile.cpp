@@ -125,6 +125,12 @@ bool ReadRides(const DataField& rides, const LevelSettings& level) {
   return true;
 }
 
+// How hard the level's soldiers fight, as factors on their own settings.
+void ReadEnemyFire(const DataField& fire, LevelSettings& level) {
+  level.enemyIntervalScale = fire["intervalScale"].FloatOr(1, 0.05f, 100, "a factor from 0.05 to 100");
+  level.enemyAimFreezeScale = fire["aimFreezeScale"].FloatOr(1, 0, 100, "a factor from 0 to 100");
+}
+
 void ReadLevel(const DataField& v, LevelSettings& level) {
   if (!v.IsObject()) return v.Fail("an object");
   // The route first: whatever rides needs the helicopter.
@@ -135,6 +141,7 @@ void ReadLevel(const DataField& v, LevelSettings& level) {
     level.yaw = Yaw(start["yaw"]);
     level.startRides = ReadRides(start["rides"], level);
   }
+  ReadEnemyFire(v["enemyFire"], level);
   v["blocks"].Each(kMaxBlocks, [&](const DataField& b) {
     BlockSettings block;
     if (b["kind"].Present()) block.kind = b["kind"].OneOf({"cover", "landmark", "wall"});

@@ -77,6 +77,9 @@ struct LevelSettings {
   std::vector<PlacedSettings> pickups;
   /// "_Vehicles/Car" or "_Vehicles/Jeep", standing on the ground (y is 0).
   std::vector<PlacedSettings> vehicles;
+  /// "enemyFire": factors on every soldier's fire interval and aim freeze in this level.
+  float enemyIntervalScale = 1;
+  float enemyAimFreezeScale = 1;
   /// The helicopter's flight; empty for none, else at least two stops.
   std::vector<HelicopterRoute::Stop> helicopter;
 };

@@ -34,6 +34,7 @@
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
+#include "game/opponents/EnemyFireTuning.h"
 #include "game/opponents/EnemyGenerator.h"
 #include "game/opponents/LevelNavMesh.h"
 #include "game/player/MainCamera.h"
@@ -174,6 +175,9 @@ void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* groun
   }
   // Last, so the mesh it builds when the level is switched on sees every block.
   root->AddComponent<Warden::LevelNavMesh>()->ground = ground;
+  auto* fire = root->AddComponent<Warden::EnemyFireTuning>();
+  fire->intervalScale = level.enemyIntervalScale;
+  fire->aimFreezeScale = level.enemyAimFreezeScale;
   PlaceOpponents(e, level, root->transform());
   Transform* platform = PlaceHelicopter(e, level, root->transform());
   PlacePickups(e, level, root->transform(), platform);

@@ -70,7 +70,7 @@ void EffectSounds::All() {
                     BulletShellFall, DryGunShot,
                     PanelMove,       ZombieAttack,
                     ZombieHit,       TextType,
-                    TextType2})
+                    TextType2,       BulletPass})
     make();
 }
 
@@ -156,6 +156,10 @@ CONTENT_EFFECT(ZombieHit,
                    {{Filtered(Make(Waveform::Noise, 22050, 0, 0.06f, 0.1f), FilterType::LowPass, 900)},
                     {Make(Waveform::Sine, 140, 60, 0.1f, 0.06f), 0, 0.5f},
                     {Filtered(Make(Waveform::Noise, 22050, 0, 0.04f, 0.06f), FilterType::BandPass, 1000), 0, 0.9f}}))
+CONTENT_EFFECT(BulletPass,
+               Mix("BulletPass", C::Impacts,
+                   {{Filtered(Make(Waveform::Noise, 22050, 0, 0.02f, 0.14f, 0.6f), FilterType::HighPass, 2200)},
+                    {Make(Waveform::Sine, 2600, 700, 0.01f, 0.12f, 0.25f)}}))
 CONTENT_EFFECT(TextType,
                Mix("TextType", C::Ticks,
                    {{Filtered(Make(Waveform::Noise, 22050, 0, 0.012f, 0.015f), FilterType::HighPass, 2000)}}, 0.15f))

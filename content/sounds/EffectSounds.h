@@ -30,6 +30,8 @@ class EffectSounds {
   static engine::AudioClipPtr DryGunShot();
   static engine::AudioClipPtr PanelMove();
   static engine::AudioClipPtr ZombieAttack();
+  /// An enemy bullet flying past close by: a short hiss that falls in pitch.
+  static engine::AudioClipPtr BulletPass();
   static engine::AudioClipPtr ZombieHit();
   static engine::AudioClipPtr TextType();
   static engine::AudioClipPtr TextType2();

@@ -31,6 +31,7 @@ void SoundBank::Equip(Warden::SoundManager& m) {
   m.dryGunShotSound = E::DryGunShot();
   m.panelMoveSound = E::PanelMove();
   m.zombieAttackSound = E::ZombieAttack();
+  m.bulletPassSound = E::BulletPass();
   m.zombieHitSound = E::ZombieHit();
   m.textTypeSound = E::TextType();
   m.textType2Sound = E::TextType2();

@@ -24,6 +24,7 @@
 #include "game/opponents/MedKit.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/opponents/ZombieDamagableHead.h"
+#include "game/player/EnemyBullet.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
@@ -95,11 +96,20 @@ void AutoplayBot::Awake() {
   _input = std::make_unique<BotInput>(GetEngine().GetService<engine::Input>().Feed());
   Events::GameCompleted += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
   Events::GameFinished += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+  Events::PlayerBulletHit += Corvid::Handler(this, &AutoplayBot::OnPlayerBulletHit);
 }
 
 void AutoplayBot::OnDestroy() {
   Events::GameCompleted -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
   Events::GameFinished -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
+  Events::PlayerBulletHit -= Corvid::Handler(this, &AutoplayBot::OnPlayerBulletHit);
+}
+
+// The damage-direction marker tells a person who hit him, even from behind.
+void AutoplayBot::OnPlayerBulletHit(EnemyBullet* bullet) {
+  if (!bullet || !bullet->MasterOfBullet) return;
+  std::erase_if(_hitBy, [&](const auto& h) { return !h.first || h.first == bullet->MasterOfBullet; });
+  _hitBy.emplace_back(bullet->MasterOfBullet, MissionTime());
 }
 
 // Both events are raised just before the payout resets the counters: take them now.
@@ -117,6 +127,7 @@ bool AutoplayBot::MissionStarted() {
   if (!manager || !PlayerBehaviour::GetInstance()) return false;
   _mission = manager->gameObject();
   _startedAt = GetTime().Elapsed();
+  _startedUnscaled = GetTime().UnscaledElapsed();
   _stuckCheckAt = 0;
   _coinsBefore = engine::PreferenceStore::Current().GetInt("totalCoins");
   engine::Scene* scene = manager->gameObject()->GetScene();
@@ -126,6 +137,10 @@ bool AutoplayBot::MissionStarted() {
   auto* scheme = GetEngine().FindObjectOfType<DesktopInput>();
   if (!scheme) engine::Log::Warning("autoplay: the mission has no desktop input; the bot's keys reach nothing");
   _scheme = scheme;
+  if (IsHuman()) {
+    _hand = std::make_unique<HumanHand>(Seed);
+    _sight = std::make_unique<HumanSight>(Seed + 1);
+  }
   return true;
 }
 
@@ -141,7 +156,9 @@ void AutoplayBot::Update() {
     if (MissionTime() - _endedAt > PayoutWait) Finish(won);
     return;
   }
-  if (MissionTime() > TimeLimit) return GiveUp();
+  // A frozen clock (the out-of-ammunition offer stops time) ends the run on the real one.
+  if (MissionTime() > TimeLimit || GetTime().UnscaledElapsed() - _startedUnscaled > TimeLimit + PayoutWait)
+    return GiveUp();
   Play(*player);
 }
 
@@ -188,13 +205,18 @@ void AutoplayBot::Play(PlayerBehaviour& player) {
   const bool watch = target && (target->visible || target->distance < WatchDistance);
   if (watch) {
     const Vector3 eye = camera->transform()->Position();
-    const Vector3 wanted = _lead.Aim(*target->transform, target->aimPoint, eye, now) - eye;
+    const Vector3 wanted =
+        (target->visible ? _lead.Aim(*target->transform, target->aimPoint, eye, now) : target->aimPoint) - eye;
+    if (_hand && _aimedAt != target->transform) _hand->NewTarget(now);
+    _aimedAt = target->transform;
     LookAt(wanted);
     // A running target is shot at where it will be, so the crosshair is ahead of it.
     const bool leading = (glm::length(Flat(_lead.Velocity())) > LeadSpeed || target->distance < CloseRange) &&
                          OnLead(camera->transform()->Forward(), wanted);
-    fire = target->visible && !needAmmo && target->distance <= FireDistance && GunInHands(player) &&
-           (CrosshairOnOpponent(player) || leading);
+    // A person presses when the view is where he means to aim, which is a degree or two off.
+    const bool onAim =
+        _hand ? _hand->Settled(camera->transform()->Forward(), wanted) : CrosshairOnOpponent(player) || leading;
+    fire = target->visible && !needAmmo && target->distance <= FireDistance && GunInHands(player) && onAim;
   }
   bool run = false;
   const Vector3 move = ChooseMove(player, target, needAmmo, now, run);
@@ -207,7 +229,7 @@ Vector3 AutoplayBot::ChooseMove(const PlayerBehaviour& player, const std::option
                                 double now, bool& run) {
   const Vector3 at = player.transform()->Position();
   if (target && target->zombie && target->distance < ZombieKeepAway)
-    return glm::normalize(Flat(at - target->transform->Position()) + Vector3(0.001f, 0, 0));
+    return glm::normalize(Flat(at - target->feet) + Vector3(0.001f, 0, 0));
   const std::vector<Vector3> shooters = ShooterEyes(player);
   // One at arm's length is shot, not run from: turning away only gives it the back.
   const bool pointBlank = target && target->visible && target->distance < CloseRange;
@@ -222,7 +244,7 @@ Vector3 AutoplayBot::ChooseMove(const PlayerBehaviour& player, const std::option
     return _navigator->Steer(at, *supply, now, 0.2f);
   }
   if (!target) return Vector3(0);
-  const Vector3 feet = target->transform->Position();
+  const Vector3 feet = target->feet;
   if (!target->visible) {
     run = target->distance > EngageDistance;
     return _navigator->Steer(at, feet, now);
@@ -260,16 +282,27 @@ std::optional<Vector3> AutoplayBot::TakeCover(const PlayerBehaviour& player, con
 std::vector<Vector3> AutoplayBot::ShooterEyes(const PlayerBehaviour& player) const {
   std::vector<Vector3> eyes;
   if (!_cover) return eyes;
+  const double now = MissionTime();
   for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>()) {
     if (!enemy->IsAlive() || !IsShooting(*enemy->transform())) continue;
+    // A person knows of the shooters he sees, by their flashes, and of those that just hit him.
+    if (IsHuman()) {
+      const bool seen = std::find(_seenNow.begin(), _seenNow.end(), enemy->transform()) != _seenNow.end();
+      const bool hit = std::any_of(_hitBy.begin(), _hitBy.end(), [&](const auto& h) {
+        return h.first == enemy->transform() && now - h.second < HitMemorySeconds;
+      });
+      if (!seen && !hit) continue;
+    }
     const Vector3 head = AimPointOf<EnemyDamagableHead>(*enemy->transform());
     if (!_cover->Hidden(head, player.transform()->Position())) eyes.push_back(head);
   }
   return eyes;
 }
 
-std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehaviour& player) const {
+std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehaviour& player) {
   const Vector3 at = player.transform()->Position();
+  const double now = MissionTime();
+  _seenNow.clear();
   std::optional<Target> best;
   float bestScore = std::numeric_limits<float>::max();
   auto consider = [&](engine::Transform* t, bool zombie) {
@@ -278,7 +311,8 @@ std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehavio
     const Vector3 aim = distance < CloseRange ? t->Position() + Vector3(0, ChestHeight, 0)
                         : zombie              ? AimPointOf<ZombieDamagableHead>(*t)
                                               : AimPointOf<EnemyDamagableHead>(*t);
-    Target c{t, aim, zombie, CanSee(player, aim, *t), distance};
+    Target c{t, t->Position(), aim, zombie, CanSee(player, aim, *t), distance};
+    if (IsHuman()) Perceive(player, c, now);
     const bool shooting = !zombie && c.visible && IsShooting(*t);
     const float score = c.distance + (c.visible ? 0 : UnseenPenalty) - (shooting ? ShooterBonus : 0);
     if (score < bestScore) {
@@ -291,6 +325,36 @@ std::optional<AutoplayBot::Target> AutoplayBot::ChooseTarget(const PlayerBehavio
   for (ZombieBehaviour* zombie : GetEngine().FindObjectsOfType<ZombieBehaviour>())
     if (zombie->IsAlive()) consider(zombie->transform(), true);
   return best;
+}
+
+// Seen on the screen (after the reaction time), else where it was last seen, else where the radar
+// draws it: at its bearing, and on the rim when it is beyond the radar's range.
+void AutoplayBot::Perceive(const PlayerBehaviour& player, Target& c, double now) {
+  const engine::Camera* camera = MainCamera::Find(GetEngine());
+  const bool onScreen = c.visible && camera && OnScreen(*camera->transform(), c.aimPoint);
+  const HumanSight::Known known = _sight->Look(*c.transform, onScreen, c.feet, now);
+  if (onScreen) _seenNow.push_back(c.transform);
+  c.visible = known.seen;
+  if (c.visible) return;
+  const Vector3 at = player.transform()->Position();
+  if (known.lastSeen) {
+    c.feet = *known.lastSeen;
+  } else {
+    const Vector3 offset = c.feet - at;
+    const float d = glm::length(offset);
+    if (d > RadarRange) c.feet = at + offset * (RadarRange / d);
+  }
+  c.aimPoint = c.feet + Vector3(0, ChestHeight, 0);
+  c.distance = FlatDistance(at, c.feet);
+}
+
+// The picture of the main camera: 60° high, 16:9 wide.
+bool AutoplayBot::OnScreen(const engine::Transform& camera, const Vector3& point) {
+  constexpr float HalfHeight = 30, Aspect = 16.0f / 9;
+  static const float HalfWidth = glm::degrees(std::atan(std::tan(glm::radians(HalfHeight)) * Aspect));
+  const Vector3 toward = point - camera.Position();
+  return std::abs(BotAim::YawError(camera.Forward(), toward)) <= HalfWidth &&
+         std::abs(BotAim::PitchError(camera.Forward(), toward)) <= HalfHeight;
 }
 
 bool AutoplayBot::CanSee(const PlayerBehaviour& player, const Vector3& point, const engine::Transform& target) const {
@@ -416,8 +480,10 @@ void AutoplayBot::LookAt(const Vector3& direction) {
   if (!camera || glm::length(direction) < 1e-4f) return;
   const DesktopInput* scheme = _scheme.Get();
   if (!scheme) return;
-  _input->Look(BotAim::MouseDelta(camera->transform()->Forward(), direction, GetTime().DeltaTime(),
-                                  scheme->LookDegreesPerPixel()));
+  const Vector3 forward = camera->transform()->Forward();
+  const float dt = GetTime().DeltaTime();
+  _input->Look(_hand ? _hand->MouseDelta(forward, direction, dt, MissionTime(), scheme->LookDegreesPerPixel())
+                     : BotAim::MouseDelta(forward, direction, dt, scheme->LookDegreesPerPixel()));
 }
 
 void AutoplayBot::Walk(const PlayerBehaviour& player, const Vector3& direction, bool run) {

@@ -2,6 +2,7 @@
 // A bot that plays one mission through the desktop input scheme: it reads the world (opponents,
 // pickups, the navigation mesh, its own soldier) to decide, and acts only through the engine's
 // input feed. It ends the run with the mission's one-line summary on standard output.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,24 @@
 #include "game/autoplay/BotInput.h"
 #include "game/autoplay/BotLead.h"
 #include "game/autoplay/BotNavigator.h"
+#include "game/autoplay/HumanHand.h"
+#include "game/autoplay/HumanSight.h"
 #include "game/autoplay/MissionSummary.h"
 
 namespace Warden {
 
 class DesktopInput;
+class EnemyBullet;
 class PlayerBehaviour;
+
+/// How much the bot knows and how well it aims.
+enum class BotSkill {
+  /// Knows where every opponent is and turns straight onto it.
+  Expert,
+  /// A person's limits: only what the screen and the radar show, a reaction time, a hand on a
+  /// mouse that overshoots and is a degree or two off, and a memory that fades.
+  Human,
+};
 
 class AutoplayBot : public engine::Behaviour {
  public:
@@ -44,6 +57,14 @@ class AutoplayBot : public engine::Behaviour {
   int Level = 1;
   /// Game seconds the mission may take before the bot gives up with "lost".
   float TimeLimit = 180;
+  /// The bot's limits; set before its first frame.
+  BotSkill Skill = BotSkill::Expert;
+  /// Seed of a human bot's reaction times and aim errors.
+  std::uint32_t Seed = 0;
+  /// Beyond this distance a human bot sees an opponent on the rim of the radar only, metres.
+  static constexpr float RadarRange = 50;
+  /// A soldier whose bullet hit the bot this recently counts as shooting at it, seconds.
+  static constexpr double HitMemorySeconds = 1.5;
 
   /// Whether the summary has been printed.
   bool IsFinished() const { return _summary.has_value(); }
@@ -64,6 +85,7 @@ class AutoplayBot : public engine::Behaviour {
  private:
   struct Target {
     engine::Transform* transform = nullptr;
+    engine::Vector3 feet{0};      ///< where the bot believes it stands (world)
     engine::Vector3 aimPoint{0};  ///< where the bot shoots at it (world)
     bool zombie = false;
     bool visible = false;
@@ -71,6 +93,12 @@ class AutoplayBot : public engine::Behaviour {
   };
 
   void OnPaidOut();
+  void OnPlayerBulletHit(EnemyBullet* bullet);
+  bool IsHuman() const { return Skill == BotSkill::Human; }
+  /// What a human bot knows of `opponent`: seen, remembered or on the radar; fills `c`.
+  void Perceive(const PlayerBehaviour& player, Target& c, double now);
+  /// Whether `point` lies within the camera's picture.
+  static bool OnScreen(const engine::Transform& camera, const engine::Vector3& point);
   bool MissionStarted();
   /// Notes when the mission ended and the health left then; the first call counts.
   void MarkEnd();
@@ -84,7 +112,7 @@ class AutoplayBot : public engine::Behaviour {
                                            double now);
   /// Eye points of the soldiers shooting at the bot that have its body in sight.
   std::vector<engine::Vector3> ShooterEyes(const PlayerBehaviour& player) const;
-  std::optional<Target> ChooseTarget(const PlayerBehaviour& player) const;
+  std::optional<Target> ChooseTarget(const PlayerBehaviour& player);
   bool CanSee(const PlayerBehaviour& player, const engine::Vector3& point, const engine::Transform& target) const;
   bool CrosshairOnOpponent(const PlayerBehaviour& player) const;
   static bool GunInHands(const PlayerBehaviour& player);
@@ -111,12 +139,18 @@ class AutoplayBot : public engine::Behaviour {
   std::unique_ptr<BotNavigator> _navigator;
   BotLead _lead;
   std::unique_ptr<BotCover> _cover;
+  std::unique_ptr<HumanHand> _hand;
+  std::unique_ptr<HumanSight> _sight;
+  engine::Ref<engine::Transform> _aimedAt;                                // whom the hand last aimed at
+  std::vector<engine::Transform*> _seenNow;                               // opponents a human bot sees this frame
+  std::vector<std::pair<engine::Ref<engine::Transform>, double>> _hitBy;  // shooters and when they hit
   std::optional<engine::Vector3> _coverPoint;
   double _coverUntil = -1;
   double _coverSearchAt = -1;
   engine::Ref<engine::GameObject> _mission;  // the scene's mission controller, once seen
   engine::Ref<DesktopInput> _scheme;         // whose key bindings the bot presses
   double _startedAt = 0;
+  double _startedUnscaled = 0;
   double _endedAt = -1;  // when the mission was won or lost
   float _healthAtEnd = 0;
   double _lastReload = -1e9;

@@ -53,6 +53,8 @@ void SoundManager::Play(ClipName clip) {
     case C::VictoryMusic: return PlayMusic(victoryMusic, false, 1);
     case C::DefeatPanelMusic: return PlayMusic(defeatPanelMusic, true, 0.5f);
     case C::VictoryPanelMusic: return PlayMusic(victoryPanelMusic, true, 0.5f);
+    case C::BulletPassSound:
+      return PlaySound(bulletPassSound, 0.8f);
   }
 }
 

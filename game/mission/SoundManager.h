@@ -51,6 +51,7 @@ class SoundManager : public Corvid::Base {
     VictoryMusic = 31,
     DefeatPanelMusic = 32,
     VictoryPanelMusic = 33,
+    BulletPassSound = 34,
   };
 
   /// The scene's registered manager; reads as null when there is none or its object is gone.
@@ -67,11 +68,11 @@ class SoundManager : public Corvid::Base {
   engine::Ref<engine::AudioSource> musicSource;
 
   // One recording per clip; a missing one plays nothing.
-  engine::AudioClipPtr clickBtnSound, closeBtnSound, startBtnSound, countingCoinSound, headshotSound,
-      enemyKilledSound, playerDeathSound, lootPickUpSound, healthPickUpSound, panelEnableSound, lowHPSound,
-      outOfAmmoSound, missionStartSound, missionAccompSound, headShotSoundEffect, enemyKilledSoundEffect,
-      bulletShellFallSound, dryGunShotSound, panelMoveSound, zombieAttackSound, zombieHitSound, textTypeSound,
-      textType2Sound;
+  engine::AudioClipPtr clickBtnSound, closeBtnSound, startBtnSound, countingCoinSound, headshotSound, enemyKilledSound,
+      playerDeathSound, lootPickUpSound, healthPickUpSound, panelEnableSound, lowHPSound, outOfAmmoSound,
+      missionStartSound, missionAccompSound, headShotSoundEffect, enemyKilledSoundEffect, bulletShellFallSound,
+      dryGunShotSound, panelMoveSound, zombieAttackSound, zombieHitSound, textTypeSound, textType2Sound,
+      bulletPassSound;
   engine::AudioClipPtr landingScreenMusic, dockyardBGMusic, cityBGMusic, desertBGMusic, mountainBGMusic,
       loadingBGMusic, gunSelectionBGMusic, playerSelectionBGMusic, defeatMusic, victoryMusic, defeatPanelMusic,
       victoryPanelMusic;

@@ -5,8 +5,8 @@
 using warden::app::ParseOptions;
 
 TEST(AppOptions, ParsesEveryFlag) {
-  auto r = ParseOptions({"--headless", "--frames", "12", "--scene", "desert", "--level", "3", "--autoplay",
-                         "--prefs", "/tmp/p.sqlite3", "--offline", "--touch", "--seed", "42"});
+  auto r = ParseOptions({"--headless", "--frames", "12", "--scene", "desert", "--level", "3", "--autoplay", "--prefs",
+                         "/tmp/p.sqlite3", "--offline", "--touch", "--seed", "42", "--skill", "human"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 12);
@@ -17,6 +17,8 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_TRUE(r.options.offline);
   EXPECT_TRUE(r.options.touch);
   EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.skill, "human");
+  EXPECT_EQ(ParseOptions({"--autoplay"}).options.skill, "expert") << "the bot knows everything unless told";
 }
 
 TEST(AppOptions, BadInputNamesWhatWasWrong) {
@@ -36,6 +38,7 @@ TEST(AppOptions, BadInputNamesWhatWasWrong) {
       {{"--seed", "99999999999"}, "--seed expects"},
       {{"--prefs", "--offline"}, "--prefs needs a value"},
       {{"--prefs", ""}, "--prefs expects the name of a file, not ''"},
+      {{"--skill", "pro"}, "--skill expects expert or human, not 'pro'"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

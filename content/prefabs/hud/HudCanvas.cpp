@@ -17,6 +17,7 @@
 #include "game/core/CanvasManager.h"
 #include "game/hud/EnemyHeadshot.h"
 #include "game/hud/EnemyKilledVFX.h"
+#include "game/hud/HitConfirmMarker.h"
 #include "game/hud/MinimapCamera.h"
 #include "game/hud/PlayerBulletsCount.h"
 #include "game/hud/PlayerCrosshair.h"
@@ -81,6 +82,17 @@ void BuildCrosshair(Engine& e, Transform* canvas) {
   crosshair->peacefulCrosshair = Cross(e, g->transform(), "Peaceful", {1, 1, 1, 0.9f});
   crosshair->enemyCrosshair = Cross(e, g->transform(), "Enemy", {1, 0.2f, 0.15f, 1});
   crosshair->enemyCrosshair->gameObject()->SetActive(false);
+}
+
+// Four short diagonal strokes round the crosshair, flashed on each hit the player lands.
+void BuildHitConfirm(Engine& e, Transform* canvas) {
+  GameObject* g = K::Rect(e, "HitConfirmMarker", canvas, kCentre, {0, 0}, {0, 0});
+  auto* confirm = g->AddComponent<Warden::HitConfirmMarker>();
+  Image* root = Flat(e, "Marker", g->transform(), kCentre, {0, 0}, {0, 0}, confirm->hitColor);
+  root->transform()->SetLocalEulerAngles({0, 0, 45});
+  const Vector2 strokes[][2] = {{{0, 16}, {3, 10}}, {{0, -16}, {3, 10}}, {{16, 0}, {10, 3}}, {{-16, 0}, {10, 3}}};
+  for (const auto& s : strokes) Flat(e, "Stroke", root->transform(), kCentre, s[0], s[1], confirm->hitColor);
+  confirm->marker = root;
 }
 
 void BuildHitMarkers(Engine& e, Transform* canvas) {
@@ -183,6 +195,7 @@ void Build(GameObject& root, bool touch) {
   if (touch) TouchControls::BuildLookPad(e, c);
   BuildHitMarkers(e, c);
   BuildCrosshair(e, c);
+  BuildHitConfirm(e, c);
   BuildHealth(e, c);
   BuildRadar(e, root, c);
   BuildAmmo(e, c, touch);

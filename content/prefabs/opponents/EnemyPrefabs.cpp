@@ -1,5 +1,6 @@
 // The enemy soldiers "_Enemies/Rifleman", "_Enemies/Strafer", "_Enemies/Ragdoll" and
-// "_Enemies/Gunner" (the last three carry loot), and their bullet "_Enemies/EnemyBullet".
+// "_Enemies/Gunner" (the last three carry loot), and their bullets: "_Enemies/EnemyBullet" and one
+// per kind of gun ("_Enemies/Bullets/Rifle" …).
 #include <string>
 
 #include "content/Registration.h"
@@ -47,31 +48,51 @@ constexpr const char* ChestPath = "Hips/Spine/Chest";
 
 enum class Loot { None, MedKit, Ammo, Weapon };
 
+// How a kind of soldier fights: what makes its fire fair. Every enemy bullet takes 5 of the
+// player's 100, so the rate sets how fast a player standing in the open is worn down; the aim
+// freeze and the bullet's flight time set how far a moving player is from where the shot goes.
+struct FireSettings {
+  /// Seconds between two shots.
+  float shootFrequency = 0.3f;
+  /// Seconds before each shot in which the aim stands still.
+  float timeBeforeShot = 0.1f;
+  /// The bullet template (its speed and look).
+  const char* bullet = "_Enemies/EnemyBullet";
+  /// Starts shooting at or inside, and chases at or beyond, metres.
+  float innerAttackRadius = 35, outerAttackRadius = 40;
+  /// View cone half-angle, degrees.
+  float fov = 80;
+};
+
 struct SoldierKind {
   SoldierLook look;
+  FireSettings fire;
   Warden::AttackMotion motion = Warden::AttackMotion::None;
   bool ragdoll = false;
   Loot loot = Loot::None;
 };
 
-void BuildBullet(GameObject& root) {
+// A bright streak, long enough to read as a tracer where it passes: the player sees where the
+// fire comes from and which way to move.
+void BuildBullet(GameObject& root, float speed, float length) {
   WeaponModels::Show(
-      root, "Enemy bullet",
-      [] {
+      root, "Enemy bullet " + std::to_string(length),
+      [length] {
         ModelBuilder b;
-        b.Add(*MeshPrimitives::Box({0.02f, 0.02f, 0.3f}), Vector3(0), Color(1, 0.5f, 0.3f));
+        b.Add(*MeshPrimitives::Box({0.035f, 0.035f, length}), Vector3(0, 0, -length / 2), Color(1, 0.75f, 0.35f));
         return b.Build();
       },
       true);
   auto* bullet = root.AddComponent<Warden::EnemyBullet>();
-  bullet->speed = 80;
-  bullet->lifeTime = 2;
+  bullet->speed = speed;
+  // Far enough for the longest attack radius.
+  bullet->lifeTime = 60 / speed;
   // Soldiers never hit themselves or each other: their capsules and hit boxes are skipped.
   bullet->hitLayers =
       engine::LayerMask(~engine::LayerMask::GetMask({Warden::Layers::EnemyDamagable, "Ignore Raycast", "UI"}).value);
 }
 
-Warden::EnemyWeapon* AddWeapon(GameObject& root) {
+Warden::EnemyWeapon* AddWeapon(GameObject& root, const FireSettings& fire) {
   const WeaponDesign& rifle = WeaponCatalog::All()[1];
   engine::Transform* chest = root.transform()->Find(ChestPath);
   WARDEN_CHECK_OR_RETURN(chest, "Content", "the soldier's figure has no chest bone", nullptr);
@@ -84,10 +105,8 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root) {
     return b.Build();
   });
   auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
-  // Every enemy bullet takes 5 of the player's 100: at the default rate a soldier who sees a
-  // player just arrived at a level's start has him down in three seconds, before he can look round.
-  weapon->ShootFrequency = 0.3f;
-  weapon->BulletTemplate = engine::PrefabRegistry::Find(BulletPath);
+  weapon->ShootFrequency = fire.shootFrequency;
+  weapon->BulletTemplate = engine::PrefabRegistry::Find(fire.bullet);
   weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();
   auto* sound = gun->AddComponent<engine::AudioSource>();
   sound->SetPlayOnAwake(false);
@@ -159,7 +178,11 @@ void BuildSoldier(GameObject& root, const SoldierKind& kind) {
   enemy->VisionSettings.VisionPosition = OpponentBody::AddEye(root);
   enemy->VisionSettings.VisionLayers =
       engine::LayerMask(engine::LayerMask::GetMask({"Default", Warden::Layers::Player, Warden::Layers::Vehicle}).value);
-  enemy->WeaponSettings.Weapon = AddWeapon(root);
+  enemy->VisionSettings.fov = kind.fire.fov;
+  enemy->WeaponSettings.Weapon = AddWeapon(root, kind.fire);
+  enemy->WeaponSettings.TimeBeforeShot = kind.fire.timeBeforeShot;
+  enemy->InnerAttackRadius = kind.fire.innerAttackRadius;
+  enemy->OuterAttackRadius = kind.fire.outerAttackRadius;
   enemy->SettingsIK.Spine = root.transform()->Find("Hips/Spine");
   enemy->AI_Behaviour.AttackMotion = kind.motion;
   enemy->DeathSettings.IsRagdolled = kind.ragdoll;
@@ -180,7 +203,9 @@ const SoldierKind Rifleman{{{0.42f, 0.4f, 0.3f},
                             {0.3f, 0.3f, 0.25f},
                             false,
                             false,
-                            false}};
+                            false},
+                           // The common soldier: slow, deliberate shots a moving player steps out of.
+                           {0.9f, 0.45f, "_Enemies/Bullets/Rifle"}};
 const SoldierKind Strafer{{{0.2f, 0.22f, 0.26f},
                            {0.15f, 0.16f, 0.2f},
                            {0.1f, 0.1f, 0.12f},
@@ -189,6 +214,8 @@ const SoldierKind Strafer{{{0.2f, 0.22f, 0.26f},
                            false,
                            false,
                            true},
+                          // Steps side to side while it shoots: harder to hit, its own aim no better.
+                          {0.75f, 0.4f, "_Enemies/Bullets/Rifle"},
                           Warden::AttackMotion::Strafe,
                           false,
                           Loot::Ammo};
@@ -200,6 +227,8 @@ const SoldierKind Ragdoll{{{0.5f, 0.3f, 0.25f},
                            true,
                            true,
                            false},
+                          // A marksman: few shots, a short freeze and a fast bullet.
+                          {1.1f, 0.25f, "_Enemies/Bullets/Marksman"},
                           Warden::AttackMotion::None,
                           true,
                           Loot::MedKit};
@@ -211,11 +240,17 @@ const SoldierKind Gunner{{{0.35f, 0.38f, 0.4f},
                           false,
                           true,
                           false},
+                         // A machine gunner: the quickest fire, the one to take cover from.
+                         {0.4f, 0.25f, "_Enemies/Bullets/MachineGun"},
                          Warden::AttackMotion::None,
                          false,
                          Loot::Weapon};
 
-const PrefabRegistration bullet{BulletPath, BuildBullet};
+const PrefabRegistration bullet{BulletPath, [](GameObject& g) { BuildBullet(g, 80, 0.6f); }};
+const PrefabRegistration rifleBullet{"_Enemies/Bullets/Rifle", [](GameObject& g) { BuildBullet(g, 45, 0.9f); }};
+const PrefabRegistration marksmanBullet{"_Enemies/Bullets/Marksman", [](GameObject& g) { BuildBullet(g, 90, 1.2f); }};
+const PrefabRegistration machineGunBullet{"_Enemies/Bullets/MachineGun",
+                                          [](GameObject& g) { BuildBullet(g, 60, 0.9f); }};
 const PrefabRegistration rifleman{"_Enemies/Rifleman", [](GameObject& g) { BuildSoldier(g, Rifleman); }};
 const PrefabRegistration strafer{"_Enemies/Strafer", [](GameObject& g) { BuildSoldier(g, Strafer); }};
 const PrefabRegistration ragdoll{"_Enemies/Ragdoll", [](GameObject& g) { BuildSoldier(g, Ragdoll); }};

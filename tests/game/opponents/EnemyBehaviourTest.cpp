@@ -229,8 +229,10 @@ TEST_F(Soldiers, PlainAttackTurnsTheSpine) {
 TEST_F(Soldiers, AimFreezesTimeBeforeShotBeforeEachShot) {
   EnemyBehaviour* enemy = Soldier();
   EnemyWeapon* weapon = enemy->WeaponSettings.Weapon.Get();
-  weapon->ShootFrequency = 0.14f;  // the gun's own default; the content's soldiers fire slower
-  ASSERT_FLOAT_EQ(enemy->WeaponSettings.TimeBeforeShot, 0.1f);
+  // The record's defaults; the content's soldiers fire slower and freeze longer.
+  weapon->ShootFrequency = 0.14f;
+  ASSERT_FLOAT_EQ(EnemyWeaponSettings().TimeBeforeShot, 0.1f);
+  enemy->WeaponSettings.TimeBeforeShot = 0.1f;
   PlacePlayer({0, 0, 20});
   FramesUntil([&] { return enemy->currentState == enemy->attackState.get(); }, 10);
   auto* attack = enemy->attackState.get();

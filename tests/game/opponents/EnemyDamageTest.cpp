@@ -54,7 +54,7 @@ TEST_F(Damage, TwoFireCallsInOneFrameFireOnceAndTheNextShotWaitsShootFrequency) 
   std::vector<EnemyBullet*> bullets = engine.FindObjectsOfType<EnemyBullet>();
   ASSERT_EQ(bullets.size(), before + 1);
   EXPECT_EQ(bullets.back()->MasterOfBullet.Get(), weapon->transform());
-  const int frames = FramesUntil([&] { return weapon->CanShoot(); }, 30);
+  const int frames = FramesUntil([&] { return weapon->CanShoot(); }, 120);
   EXPECT_NEAR(frames * Dt, weapon->ShootFrequency, 1.5f * Dt);
 }
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,4 +111,23 @@ TEST_F(Bullets, WithTheAimPointAtTheOriginBulletsLeaveAlongTheEmptyFireAngles) {
   w->Fire(engine::Vector3(0, 1.3f, 30));
   const engine::Vector3 towards = glm::normalize(engine::Vector3(0, 1.3f, 30) - w->BulletPosition->Position());
   EXPECT_NEAR(glm::dot(w->BulletPosition->Forward(), towards), 1, 1e-4f);
+}
+
+// A bullet that flies by within reach of the player's ears is heard once; a far one, or one that
+// strikes him, is not.
+TEST_F(Bullets, AnEnemyBulletPassingCloseIsHeardOnce) {
+  const std::vector<float> samples(8000, 0.5f);  // a second long: still playing when checked
+  sounds->bulletPassSound = engine::AudioClip::FromFloat("pass", samples, 1, 8000);
+  const struct {
+    float sideways;
+    bool heard;
+  } cases[] = {{1.5f, true}, {EnemyBullet::NearMissDistance + 1, false}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sideways);
+    sounds->soundSource->Stop();
+    Frames(1);
+    Shoot<EnemyBullet>({c.sideways, 1.2f, -30}, {0, 0, 1}, 200);
+    Frames(30);
+    EXPECT_EQ(sounds->soundSource->IsPlaying(), c.heard);
+  }
 }

@@ -67,7 +67,7 @@ TEST(LevelContent, EveryLevelReadsCleanlyAndHasSoldiersWithTheFirstOneEasy) {
     ASSERT_TRUE(layout) << map;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << map;
     const int first = Soldiers(layout->levels[0]);
-    EXPECT_TRUE(first >= 2 && first <= 3) << map;
+    EXPECT_TRUE(first >= 1 && first <= 2) << map;
     EXPECT_TRUE(layout->levels[0].waves.empty() && layout->levels[0].zombies.empty()) << map;
     for (size_t i = 1; i < layout->levels.size(); ++i)
       EXPECT_GE(Soldiers(layout->levels[i]), Soldiers(layout->levels[i - 1])) << map << " level " << i;
@@ -113,6 +113,8 @@ TEST(LevelContent, BadContentFieldsNameTheFieldAndWhatWasExpected) {
       {soldiers + R"("vehicles": [{"prefab": "_Vehicles/Car", "position": [0, 1, 0]}])",
        "levels[0].vehicles[0].position: expected a point on the ground (y of 0)"},
       {R"("helicopter": [{"position": [0, 10, 0]}])", "levels[0].helicopter: expected an array of at least 2 stops"},
+      {soldiers + R"("enemyFire": {"intervalScale": 0})", "levels[0].enemyFire.intervalScale: expected a factor from 0.05 to 100"},
+      {soldiers + R"("enemyFire": {"aimFreezeScale": -1})", "levels[0].enemyFire.aimFreezeScale: expected a factor from 0 to 100"},
       {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": "slow"}])",
        "levels[0].helicopter[1].moveTime: expected a number of seconds at or above 0"},
       {R"("helicopter": [{"position": [0, 10, 0]}, {"position": [5, 10, 0], "moveTime": -1e300}])",
@@ -161,7 +163,7 @@ TEST_F(LevelScene, CityLevelOnePlacesItsSoldiersAndItsCarStandsOnItsWheels) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   Seconds(3);
   const auto soldiers = engine->FindObjectsOfType<Warden::EnemyBehaviour>();
-  EXPECT_EQ(soldiers.size(), 3u);
+  EXPECT_EQ(soldiers.size(), 2u);
   for (const auto* s : soldiers) EXPECT_EQ(s->transform()->Parent(), engine->Find("Level0")->transform());
   const auto vehicles = engine->FindObjectsOfType<Warden::Vehicle>();
   ASSERT_EQ(vehicles.size(), 1u);
