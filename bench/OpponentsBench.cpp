@@ -31,14 +31,14 @@ void Box(Engine& engine, GameObject& level, const Vector3& at, const Vector3& si
   g->AddComponent<BoxCollider>()->SetSize(size);
 }
 
-// A 200 m square with 60 cover blocks, the player in the middle, 50 soldiers (half of them
-// patrolling), 50 zombies, a player firing away and 100 bullets flying over the field.
+// A 200 m square with 60 cover blocks, the player in the middle, `soldiers` soldiers (half of
+// them patrolling), `zombies` zombies, a player firing away and `bullets` bullets flying over the field.
 struct Battle {
   Engine engine;
   Warden::PlayerBehaviour* player = nullptr;
   std::mt19937 rng{5};
 
-  Battle() {
+  explicit Battle(int soldiers = 50, int zombies = 50, int bullets = 100) {
     GameObject* level = engine.CreateGameObject("Level");
     Box(engine, *level, {0, -0.5f, 0}, {200, 1, 200});
     std::uniform_real_distribution<float> pos(-90, 90), size(1, 5);
@@ -49,9 +49,9 @@ struct Battle {
     camera->AddComponent<Camera>();
     player = engine.Instantiate("_Players/Player0")->GetComponent<Warden::PlayerBehaviour>();
     player->IsFire = true;  // shooting: heard 30 units around
-    Spawn("_Enemies/Rifleman", 50, pos, true);
-    Spawn("_Zombies/Zombie", 50, pos, false);
-    for (int i = 0; i < 100; ++i) Bullet(pos);
+    Spawn("_Enemies/Rifleman", soldiers, pos, true);
+    Spawn("_Zombies/Zombie", zombies, pos, false);
+    for (int i = 0; i < bullets; ++i) Bullet(pos);
     Frames(120);  // everyone settles into patrols, chases and fights
   }
 
@@ -90,8 +90,8 @@ struct Battle {
   }
 };
 
-void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
-  Battle battle;
+// Times each frame of the loop; the counters get the median and the 90th percentile.
+void TimeFrames(benchmark::State& state, Battle& battle) {
   std::vector<double> ms;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -101,6 +101,11 @@ void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+}
+
+void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
+  Battle battle;
+  TimeFrames(state, battle);
   // How busy the field was at the end: soldiers shooting, zombies on the move, bullets flying.
   int shooting = 0, hunting = 0;
   for (const Warden::EnemyBehaviour* e : battle.engine.FindObjectsOfType<Warden::EnemyBehaviour>())
@@ -112,6 +117,23 @@ void SimulationFrame50Soldiers50Zombies100Bullets(benchmark::State& state) {
   state.counters["bullets"] = static_cast<double>(battle.engine.FindObjectsOfType<Warden::AbstractBullet>().size());
 }
 BENCHMARK(SimulationFrame50Soldiers50Zombies100Bullets)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The frame as the field fills: N opponents, half soldiers and half zombies, two bullets each in
+// flight. The per-opponent figure stays flat when the cost grows no faster than the count.
+void SimulationFrameScaling(benchmark::State& state) {
+  const int opponents = static_cast<int>(state.range(0));
+  Battle battle(opponents / 2, opponents / 2, 2 * opponents);
+  TimeFrames(state, battle);
+  state.counters["opponents"] = opponents;
+  state.counters["us_per_opponent"] = 1000 * state.counters["median_ms"] / opponents;
+}
+BENCHMARK(SimulationFrameScaling)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 

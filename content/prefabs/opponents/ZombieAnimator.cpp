@@ -55,9 +55,10 @@ std::shared_ptr<engine::AnimatorController> Build() {
   };
   AnimatorState& attack = base.AddState("Attack", ZombieAnimator::AttackCycle, true);
   attack.Pose = [](float t, AnimatorPose& p) {
-    // Raise both arms, then slam them down at the strike moment.
+    // Raise both arms high and lean back, then slam them down at the strike moment.
     const float up = t < ZombieAnimator::StrikeTime ? t / ZombieAnimator::StrikeTime : 1 - t;
-    Reach(-70 * up, p);
+    Reach(-110 * up, p);
+    p.SetEuler(HumanBone::Spine, Vector3(18 - 30 * up, 0, 0));
   };
   attack.AddEvent(ZombieAnimator::StrikeTime, "OnAttack");
   AnimatorState& death = base.AddState("Death", 1.2f);

@@ -11,9 +11,10 @@ class ZombieAnimator {
  public:
   ZombieAnimator() = delete;
   /// Seconds of one attack cycle (one strike each).
-  static constexpr float AttackCycle = 1.1f;
-  /// Where in the cycle the strike lands (normalized).
-  static constexpr float StrikeTime = 0.55f;
+  static constexpr float AttackCycle = 1.5f;
+  /// Where in the cycle the strike lands (normalized): the arms go up slowly for about a second
+  /// first, long enough for a player who sees them rise to step back out of reach.
+  static constexpr float StrikeTime = 0.65f;
   /// The controller every zombie shares (built once).
   static std::shared_ptr<const engine::AnimatorController> Controller();
 };

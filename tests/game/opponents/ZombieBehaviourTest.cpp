@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/prefabs/opponents/ZombieAnimator.h"
 #include "engine/physics/CharacterController.h"
 #include "game/opponents/ZombieDamagableHead.h"
@@ -158,3 +160,17 @@ TEST_F(Zombies, GrenadesVehiclesAndThePlayersDeath) {
 }
 
 }  // namespace
+
+// The strike comes about a second after the arms start to rise: a player who steps back within
+// half a second of the attack starting is out of reach when it lands.
+TEST_F(Zombies, APlayerWhoBacksAwayDuringTheWindUpIsNotStruck) {
+  ZombieBehaviour* zombie = Zombie();
+  keepPlayerAlive = false;
+  PlacePlayer({0, 0, 0.9f});
+  FramesUntil([&] { return std::string(StateName(*zombie)) == "Attack"; }, 10);
+  ASSERT_STREQ(StateName(*zombie), "Attack");
+  Seconds(0.5f);
+  PlacePlayer({0, 0, 3});
+  Seconds(0.6f);
+  EXPECT_FLOAT_EQ(player->hp, 100);
+}
