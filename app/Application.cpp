@@ -8,12 +8,16 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/SdlDriver.h"
 #include "engine/prefs/PreferencePath.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
+#include "game/menu/AudioSettings.h"
+#include "game/menu/GraphicsSettings.h"
+#include "game/menu/WindowMemory.h"
 
 namespace warden::app {
 
@@ -71,6 +75,8 @@ int Application::Run() {
 
   engine::Engine engine;
   engine.GetService<engine::Input>().SetMouseActsAsFinger(_options.touch);
+  Warden::GraphicsSettings::Load().Apply(engine);
+  Warden::AudioSettings::Load().Apply(engine);
   content::SceneCatalog::RegisterAll(engine.Scenes());
   Corvid::AutoLoader::LoadAutoLoadableObjects(engine);
   int start = _options.SceneIndex() >= 0 ? _options.SceneIndex() : 0;
@@ -94,6 +100,9 @@ int Application::Run() {
     return outcome(driver.Run(engine, _options.frames));
   }
   engine::SdlDriverSettings settings;
+  // A screenshot is of the standard 1280×720 window, whatever the player's window is.
+  const bool playersWindow = _options.screenshot.empty();
+  if (playersWindow) settings.Window = Warden::WindowMemory::Load();
   // Opening the audio device can print the sound library's own lines; with no display the
   // driver's one-line error should come alone.
   settings.OnWindowOpened = [&engine] { engine.GetService<engine::AudioSystem>().OpenDevice(); };
@@ -101,7 +110,9 @@ int Application::Run() {
   // The screenshot is of the last frame asked for, or of the first when no count was given.
   settings.ScreenshotFrame = _options.frames > 0 ? _options.frames : 1;
   engine::SdlDriver driver(settings);
-  return outcome(driver.Run(engine, _options.frames));
+  const int status = driver.Run(engine, _options.frames);
+  if (playersWindow) Warden::WindowMemory::Save(engine.GetService<engine::Display>());
+  return outcome(status);
 }
 
 }  // namespace warden::app

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/SdlKeyMap.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,8 @@ struct SdlDriver::Loop {
   Engine& engine;
   Input& input;
   Renderer& renderer;
+  Display& display;
+  bool vsync = true;
   bool paused = false;
   bool quit = false;
 };
@@ -32,7 +35,11 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
     std::fprintf(stderr, "warden: %s\n", error.c_str());
     return 1;
   }
-  Loop loop{engine, engine.GetService<Input>(), engine.GetService<Renderer>()};
+  Loop loop{engine, engine.GetService<Input>(), engine.GetService<Renderer>(), engine.GetService<Display>(),
+            _settings.Window.Vsync};
+  loop.display.SetFullscreen(_window->IsFullscreen());
+  loop.display.SetVsync(loop.vsync);
+  loop.display.SetWindowed(_window->Windowed());
   loop.renderer.AttachContext(_window->DrawableWidth(), _window->DrawableHeight());
   if (_settings.OnWindowOpened) _settings.OnWindowOpened();
   int status = 0;
@@ -48,6 +55,7 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
       last = SDL_GetPerformanceCounter();
       continue;
     }
+    FollowDisplay(loop);
     const Uint64 start = SDL_GetPerformanceCounter();
     engine.Frame(float(double(start - last) / frequency));
     last = start;
@@ -65,6 +73,19 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
   loop.renderer.DetachContext();
   _window.reset();
   return status;
+}
+
+void SdlDriver::FollowDisplay(Loop& loop) {
+  if (loop.display.Fullscreen() != _window->IsFullscreen()) _window->SetFullscreen(loop.display.Fullscreen());
+  if (loop.display.Vsync() != loop.vsync) {
+    loop.vsync = loop.display.Vsync();
+    _window->SetVsync(loop.vsync);
+  }
+  loop.display.SetWindowed(_window->Windowed());
+  // The picture always follows the drawable, whether or not the window system said it changed.
+  const int width = _window->DrawableWidth(), height = _window->DrawableHeight();
+  if (width != loop.renderer.ScreenWidth() || height != loop.renderer.ScreenHeight())
+    loop.renderer.Resize(width, height);
 }
 
 void SdlDriver::SetPaused(Loop& loop, bool paused) {
@@ -168,7 +189,8 @@ void SdlDriver::HandleKey(Loop& loop, const void* raw) {
   if (down && !k.repeat) {
     const bool altEnter = k.keysym.scancode == SDL_SCANCODE_RETURN && (k.keysym.mod & KMOD_ALT);
     if (k.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
-      _window->SetFullscreen(!_window->IsFullscreen());
+      loop.display.SetFullscreen(!_window->IsFullscreen());
+      FollowDisplay(loop);
       return;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine in an SDL2 window in real time: events into the input feed, focus and pause
-// notifications, fullscreen (F11, Alt+Enter), frame-rate limiting and the screenshot of one frame.
+// notifications, fullscreen (F11, Alt+Enter, or the Display service), vsync, a picture that follows
+// the drawable size, frame-rate limiting and the screenshot of one frame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ class SdlDriver : public Driver {
   void HandleWindowEvent(Loop& loop, const void* event);
   void HandleKey(Loop& loop, const void* event);
   void HandleFinger(Loop& loop, const void* event);
+  /// Applies what the Display service asks (fullscreen, vsync) and reports the window back.
+  void FollowDisplay(Loop& loop);
   void SetPaused(Loop& loop, bool paused);
   int FingerId(long long sdlFinger, bool release);
 

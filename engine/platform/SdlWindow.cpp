@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/platform/WindowFit.h"
 
 namespace engine {
 namespace {
@@ -53,6 +56,23 @@ bool InitVideo() {
   return true;
 }
 
+WindowSize UsableDesktop() {
+  SDL_Rect usable{0, 0, 1280, 720};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  return {usable.w, usable.h};
+}
+
+// A remembered position is only kept when some display still shows the window's title bar.
+bool OnSomeDisplay(int x, int y) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && x >= bounds.x && y >= bounds.y && x < bounds.x + bounds.w - 32 &&
+        y < bounds.y + bounds.h - 32)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -77,8 +97,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.Width, settings.Height, flags);
+  const WindowSize usable = UsableDesktop();
+  const WindowSize size = settings.Width > 0 && settings.Height > 0
+                              ? WindowFit::Within({settings.Width, settings.Height}, usable)
+                              : WindowFit::FirstWindow(usable);
+  const bool placed = settings.X && settings.Y && OnSomeDisplay(*settings.X, *settings.Y);
+  SDL_Window* window =
+      SDL_CreateWindow(settings.Title.c_str(), placed ? *settings.X : int(SDL_WINDOWPOS_CENTERED),
+                       placed ? *settings.Y : int(SDL_WINDOWPOS_CENTERED), size.Width, size.Height, flags);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -92,6 +118,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   w->_context = context;
   w->SetVsync(settings.Vsync);
+  w->_restore = w->Windowed();
+  if (settings.Fullscreen) w->SetFullscreen(true);
   return w;
 }
 
@@ -120,11 +148,35 @@ int SdlWindow::WindowHeight() const {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen == _fullscreen) return;
+  auto* window = static_cast<SDL_Window*>(_window);
+  // A borderless window over the whole display rather than the window system's fullscreen
+  // state: without a window manager that honours it (kiosks, Xvfb, some tiling ones) the
+  // window kept its size while SDL reported the screen's, and the picture came out cropped.
+  if (fullscreen) {
+    _restore = Windowed();
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+    _fullscreen = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    return;
+  }
+  _fullscreen = false;
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowSize(window, _restore.Width, _restore.Height);
+  SDL_SetWindowPosition(window, _restore.X, _restore.Y);
 }
 
-bool SdlWindow::IsFullscreen() const {
-  return SDL_GetWindowFlags(static_cast<SDL_Window*>(_window)) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+bool SdlWindow::IsFullscreen() const { return _fullscreen; }
+
+WindowPlacement SdlWindow::Windowed() const {
+  if (IsFullscreen()) return _restore;
+  WindowPlacement p;
+  SDL_GetWindowPosition(static_cast<SDL_Window*>(_window), &p.X, &p.Y);
+  SDL_GetWindowSize(static_cast<SDL_Window*>(_window), &p.Width, &p.Height);
+  return p;
 }
 
 void SdlWindow::SetVsync(bool vsync) { SDL_GL_SetSwapInterval(vsync ? 1 : 0); }

@@ -19,6 +19,7 @@ void Settings::OnStartShowing() {
   if (touchpadSensitivitySlider) touchpadSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadSensitivity());
   if (touchpadAimingSensitivitySlider)
     touchpadAimingSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadAimingSensitivity());
+  if (controls) controls->Refresh();
 }
 
 void Settings::OnAutoshootValueChanged() {

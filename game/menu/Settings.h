@@ -1,10 +1,12 @@
 #pragma once
-// The settings panel over the main menu: the auto-shoot switch and the two touch sensitivities.
+// The settings panel over the main menu: the auto-shoot switch, the two touch sensitivities and
+// the desktop player's settings sheet.
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CanvasElement.h"
+#include "game/menu/SettingsControls.h"
 
 namespace Warden {
 
@@ -14,6 +16,8 @@ class Settings : public Corvid::CanvasElement {
   engine::Ref<engine::GameObject> checkImg;
   engine::Ref<engine::Slider> touchpadSensitivitySlider;
   engine::Ref<engine::Slider> touchpadAimingSensitivitySlider;
+  /// Volumes, look, invert Y and the picture; refreshed at each showing.
+  engine::Ref<SettingsControls> controls;
   /// The panel's animation ("SettingPanelAnimOut").
   engine::Ref<engine::Animator> animator;
 

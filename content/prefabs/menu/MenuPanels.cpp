@@ -7,6 +7,7 @@
 
 #include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/PanelAnimations.h"
+#include "content/prefabs/panels/SettingsSheet.h"
 #include "content/prefabs/panels/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -503,28 +504,20 @@ Warden::PlayerProfile* BuildProfile(Engine& e, Transform* root, const Warden::Me
 Warden::Settings* BuildSettings(Engine& e, Transform* root) {
   Transform* content = nullptr;
   auto* settings = Panel<Warden::Settings>(e, root, "Settings", &content);
-  GameObject* box = Modal(e, content, "SETTINGS", {640, 460});
+  GameObject* box = Modal(e, content, "SETTINGS", {920, 580});
   Transform* b = box->transform();
-  GameObject* toggle = Rect(e, "AutoShoot", b, {0.5f, 1}, {-250, -120}, {48, 48});
-  UiKit::Fill(toggle, {0.2f, 0.23f, 0.26f, 1}, true);
-  toggle->AddComponent<Button>()->onClick.Subscribe(toggle, [settings] { settings->OnAutoshootValueChanged(); });
-  GameObject* check = Rect(e, "Check", toggle->transform(), {0.5f, 0.5f}, {0, 0}, {30, 30});
-  UiKit::Fill(check, kAccent);
-  settings->checkImg = check;
-  LabelAt(e, b, "AUTO SHOOT", 26, {0.5f, 1}, {30, -120}, {460, 40}, Color::White(), TextAlignment::MiddleLeft);
-  LabelAt(e, b, "LOOK SENSITIVITY", 20, {0.5f, 1}, {0, -180}, {560, 30}, kMuted, TextAlignment::MiddleLeft);
-  Slider* look = UiKit::Slider(e, b, {0, 0}, {560, 24}, 10, 100);
-  look->gameObject()->rectTransform()->SetAnchor({0.5f, 1});
-  look->gameObject()->rectTransform()->SetAnchoredPosition({0, -215});
+  constexpr float top = 64;
+  settings->controls = SettingsSheet::Build(e, b, top);
+  // The touch rows under the mouse ones: they only act on the touch controls.
+  Slider* look = SettingsSheet::SliderRow(e, b, top, 0, 6, "Touch look", 10, 100);
   look->onValueChanged.Subscribe(look, [settings](float) { settings->OnTouchpadSensitivityChanged(); });
-  LabelAt(e, b, "AIMING SENSITIVITY", 20, {0.5f, 1}, {0, -260}, {560, 30}, kMuted, TextAlignment::MiddleLeft);
-  Slider* aim = UiKit::Slider(e, b, {0, 0}, {560, 24}, 5, 60);
-  aim->gameObject()->rectTransform()->SetAnchor({0.5f, 1});
-  aim->gameObject()->rectTransform()->SetAnchoredPosition({0, -295});
+  Slider* aim = SettingsSheet::SliderRow(e, b, top, 0, 7, "Touch aiming", 5, 60);
   aim->onValueChanged.Subscribe(aim, [settings](float) { settings->OnTouchpadAimingSensitivityChanged(); });
   settings->touchpadSensitivitySlider = look;
   settings->touchpadAimingSensitivitySlider = aim;
-  MakeButton(e, b, "CLOSE", {0.5f, 0}, {0, 50}, {260, 64}, kDark, [settings] { settings->OnBack(); });
+  settings->checkImg = SettingsSheet::SwitchRow(e, b, top, 0, 8, "Touch auto shoot",
+                                                [settings] { settings->OnAutoshootValueChanged(); });
+  MakeButton(e, b, "CLOSE", {0.5f, 0}, {0, 40}, {260, 56}, kDark, [settings] { settings->OnBack(); });
   settings->animator =
       Animate(*settings->gameObject(),
               {{"SettingPanelAnimOut", Kind::SlideOut, box->rectTransform(), {0, -900}, 0.8f, 0.45f}}, "Idle", false);

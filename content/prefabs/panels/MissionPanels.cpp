@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "content/prefabs/panels/SettingsSheet.h"
 #include "content/prefabs/panels/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/BaseText.h"
 #include "game/core/CanvasManager.h"
+#include "game/menu/SettingsControls.h"
 #include "game/mission/AmmoRefill.h"
 #include "game/mission/Complete.h"
 #include "game/mission/Defeat.h"
@@ -59,6 +61,21 @@ void ButtonRow(Engine& e, Transform* card, std::vector<std::pair<std::string, st
               std::move(buttons[i].second));
 }
 
+// The settings sheet over the pause card, opened from its corner and closed back to it.
+void BuildPauseSettings(Engine& e, Warden::Pause& pause, Transform* pauseCard) {
+  GameObject* sheet = K::Rect(e, "Settings", pause.transform(), kCentre, {0, 0}, {920, 600});
+  K::Fill(sheet, kCard, true);
+  GameObject* heading = K::Rect(e, "Title", sheet->transform(), {0.5f, 1}, {0, -40}, {800, 60});
+  K::Label(e, heading->transform(), "<b>SETTINGS</b>", 40, kTitle);
+  Warden::SettingsControls* controls = SettingsSheet::Build(e, sheet->transform(), 70);
+  K::Button(e, sheet->transform(), "Back", {0.5f, 0}, {0, 44}, {240, 56}, [sheet] { sheet->SetActive(false); });
+  sheet->SetActive(false);
+  K::Button(e, pauseCard, "Settings", {1, 1}, {-105, -50}, {170, 56}, [sheet, controls] {
+    sheet->SetActive(true);
+    controls->Refresh();
+  });
+}
+
 void BuildPause(Engine& e, Transform* canvas) {
   Transform* card;
   auto* pause = Panel<Warden::Pause>(e, canvas, "Pause", "PAUSED", card);
@@ -82,6 +99,7 @@ void BuildPause(Engine& e, Transform* canvas) {
   ButtonRow(e, card, {{"Resume", [pause] { pause->OnResume(); }},
                       {"Replay", [pause] { pause->OnReplay(); }},
                       {"Home", [pause] { pause->OnLoadHome(); }}});
+  BuildPauseSettings(e, *pause, card);
 }
 
 // A panel that only announces: a big word over the scene, no card.
