@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -241,6 +242,45 @@ bool Input::AnyKeyDown() const {
   auto down = [](const KeyState& k) { return k.Down; };
   return std::any_of(std::begin(_keys), std::end(_keys), down) ||
          std::any_of(std::begin(_buttons), std::end(_buttons), down);
+}
+
+bool Input::Get(const InputBinding& binding) const {
+  return binding.IsMouse() ? GetMouseButton(binding.MouseButton) : GetKey(binding.Key);
+}
+
+bool Input::GetDown(const InputBinding& binding) const {
+  return binding.IsMouse() ? GetMouseButtonDown(binding.MouseButton) : GetKeyDown(binding.Key);
+}
+
+bool Input::GetUp(const InputBinding& binding) const {
+  return binding.IsMouse() ? GetMouseButtonUp(binding.MouseButton) : GetKeyUp(binding.Key);
+}
+
+InputBinding Input::FirstDown() const {
+  for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i)
+    if (_keys[i].Down) return static_cast<KeyCode>(i);
+  for (int b = 0; b < MouseButtonCount; ++b)
+    if (_buttons[b].Down) return InputBinding::Mouse(b);
+  return {};
+}
+
+std::string Input::KeyLabel(KeyCode key) const {
+  if (_labeler) {
+    std::string label = _labeler(key);
+    if (!label.empty()) return label;
+  }
+  std::string name(KeyNames::NameOf(key));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+void Input::SetAxisKeys(std::string_view name, std::vector<KeyCode> negative, std::vector<KeyCode> positive) {
+  InputAxis* axis = name == "Horizontal" ? &_horizontal : name == "Vertical" ? &_vertical : nullptr;
+  if (!axis) {
+    ReportUnknown("axis", name);
+    return;
+  }
+  *axis = InputAxis(std::move(negative), std::move(positive));
 }
 
 const Input::KeyState* Input::MouseButtonState(int button) const {

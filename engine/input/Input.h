@@ -5,6 +5,7 @@
 // frame begins (FramePhase::BeginFrame) and stays the same for the whole frame. "Down" and "up"
 // are true only in the frame they happened; a key pressed and released between two frames reads
 // down and up in that one frame and not held.
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputAxis.h"
+#include "engine/input/InputBinding.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -55,6 +57,19 @@ class Input : public Service {
   /// Any key or mouse button went down in this frame.
   bool AnyKeyDown() const;
 
+  /// The key or mouse button of `binding` held, went down, came up in this frame; false for none.
+  bool Get(const InputBinding& binding) const;
+  bool GetDown(const InputBinding& binding) const;
+  bool GetUp(const InputBinding& binding) const;
+  /// The first key or mouse button that went down in this frame (keys first), or none.
+  InputBinding FirstDown() const;
+
+  /// The name of `key` on the keyboard layout in use ("Z" for KeyCode::W on a French layout).
+  /// Without a window driver to ask, the key's own name in capitals.
+  std::string KeyLabel(KeyCode key) const;
+  /// Driver use: how the layout in use names a key.
+  void SetKeyLabeler(std::function<std::string(KeyCode)> labeler) { _labeler = std::move(labeler); }
+
   /// Mouse button 0 (left), 1 (right), 2 (middle) held; others log an error and read false.
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
@@ -91,6 +106,9 @@ class Input : public Service {
   float GetAxis(std::string_view name) const;
   /// As GetAxis, without smoothing: −1, 0 or 1 for the key axes.
   float GetAxisRaw(std::string_view name) const;
+  /// The keys of "Horizontal" or "Vertical": `negative` push toward −1, `positive` toward 1.
+  /// An unknown name logs an error.
+  void SetAxisKeys(std::string_view name, std::vector<KeyCode> negative, std::vector<KeyCode> positive);
 
  private:
   struct KeyState {
@@ -124,6 +142,7 @@ class Input : public Service {
   bool _mouseActsAsFinger = false;
   std::string _text;
   InputAxis _horizontal, _vertical;
+  std::function<std::string(KeyCode)> _labeler;
   mutable std::set<std::string, std::less<>> _reported;  // unknown names already logged
 };
 

@@ -41,6 +41,7 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
   loop.display.SetVsync(loop.vsync);
   loop.display.SetWindowed(_window->Windowed());
   loop.renderer.AttachContext(_window->DrawableWidth(), _window->DrawableHeight());
+  loop.input.SetKeyLabeler(&SdlKeyMap::LayoutLabel);
   if (_settings.OnWindowOpened) _settings.OnWindowOpened();
   int status = 0;
   Uint64 last = SDL_GetPerformanceCounter();
@@ -71,6 +72,7 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
     ++frame;
   }
   loop.renderer.DetachContext();
+  loop.input.SetKeyLabeler({});
   _window.reset();
   return status;
 }

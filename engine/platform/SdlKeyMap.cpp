@@ -1,5 +1,6 @@
 #include "engine/platform/SdlKeyMap.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_scancode.h>
 
 namespace engine {
@@ -100,6 +101,20 @@ KeyCode SdlKeyMap::FromScancode(int scancode) {
     default:
       return KeyCode::None;
   }
+}
+
+int SdlKeyMap::ToScancode(KeyCode key) {
+  if (key == KeyCode::None || key == KeyCode::Count) return 0;
+  for (int scancode = 1; scancode < SDL_NUM_SCANCODES; ++scancode)
+    if (FromScancode(scancode) == key) return scancode;
+  return 0;
+}
+
+std::string SdlKeyMap::LayoutLabel(KeyCode key) {
+  const int scancode = ToScancode(key);
+  if (scancode == 0) return {};
+  const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
+  return name ? name : "";
 }
 
 }  // namespace engine

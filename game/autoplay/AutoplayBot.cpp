@@ -422,14 +422,14 @@ bool AutoplayBot::NeedsAmmunition(const PlayerBehaviour& player, bool quiet) {
                         !player.IsThrowingGrenade;
   if (best >= 0 && player.weaponSettings.AllWeapons[best].Get() != weapon) {
     if (canPress) {
-      _input->Tap(scheme->swapWeaponKeyCodes[best + 1]);
+      _input->Tap(scheme->swapWeaponKeyCodes[best + 1].Key);
       _lastReload = now;
     }
     return false;
   }
   // With nobody in sight a half-empty magazine is topped up, so the next fight starts full.
   if (weapon && weapon->BulletsInMag < (quiet ? weapon->MagCapacity / 2 : 1) && weapon->BulletsAmount > 0 && canPress) {
-    _input->Tap(scheme->reloadKeyCode);
+    _input->Tap(scheme->reloadKeyCode.Key);
     _lastReload = now;
   }
   return best < 0;
@@ -497,7 +497,7 @@ void AutoplayBot::Walk(const PlayerBehaviour& player, const Vector3& direction, 
   _input->Hold(engine::KeyCode::D, right > Lean);
   _input->Hold(engine::KeyCode::A, right < -Lean);
   const DesktopInput* scheme = _scheme.Get();
-  _input->Hold(scheme ? scheme->runKeyCode : engine::KeyCode::LeftShift, run && forward > Lean);
+  _input->Hold(scheme ? scheme->runKeyCode.Key : engine::KeyCode::LeftShift, run && forward > Lean);
 }
 
 Vector3 AutoplayBot::Unstick(const PlayerBehaviour& player, const Vector3& direction) {
@@ -512,7 +512,7 @@ Vector3 AutoplayBot::Unstick(const PlayerBehaviour& player, const Vector3& direc
   if (now - _stuckCheckAt < StuckWindow) return direction;
   if (FlatDistance(at, _stuckCheckFrom) < StuckDistance) {
     // Hop and slide sideways: a low edge or a corner of cover holds the capsule.
-    if (const DesktopInput* scheme = _scheme.Get()) _input->Tap(scheme->jumpKeyCode);
+    if (const DesktopInput* scheme = _scheme.Get()) _input->Tap(scheme->jumpKeyCode.Key);
     _navigator->Reset();
     _sidestepUntil = now + SidestepSeconds;
     _sidestep = -_sidestep;

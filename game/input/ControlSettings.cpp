@@ -35,4 +35,6 @@ void ControlSettings::Save() const {
 
 int ControlSettings::Revision() { return revision; }
 
+void ControlSettings::NoteChanged() { ++revision; }
+
 }  // namespace Warden

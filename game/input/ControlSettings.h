@@ -29,8 +29,10 @@ struct ControlSettings {
   static ControlSettings Load();
   /// Writes every field (clamped into range) and bumps Revision.
   void Save() const;
-  /// Counts Saves in this process, so readers know when to load again.
+  /// Counts Saves (and key binding changes) in this process, so readers know when to load again.
   static int Revision();
+  /// Another stored control setting changed (the key bindings).
+  static void NoteChanged();
 };
 
 }  // namespace Warden

@@ -32,6 +32,32 @@ void DesktopInput::FollowSettings() {
   _settingsRevision = ControlSettings::Revision();
   _settings = ControlSettings::Load();
   mouseSensitivity = _settings.MouseSensitivity / MouseAxisPerCount();
+  ApplyBindings(KeyBindings::Load());
+}
+
+void DesktopInput::ApplyBindings(const KeyBindings& bindings) {
+  using Action = KeyBindings::Action;
+  runKeyCode = bindings.Of(Action::Run);
+  jumpKeyCode = bindings.Of(Action::Jump);
+  // Space brakes as it jumps; the player ignores jumps while driving.
+  carBrakeKeyCode = bindings.Of(Action::Jump);
+  crouchKeyCode = bindings.Of(Action::Crouch);
+  fireBinding = bindings.Of(Action::Fire);
+  aimBinding = bindings.Of(Action::Aim);
+  reloadKeyCode = bindings.Of(Action::Reload);
+  grenadeKeyCode = bindings.Of(Action::Grenade);
+  chooseWeaponKeyCode = bindings.Of(Action::ChooseWeapon);
+  dropWeaponKeyCode = bindings.Of(Action::DropWeapon);
+  useVehicleKeyCode = bindings.Of(Action::UseVehicle);
+  pauseGameKeyCode = bindings.Of(Action::Pause);
+  for (int slot = 1; slot <= 9; ++slot)
+    swapWeaponKeyCodes[static_cast<std::size_t>(slot)] =
+        bindings.Of(static_cast<Action>(static_cast<int>(Action::Weapon1) + slot - 1));
+  // The arrows keep moving whatever the letters are bound to.
+  Devices().SetAxisKeys("Horizontal", {bindings.Of(Action::MoveLeft).Key, engine::KeyCode::LeftArrow},
+                        {bindings.Of(Action::MoveRight).Key, engine::KeyCode::RightArrow});
+  Devices().SetAxisKeys("Vertical", {bindings.Of(Action::MoveBack).Key, engine::KeyCode::DownArrow},
+                        {bindings.Of(Action::MoveForward).Key, engine::KeyCode::UpArrow});
 }
 
 engine::Vector2 DesktopInput::LookDegreesPerPixel() const {
@@ -75,11 +101,11 @@ void DesktopInput::Update() {
 }
 
 void DesktopInput::UpdateWeaponChooser(const engine::Input& input) {
-  if (input.GetKeyDown(chooseWeaponKeyCode)) {
+  if (input.GetDown(chooseWeaponKeyCode)) {
     isWeaponChoose = true;
     UnlockCursor();
     Events::WeaponChooseStartRequest.Call();
-  } else if (input.GetKeyUp(chooseWeaponKeyCode)) {
+  } else if (input.GetUp(chooseWeaponKeyCode)) {
     isWeaponChoose = false;
     // Locked again only if nothing else on screen wants the cursor.
     if (auto* rule = GetComponent<CursorRule>()) rule->Apply();
@@ -96,30 +122,30 @@ void DesktopInput::UpdateAxes(const engine::Input& input) {
 }
 
 void DesktopInput::RaiseButtonRequests(const engine::Input& input) {
-  if (input.GetKeyDown(pauseGameKeyCode)) Events::GamePauseRequested.Call();
-  InputController::SetIsRun(input.GetKey(runKeyCode));
-  InputController::SetIsBrakePressed(input.GetKey(carBrakeKeyCode));
-  if (input.GetKeyDown(jumpKeyCode)) Events::JumpRequested.Call();
-  if (input.GetKeyDown(crouchKeyCode)) Events::CrouchRequested.Call();
+  if (input.GetDown(pauseGameKeyCode)) Events::GamePauseRequested.Call();
+  InputController::SetIsRun(input.Get(runKeyCode));
+  InputController::SetIsBrakePressed(input.Get(carBrakeKeyCode));
+  if (input.GetDown(jumpKeyCode)) Events::JumpRequested.Call();
+  if (input.GetDown(crouchKeyCode)) Events::CrouchRequested.Call();
   // A click that went down and up between two frames still fires once.
-  if (input.GetMouseButton(0) || input.GetMouseButtonDown(0)) Events::FireRequested.Call();
-  if (input.GetKeyDown(reloadKeyCode)) Events::ReloadRequested.Call();
-  if (input.GetKeyDown(dropWeaponKeyCode)) {
+  if (input.Get(fireBinding) || input.GetDown(fireBinding)) Events::FireRequested.Call();
+  if (input.GetDown(reloadKeyCode)) Events::ReloadRequested.Call();
+  if (input.GetDown(dropWeaponKeyCode)) {
     PlayerBehaviour* player = PlayerBehaviour::GetInstance();
     Events::DropWeaponRequested.Call(player ? player->CurrentWeaponIndex : -1);
   }
-  if (input.GetMouseButtonDown(1)) Events::AimActivateRequested.Call();
+  if (input.GetDown(aimBinding)) Events::AimActivateRequested.Call();
   RaiseSwapRequests(input);
-  if (input.GetKeyDown(grenadeKeyCode))
+  if (input.GetDown(grenadeKeyCode))
     Events::GrenadeStartThrowRequest.Call();
-  else if (input.GetKeyUp(grenadeKeyCode))
+  else if (input.GetUp(grenadeKeyCode))
     Events::GrenadeFinishThrowRequest.Call();
-  if (input.GetKeyDown(useVehicleKeyCode)) Events::UseVehicleRequested.Call();
+  if (input.GetDown(useVehicleKeyCode)) Events::UseVehicleRequested.Call();
 }
 
 void DesktopInput::RaiseSwapRequests(const engine::Input& input) {
   for (std::size_t i = 0; i < swapWeaponKeyCodes.size(); ++i)
-    if (input.GetKeyDown(swapWeaponKeyCodes[i])) Events::SwapWeaponRequested.Call(static_cast<int>(i) - 1);
+    if (input.GetDown(swapWeaponKeyCodes[i])) Events::SwapWeaponRequested.Call(static_cast<int>(i) - 1);
 }
 
 }  // namespace Warden

@@ -4,8 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputBinding.h"
 #include "engine/input/KeyCode.h"
 #include "game/input/ControlSettings.h"
+#include "game/input/KeyBindings.h"
 
 namespace engine {
 class Input;
@@ -20,21 +22,24 @@ class DesktopInput : public engine::Behaviour {
   float mouseSensitivity = ControlSettings().MouseSensitivity / MouseAxisPerCount();
   /// Whether this scheme locks and hides the cursor.
   bool isCursorLocked = true;
-  engine::KeyCode runKeyCode = engine::KeyCode::LeftShift;      ///< held: run
-  engine::KeyCode jumpKeyCode = engine::KeyCode::Space;         ///< pressed: jump
-  engine::KeyCode crouchKeyCode = engine::KeyCode::C;           ///< pressed: crouch or stand
-  engine::KeyCode reloadKeyCode = engine::KeyCode::R;           ///< pressed: reload
-  engine::KeyCode dropWeaponKeyCode = engine::KeyCode::K;       ///< pressed: drop the weapon in the hands
-  engine::KeyCode grenadeKeyCode = engine::KeyCode::G;          ///< pressed: start a throw; released: throw
-  engine::KeyCode chooseWeaponKeyCode = engine::KeyCode::P;     ///< held: the weapon chooser is open
+  engine::InputBinding runKeyCode = engine::KeyCode::LeftShift;   ///< held: run
+  engine::InputBinding jumpKeyCode = engine::KeyCode::Space;      ///< pressed: jump
+  engine::InputBinding crouchKeyCode = engine::KeyCode::C;        ///< pressed: crouch or stand
+  engine::InputBinding reloadKeyCode = engine::KeyCode::R;        ///< pressed: reload
+  engine::InputBinding dropWeaponKeyCode = engine::KeyCode::K;    ///< pressed: drop the weapon in the hands
+  engine::InputBinding grenadeKeyCode = engine::KeyCode::G;       ///< pressed: start a throw; released: throw
+  engine::InputBinding chooseWeaponKeyCode = engine::KeyCode::P;  ///< held: the weapon chooser is open
   /// Pressed key i asks for weapon slot i − 1 (digit 0 sends −1, digit 1 slot 0 …).
-  std::array<engine::KeyCode, 10> swapWeaponKeyCodes{
+  std::array<engine::InputBinding, 10> swapWeaponKeyCodes{
       engine::KeyCode::Alpha0, engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
       engine::KeyCode::Alpha4, engine::KeyCode::Alpha5, engine::KeyCode::Alpha6, engine::KeyCode::Alpha7,
       engine::KeyCode::Alpha8, engine::KeyCode::Alpha9};
-  engine::KeyCode carBrakeKeyCode = engine::KeyCode::Space;     ///< held: vehicle brake
-  engine::KeyCode useVehicleKeyCode = engine::KeyCode::F;       ///< pressed: board or leave a vehicle
-  engine::KeyCode pauseGameKeyCode = engine::KeyCode::Escape;   ///< pressed: pause
+  engine::InputBinding carBrakeKeyCode = engine::KeyCode::Space;    ///< held: vehicle brake
+  engine::InputBinding useVehicleKeyCode = engine::KeyCode::F;      ///< pressed: board or leave a vehicle
+  engine::InputBinding pauseGameKeyCode = engine::KeyCode::Escape;  ///< pressed: pause
+  /// Held: fire. Pressed: aim (a toggle request).
+  engine::InputBinding fireBinding = engine::InputBinding::Mouse(0);
+  engine::InputBinding aimBinding = engine::InputBinding::Mouse(1);
 
   /// The weapon chooser is open because the choose key is held.
   bool isWeaponChoose = false;
@@ -60,8 +65,9 @@ class DesktopInput : public engine::Behaviour {
  private:
   void OnPlayerAimActivated();
   void OnPlayerAimDeactivated();
-  /// Takes the stored settings when they changed since the last look.
+  /// Takes the stored settings and key bindings when they changed since the last look.
   void FollowSettings();
+  void ApplyBindings(const KeyBindings& bindings);
   static float MouseAxisPerCount();
   /// The chooser toggle; true when it is open.
   void UpdateWeaponChooser(const engine::Input& input);

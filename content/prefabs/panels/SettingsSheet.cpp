@@ -3,6 +3,7 @@
 #include "content/prefabs/panels/UiKit.h"
 #include "engine/ui/Text.h"
 #include "game/input/ControlSettings.h"
+#include "game/menu/KeyBindingsPanel.h"
 #include "game/menu/SettingsControls.h"
 
 namespace content {
@@ -40,6 +41,37 @@ Text* CycleRow(Engine& e, Transform* card, float top, int column, int row, const
   GameObject* button = UiKit::Button(e, g->transform(), "", {1, 0.5f}, {-90, 0}, {180, SettingsSheet::RowHeight - 12},
                                      std::move(onClick));
   return button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+}
+
+// The page of key bindings over the whole card: two columns of actions, a notice line, Reset and Done.
+GameObject* BindingsPage(Engine& e, Transform* card, float top) {
+  GameObject* page = UiKit::Stretch(e, "KeyBindings", card);
+  UiKit::Fill(page, {0.08f, 0.1f, 0.12f, 1}, true);
+  auto* panel = page->AddComponent<Warden::KeyBindingsPanel>();
+  constexpr float rowHeight = 34;
+  constexpr int perColumn = (Warden::KeyBindings::ActionCount + 1) / 2;
+  for (int i = 0; i < Warden::KeyBindings::ActionCount; ++i) {
+    const auto action = static_cast<Warden::KeyBindings::Action>(i);
+    const int column = i / perColumn, row = i % perColumn;
+    GameObject* g =
+        UiKit::Rect(e, std::string(Warden::KeyBindings::NameOf(action)), page->transform(), {0.5f, 1},
+                    {ColumnX(column), -top - rowHeight * (row + 0.5f)}, {SettingsSheet::ColumnWidth, rowHeight - 4});
+    UiKit::Label(e, g->transform(), std::string(Warden::KeyBindings::NameOf(action)), 20, kCaption,
+                 TextAlignment::MiddleLeft);
+    GameObject* key = UiKit::Button(e, g->transform(), "", {1, 0.5f}, {-90, 0}, {180, rowHeight - 6},
+                                    [panel, action] { panel->OnRowClick(action); });
+    Text* label = key->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    label->SetFontSize(20);
+    panel->keyTexts.emplace_back(label);
+  }
+  GameObject* notice = UiKit::Rect(e, "Notice", page->transform(), {0.5f, 1}, {0, -top - rowHeight * perColumn - 22},
+                                   {2 * SettingsSheet::ColumnWidth, 30});
+  panel->noticeText = UiKit::Label(e, notice->transform(), "", 20, kHeading);
+  UiKit::Button(e, page->transform(), "Reset to defaults", {0.5f, 0}, {-300, 40}, {260, 56},
+                [panel] { panel->OnResetClick(); });
+  UiKit::Button(e, page->transform(), "Done", {0.5f, 0}, {300, 40}, {200, 56}, [page] { page->SetActive(false); });
+  page->SetActive(false);
+  return page;
 }
 
 }  // namespace
@@ -83,6 +115,12 @@ Warden::SettingsControls* SettingsSheet::Build(Engine& e, Transform* card, float
                                 ControlSettings::MaxPadSensitivity),
                       &Warden::SettingsControls::OnPadSensitivityChanged);
   s->invertYCheck = SwitchRow(e, card, top, 0, 4, "Invert Y", [s] { s->OnInvertYClick(); });
+  GameObject* bindings = BindingsPage(e, card, top);
+  Text* keys = CycleRow(e, card, top, 0, 5, "Keys and buttons", [bindings] {
+    bindings->SetActive(true);
+    bindings->GetComponent<Warden::KeyBindingsPanel>()->Refresh();
+  });
+  keys->SetText("CHANGE");
 
   Heading(e, card, top, 1, 0, "SOUND");
   s->masterSlider =
@@ -95,6 +133,8 @@ Warden::SettingsControls* SettingsSheet::Build(Engine& e, Transform* card, float
   s->fullscreenCheck = SwitchRow(e, card, top, 1, 6, "Fullscreen (F11)", [s] { s->OnFullscreenClick(); });
   s->vsyncCheck = SwitchRow(e, card, top, 1, 7, "Vsync", [s] { s->OnVsyncClick(); });
   s->frameCapText = CycleRow(e, card, top, 1, 8, "Frame cap", [s] { s->OnFrameCapClick(); });
+  // Over the rows, under the buttons the caller adds below the sheet.
+  bindings->transform()->SetAsLastSibling();
   return s;
 }
 

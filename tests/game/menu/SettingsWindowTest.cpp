@@ -21,8 +21,10 @@
 #include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
 #include "game/input/ControlSettings.h"
+#include "game/input/KeyBindings.h"
 #include "game/menu/AudioSettings.h"
 #include "game/menu/GraphicsSettings.h"
+#include "game/menu/KeyBindingsPanel.h"
 #include "game/menu/Settings.h"
 #include "game/menu/WindowMemory.h"
 #include "tests/game/menu/MenuSceneFixture.h"
@@ -63,7 +65,10 @@ SDL_Event Key(Uint32 type, SDL_Scancode code) {
 }
 
 struct SettingsWindow : ::testing::Test {
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "settings_window.sqlite3";
+  // One file per test: CTest runs the tests of this file side by side.
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("settings_window_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
   std::unique_ptr<MenuSceneFixture> game;
   FrameScript* script = nullptr;
 
@@ -167,6 +172,36 @@ TEST_F(SettingsWindow, ClicksAndF11ChangeTheSettingsAtOnceAndARestartKeepsThemAl
   EXPECT_TRUE(shown) << "the sheet shows every stored setting";
   EXPECT_TRUE(game->engine->GetService<engine::Display>().Fullscreen()) << "the window opens fullscreen again";
   EXPECT_FLOAT_EQ(game->engine->GetService<engine::AudioSystem>().Volume(), master);
+}
+
+TEST_F(SettingsWindow, PressingAKeyOnARowBindsItAndSwapsTheActionThatHadIt) {
+  Open();
+  ClickAt(
+      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
+  ClickAt(40, [this] {
+    auto& page = game->Find<Warden::KeyBindingsPanel>();
+    return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
+  });
+  bool waiting = false;
+  script->steps[45] = [&] {
+    waiting = game->Find<Warden::KeyBindingsPanel>().Waiting() == Warden::KeyBindings::Action::Jump;
+    Push(Key(SDL_KEYDOWN, SDL_SCANCODE_C));
+  };
+  script->steps[46] = [] { Push(Key(SDL_KEYUP, SDL_SCANCODE_C)); };
+  std::string notice, jumpLabel, crouchLabel;
+  script->steps[50] = [&] {
+    auto& page = game->Find<Warden::KeyBindingsPanel>();
+    notice = page.noticeText->GetText();
+    jumpLabel = page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->GetText();
+    crouchLabel = page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Crouch)]->GetText();
+  };
+  Run(52);
+  EXPECT_TRUE(waiting) << "the click on the jump row waits for a key";
+  EXPECT_EQ(jumpLabel, "C") << "the layout's name of the key";
+  EXPECT_EQ(crouchLabel, "Space");
+  EXPECT_EQ(notice, "C was on Crouch: Crouch now uses Space");
+  EXPECT_EQ(game->Store().GetInt("Bind.Jump"), SDL_SCANCODE_C);
+  EXPECT_EQ(game->Store().GetInt("Bind.Crouch"), SDL_SCANCODE_SPACE);
 }
 
 }  // namespace
