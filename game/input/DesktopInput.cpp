@@ -89,7 +89,7 @@ void DesktopInput::Update() {
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalRotation(0);
     // The key that paused resumes, so Escape toggles.
-    if (Devices().GetKeyDown(pauseGameKeyCode)) Events::GameResumeRequested.Call();
+    if (Devices().GetDown(pauseGameKeyCode)) Events::GameResumeRequested.Call();
     return;
   }
   const engine::Input& input = Devices();
