@@ -10,6 +10,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aTint;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
+layout(location = 9) in float aOcclusion;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uUvTransform;
@@ -18,12 +19,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
+out float vOcclusion;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(iModel) * aNormal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aTint * iColor;
+  vOcclusion = aOcclusion;
   vLightPos = uLightViewProj * world;
   gl_Position = uViewProj * world;
 }
@@ -37,25 +40,39 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
+in float vOcclusion;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform int uHasTexture;
 uniform int uUnlit;
 uniform int uShadows;
+uniform int uSoftShadows;
+uniform float uShadowTexel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEmission;
 uniform vec3 uCameraPosition;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
+const int MAX_POINT_LIGHTS = 8;
+uniform int uPointCount;
+uniform vec4 uPointPositions[MAX_POINT_LIGHTS];  // xyz, range
+uniform vec4 uPointColors[MAX_POINT_LIGHTS];
 out vec4 oColor;
+
+float Tap(vec3 p, vec2 offset) { return texture(uShadowMap, vec3(p.xy + offset * uShadowTexel, p.z)); }
 
 float Lit() {
   if (uShadows == 0) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // The comparison sampler filters four depth tests in one fetch.
-  return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+  p.z -= 0.0008;
+  // Each comparison fetch filters four depth tests; four of them a texel and a half apart blur the edge.
+  if (uSoftShadows == 0) return Tap(p, vec2(0.0));
+  return 0.25 * (Tap(p, vec2(-0.75, -1.5)) + Tap(p, vec2(1.5, -0.75)) + Tap(p, vec2(0.75, 1.5)) +
+                 Tap(p, vec2(-1.5, 0.75)));
 }
 
 float FogAmount() {
@@ -65,15 +82,30 @@ float FogAmount() {
   return 0.0;
 }
 
+vec3 PointLights(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
+    if (i >= uPointCount) break;
+    vec3 toLight = uPointPositions[i].xyz - vWorld;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d * d / (uPointPositions[i].w * uPointPositions[i].w), 0.0, 1.0);
+    sum += uPointColors[i].rgb * (fall * fall * max(dot(n, toLight / max(d, 0.0001)), 0.0));
+  }
+  return sum;
+}
+
 void main() {
   vec4 base = vColor;
   if (uHasTexture != 0) base *= texture(uTexture, vUv);
   if (uUnlit != 0) {
-    oColor = base;
+    oColor = vec4(base.rgb + uEmission, base.a);
     return;
   }
-  float sun = max(dot(normalize(vNormal), -uSunDirection), 0.0) * Lit();
-  vec3 c = base.rgb * (uAmbient + uSunColor * sun);
+  vec3 n = normalize(vNormal);
+  // Sky light from above, bounce from the ground below; baked occlusion darkens both, the sun less.
+  vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) * vOcclusion;
+  float sun = max(dot(n, -uSunDirection), 0.0) * Lit() * (0.5 + 0.5 * vOcclusion);
+  vec3 c = base.rgb * (ambient + uSunColor * sun + PointLights(n)) + uEmission;
   oColor = vec4(mix(c, uFogColor, FogAmount()), base.a);
 }
 )";
@@ -125,10 +157,95 @@ const char* BuiltinShaders::SkyFragment() {
 in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
+uniform vec3 uSunDirection;  // the way sunlight travels
+uniform vec3 uSunColor;
+uniform float uSunSize;      // cosine of the disc's angular radius; above 1 for no disc
+uniform float uCloudCover;
+uniform vec3 uCloudColor;
+uniform int uNight;
+uniform vec3 uMoonDirection;  // toward the moon
+uniform float uTime;
+out vec4 oColor;
+
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash2(i), Hash2(i + vec2(1.0, 0.0)), f.x), mix(Hash2(i + vec2(0.0, 1.0)), Hash2(i + vec2(1.0)), f.x),
+             f.y);
+}
+float Clouds(vec2 p) {
+  float sum = 0.0, amplitude = 0.5;
+  for (int i = 0; i < 4; ++i) {
+    sum += amplitude * Noise(p);
+    p = p * 2.03 + vec2(1.7, 9.2);
+    amplitude *= 0.5;
+  }
+  return sum;
+}
+
+void main() {
+  vec3 d = normalize(vDirection);
+  float up = d.y;
+  vec3 c = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.5));
+  if (uNight != 0) {
+    // Stars: one in a few hundred cells of a fine grid over the directions, a round point in it.
+    vec3 grid = d * 420.0;
+    vec3 cell = floor(grid);
+    float h = Hash(cell);
+    float star = step(0.985, h) * (1.0 - smoothstep(0.1, 0.35, length(fract(grid) - 0.5)));
+    c += vec3(0.9, 0.92, 1.0) * star * (0.6 + 0.8 * fract(h * 57.0)) * smoothstep(0.0, 0.1, up);
+    float m = dot(d, normalize(uMoonDirection));
+    c += vec3(0.95, 0.95, 0.85) * 1.6 * smoothstep(0.99965, 0.9998, m) + vec3(0.18, 0.2, 0.28) * pow(max(m, 0.0), 48.0);
+  } else {
+    float s = dot(d, -uSunDirection);
+    float disc = uSunSize < 1.0 ? smoothstep(uSunSize, mix(uSunSize, 1.0, 0.3), s) : 0.0;
+    c += uSunColor * (6.0 * disc + 0.35 * pow(max(s, 0.0), 96.0));
+  }
+  if (uCloudCover > 0.0 && up > 0.0) {
+    // A flat cloud layer seen from below, drifting slowly.
+    vec2 p = d.xz / (up + 0.08) * 4.0 + vec2(uTime * 0.02, uTime * 0.008);
+    // The noise averages about a half: a cover of 0.6 leaves about half the sky clear.
+    float cover = smoothstep(0.75 - 0.6 * uCloudCover, 0.95 - 0.6 * uCloudCover, Clouds(p));
+    c = mix(c, uCloudColor * (0.85 + 0.15 * Clouds(p * 2.0 + 3.1)), cover * smoothstep(0.0, 0.2, up));
+  }
+  oColor = vec4(c, 1.0);
+}
+)";
+}
+
+const char* BuiltinShaders::BrightFragment() {
+  return R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // of the scene picture
+uniform float uThreshold;
 out vec4 oColor;
 void main() {
-  float up = normalize(vDirection).y;
-  oColor = vec4(mix(uSkyHorizon, uSkyTop, clamp(up, 0.0, 1.0)), 1.0);
+  // Four bilinear taps average the 4 × 4 scene pixels under one quarter-size pixel.
+  vec3 c = 0.25 * (texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb +
+                   texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+  float brightness = max(c.r, max(c.g, c.b));
+  // A soft knee: light just over the threshold glows a little, much brighter light fully.
+  float over = max(brightness - uThreshold, 0.0);
+  oColor = vec4(c * (over / max(brightness, 0.0001)), 1.0);
+}
+)";
+}
+
+const char* BuiltinShaders::BlurFragment() {
+  return R"(
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;  // one texel along the blur's axis
+out vec4 oColor;
+void main() {
+  // Nine Gaussian taps in five fetches, each bilinear fetch weighing two texels.
+  vec3 c = texture(uSource, vUv).rgb * 0.2270270270;
+  c += (texture(uSource, vUv + uStep * 1.3846153846).rgb + texture(uSource, vUv - uStep * 1.3846153846).rgb) * 0.3162162162;
+  c += (texture(uSource, vUv + uStep * 3.2307692308).rgb + texture(uSource, vUv - uStep * 3.2307692308).rgb) * 0.0702702703;
+  oColor = vec4(c, 1.0);
 }
 )";
 }
@@ -137,8 +254,14 @@ const char* BuiltinShaders::EffectsFragment() {
   return R"(
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform sampler2D uBloom;
 uniform vec2 uResolution;
 uniform float uTime;
+uniform float uBloomStrength;
+uniform int uToneMap;
+uniform vec4 uGrade;  // exposure, contrast, saturation
+uniform vec3 uGain;
+uniform vec3 uLift;
 uniform float uWeights[13];
 uniform vec4 uColors[13];
 uniform float uAmounts[13];
@@ -150,6 +273,56 @@ const int GLITCH = 0, RAIN = 1, NIGHT = 2, THERMAL = 3, INFRARED = 4, GRAY = 5, 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
+vec3 Raw(vec2 uv) { return texture(uScene, uv).rgb; }
+// Edge luminance on a compressed scale, so bright light does not hide edges in the dark.
+float EdgeLuma(vec2 uv) {
+  float l = Luma(Raw(uv));
+  return l / (1.0 + l);
+}
+
+// Blends across an edge along its direction (for contexts without multisampling).
+vec3 SmoothEdges(vec2 uv) {
+  vec2 px = 1.0 / uResolution;
+  vec3 centre = Raw(uv);
+  float lc = Luma(centre) / (1.0 + Luma(centre));
+  float nw = EdgeLuma(uv + vec2(-px.x, px.y)), ne = EdgeLuma(uv + px), sw = EdgeLuma(uv - px),
+        se = EdgeLuma(uv + vec2(px.x, -px.y));
+  float lo = min(lc, min(min(nw, ne), min(sw, se))), hi = max(lc, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.03, hi * 0.125)) return centre;
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * px;
+  vec3 inner = 0.5 * (Raw(uv - dir / 6.0) + Raw(uv + dir / 6.0));
+  vec3 outer = 0.5 * inner + 0.25 * (Raw(uv - dir * 0.5) + Raw(uv + dir * 0.5));
+  float lo2 = Luma(outer) / (1.0 + Luma(outer));
+  return (lo2 < lo || lo2 > hi) ? inner : outer;
+}
+
+// A filmic curve on linear light: a toe in the shadows, a shoulder that rolls highlights off.
+vec3 Filmic(vec3 x) { return clamp(x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+
+vec3 Graded(vec3 c) {
+  if (uToneMap == 0) return clamp(c, 0.0, 1.0);
+  c = pow(Filmic(pow(max(c, 0.0), vec3(2.2)) * uGrade.x), vec3(1.0 / 2.2));
+  c = mix(vec3(Luma(c)), c, uGrade.z);
+  c = clamp((c - 0.5) * uGrade.y + 0.5, 0.0, 1.0) * uGain;
+  return clamp(c + uLift * (1.0 - c), 0.0, 1.0);
+}
+
+// The finished scene at `uv`: edges smoothed, bloom added, tone mapped and graded.
+vec3 Scene(vec2 uv) {
+#ifdef SMOOTH_EDGES
+  vec3 c = SmoothEdges(uv);
+#else
+  vec3 c = Raw(uv);
+#endif
+  if (uBloomStrength > 0.0) c += texture(uBloom, uv).rgb * uBloomStrength;
+  return Graded(c);
+}
+
+#ifndef IMAGE_EFFECTS
+void main() { oColor = vec4(Scene(vUv), 1.0); }
+#else
 vec2 RainDrops(vec2 uv) {
   vec2 grid = vec2(14.0, 8.0);
   vec2 cell = floor(uv * grid);
@@ -177,11 +350,11 @@ void main() {
     if (r > 0.75) uv.x += (Hash(vec2(tick, band)) - 0.5) * 0.15 * glitch;
   }
   if (uWeights[RAIN] > 0.0) uv = mix(uv, RainDrops(uv), uWeights[RAIN]);
-  vec3 c = texture(uScene, uv).rgb;
+  vec3 c = Scene(uv);
   if (glitch > 0.0) {
     float split = 0.012 * glitch;
-    c.r = texture(uScene, uv + vec2(split, 0.0)).r;
-    c.b = texture(uScene, uv - vec2(split, 0.0)).b;
+    c.r = Scene(uv + vec2(split, 0.0)).r;
+    c.b = Scene(uv - vec2(split, 0.0)).b;
   }
   float luma = Luma(c);
   float vignette = 1.0 - smoothstep(0.45, 0.85, length(vUv - 0.5));
@@ -215,6 +388,7 @@ void main() {
   if (vUv.y < bar || vUv.y > 1.0 - bar) c = uColors[BARS].rgb;
   oColor = vec4(c, 1.0);
 }
+#endif
 )";
 }
 

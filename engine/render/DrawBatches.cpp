@@ -12,6 +12,7 @@ namespace engine {
 std::size_t DrawBatches::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.state.texture) << 1);
   for (int i = 0; i < 4; ++i) h = h * 31 + std::hash<float>()(k.state.uvTransform[i]);
+  for (int i = 0; i < 3; ++i) h = h * 31 + std::hash<float>()(k.state.emission[i]);
   return h * 4 + (k.state.unlit ? 1 : 0) + (k.state.blended ? 2 : 0);
 }
 
@@ -26,7 +27,9 @@ void DrawBatches::Clear() {
 void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model) {
   static const Material plain;
   const Material& m = material ? *material : plain;
-  const Key key{&mesh, {m.MainTexture.get(), Vector4(m.Tiling, m.Offset), m.Unlit, m.MainColor.a < 0.999f}};
+  const Key key{&mesh,
+                {m.MainTexture.get(), Vector4(m.Tiling, m.Offset), Vector3(m.Emission.r, m.Emission.g, m.Emission.b),
+                 m.Unlit, m.MainColor.a < 0.999f}};
   auto [it, inserted] = _index.emplace(key, _usedBatches);
   if (inserted) {
     if (_usedBatches == _batches.size()) _batches.emplace_back();
@@ -81,6 +84,7 @@ void DrawBatches::MergeSmallBatches() {
 void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture) {
   shader.Set("uUvTransform", state.uvTransform);
   shader.Set("uUnlit", state.unlit ? 1 : 0);
+  shader.Set("uEmission", state.emission);
   shader.Set("uHasTexture", texture ? 1 : 0);
   if (texture) {
     glActiveTexture(GL_TEXTURE0);

@@ -34,6 +34,7 @@ class DrawBatches {
   struct State {
     Texture* texture;
     Vector4 uvTransform;
+    Vector3 emission;
     bool unlit;
     bool blended;
     bool operator==(const State&) const = default;

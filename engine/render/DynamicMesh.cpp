@@ -16,8 +16,11 @@ void DynamicMesh::Append(const Mesh& part, const Matrix4& model, const Color& co
   const std::uint32_t base = static_cast<std::uint32_t>(_vertices.size());
   for (const Vertex& v : part.Vertices()) {
     const Color& t = v.Tint;
-    _vertices.push_back({Vector3(model * Vector4(v.Position, 1)), normals * v.Normal, v.Uv,
-                         {t.r * color.r, t.g * color.g, t.b * color.b, t.a * color.a}});
+    _vertices.push_back({Vector3(model * Vector4(v.Position, 1)),
+                         normals * v.Normal,
+                         v.Uv,
+                         {t.r * color.r, t.g * color.g, t.b * color.b, t.a * color.a},
+                         v.Occlusion});
   }
   for (std::uint32_t i : part.Indices()) _indices.push_back(base + i);
 }

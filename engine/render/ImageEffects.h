@@ -62,7 +62,7 @@ class ImageEffects : public Behaviour {
   float Weight(EffectKind kind) const { return _states[Index(kind)].Weight; }
   /// Whether the filter is on or still fading out.
   bool IsActive(EffectKind kind) const { return Weight(kind) > 0 || _states[Index(kind)].Target > 0; }
-  /// Whether any filter is on or fading out (the renderer skips the pass otherwise).
+  /// Whether any filter is on or fading out.
   bool AnyActive() const;
   /// The preset a filter was last switched on with.
   const EffectPreset& Preset(EffectKind kind) const { return _states[Index(kind)].Preset; }

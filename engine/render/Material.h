@@ -1,5 +1,5 @@
 #pragma once
-// Surface look of a mesh: colour, optional main texture with tiling and offset, lit or unlit.
+// Surface look of a mesh: colour, optional main texture with tiling and offset, lit or unlit, emission.
 #include <memory>
 #include <string_view>
 
@@ -25,6 +25,9 @@ class Material {
   Vector2 Offset{0, 0};
   /// Skips the sun, shadows and fog (glowing things: muzzle flashes, markers).
   bool Unlit = false;
+  /// Light the surface gives off itself, added after lighting (lamps, lit windows, flashes); above
+  /// the scene's bloom threshold it glows.
+  Color Emission = Color::Black();
 
   /// Offset of a texture property; "_MainTex" is the only one. Another name logs an error.
   void SetTextureOffset(std::string_view property, const Vector2& offset);

@@ -8,12 +8,14 @@
 
 namespace engine {
 
-/// One vertex: position, outward normal, texture coordinate and a per-vertex colour (multiplied with the material's).
+/// One vertex: position, outward normal, texture coordinate, a per-vertex colour (multiplied with
+/// the material's) and how open it is to the sky (1; less in corners, baked when a mesh is built).
 struct Vertex {
   Vector3 Position{0};
   Vector3 Normal{0, 1, 0};
   Vector2 Uv{0};
   Color Tint = Color::White();
+  float Occlusion = 1.0f;
 };
 
 class Mesh {

@@ -16,6 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/UiRenderer.h"
@@ -42,6 +43,11 @@ std::pair<Vector3, float> Bounds(const Mesh& mesh, const Matrix4& model) {
   return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
 }
 
+std::string FinishSource(bool effects, bool smoothEdges) {
+  return std::string(effects ? "#define IMAGE_EFFECTS\n" : "") + (smoothEdges ? "#define SMOOTH_EDGES\n" : "") +
+         BuiltinShaders::EffectsFragment();
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine)
@@ -49,7 +55,12 @@ Renderer::Renderer(Engine& engine)
       _lit("lit", BuiltinShaders::LitVertex(), BuiltinShaders::LitFragment()),
       _shadow("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment()),
       _sky("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment()),
-      _effectsShader("effects", BuiltinShaders::FullScreenVertex(), BuiltinShaders::EffectsFragment()),
+      _bright("bright", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BrightFragment()),
+      _blur("blur", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BlurFragment()),
+      _finish{{{"finish", BuiltinShaders::FullScreenVertex(), FinishSource(false, false)},
+               {"finish (smoothed)", BuiltinShaders::FullScreenVertex(), FinishSource(false, true)}},
+              {{"effects", BuiltinShaders::FullScreenVertex(), FinishSource(true, false)},
+               {"effects (smoothed)", BuiltinShaders::FullScreenVertex(), FinishSource(true, true)}}},
       _ui(std::make_unique<UiRenderer>(engine)) {}
 
 Renderer::~Renderer() = default;
@@ -69,8 +80,11 @@ void Renderer::DetachContext() {
 void Renderer::Resize(int width, int height) {
   _width = std::max(1, width);
   _height = std::max(1, height);
+  _multisampled.Resize(_width, _height);
   _scene.Resize(_width, _height);
-  _effects.Resize(_width, _height);
+  _bloom.Resize(_width / 4, _height / 4);
+  _bloomBlur.Resize(_width / 4, _height / 4);
+  _picture.Resize(_width, _height);
   _engine.GetService<UIScreen>().SetSize(Vector2(_width, _height));
 }
 
@@ -98,6 +112,7 @@ void Renderer::GatherObjects() {
   FrameObjects& o = _objects;
   o.Cameras.clear();
   o.Lights.clear();
+  o.PointLights.clear();
   o.Meshes.clear();
   o.Terrains.clear();
   o.Lines.clear();
@@ -113,6 +128,7 @@ void Renderer::GatherObjects() {
         if (auto* line = dynamic_cast<LineRenderer*>(c)) o.Lines.push_back(line);
         if (auto* particles = dynamic_cast<ParticleSystem*>(c)) o.Particles.push_back(particles);
         if (auto* light = dynamic_cast<Light*>(c)) o.Lights.push_back(light);
+        if (auto* point = dynamic_cast<PointLight*>(c)) o.PointLights.push_back(point);
         if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled()) AddCamera(camera);
         if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
           o.Canvases.push_back(canvas);
@@ -141,6 +157,7 @@ void Renderer::RenderFrame() {
   _stats = {};
   if (!_attached) return;
   GatherObjects();
+  Texture::SetAnisotropy(_options.Anisotropy);
   const std::vector<Camera*>& cameras = _objects.Cameras;
   const Sun sun = FindSun();
   ImageEffects* effects = nullptr;
@@ -148,19 +165,21 @@ void Renderer::RenderFrame() {
   for (Camera* c : cameras)
     if (!c->TargetTexture) {
       if (!firstScreen) firstScreen = c;
-      if (auto* fx = c->GetComponent<ImageEffects>(); fx && fx->IsActiveAndEnabled() && fx->AnyActive()) effects = fx;
+      if (auto* fx = c->GetComponent<ImageEffects>(); fx && fx->IsActiveAndEnabled()) effects = fx;
     }
   _shadowsDrawn = false;
-  if (_shadowsEnabled && sun.Shadows && firstScreen) DrawShadows(sun, *firstScreen);
+  if (_options.Shadows && sun.Shadows && firstScreen) DrawShadows(sun, *firstScreen);
 
-  _scene.BindForDrawing();
+  _sceneSamples = 1;
+  if (_options.EdgeSmoothing == AntiAliasing::Msaa4) _sceneSamples = _multisampled.Samples();
+  _screenTarget = _sceneSamples > 1 ? &_multisampled : &_scene;
+  _screenTarget->BindForDrawing();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (Camera* c : cameras) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : _scene, sun);
-
-  _final = &_scene;
-  if (effects) ApplyEffects(*effects);
-  _final->BindForDrawing();
+  for (Camera* c : cameras) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : *_screenTarget, sun);
+  if (_sceneSamples > 1) _multisampled.ResolveInto(_scene);
+  Finish(effects);
+  _picture.BindForDrawing();
   _ui->DrawScreenSpace(_objects.Canvases, _width, _height, _stats);
   _ui->EndFrame();
   Present();
@@ -170,7 +189,11 @@ void Renderer::RenderFrame() {
 void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   if (!_shadow.Use()) return;
   const Transform* t = view.transform();
-  _shadowMap.Begin(sun.Direction, t->Position() + t->Forward() * 20.0f);
+  const auto [centre, radius] =
+      ShadowMap::ViewSphere(t->Position(), t->Forward(), view.FieldOfView, float(_width) / float(_height),
+                            view.NearClip, std::min(_options.ShadowDistance, view.FarClip));
+  _shadowMap.SetSize(_options.ShadowMapSize);
+  _shadowMap.Begin(sun.Direction, centre, radius);
   // Only casters inside the sun's box can land in the map.
   const Frustum box(_shadowMap.LightViewProj());
   _batches.Clear();
@@ -196,12 +219,21 @@ void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   _shadowsDrawn = true;
 }
 
-void Renderer::DrawSky(const Matrix4& viewProjection) {
+void Renderer::DrawSky(const Matrix4& viewProjection, const Sun& sun) {
   if (!_sky.Use()) return;
   const RenderSettings& s = Settings();
   _sky.Set("uInverseViewProj", glm::inverse(viewProjection));
   _sky.Set("uSkyTop", Rgb(s.SkyTop));
   _sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
+  _sky.Set("uSunDirection", sun.Direction);
+  // A sky without a sun light shows no disc.
+  _sky.Set("uSunColor", sun.Color);
+  _sky.Set("uSunSize", s.SunDiscDegrees > 0 ? std::cos(s.SunDiscDegrees * Mathf::Deg2Rad) : 2.0f);
+  _sky.Set("uCloudCover", std::clamp(s.CloudCover, 0.0f, 1.0f));
+  _sky.Set("uCloudColor", Rgb(s.CloudColor));
+  _sky.Set("uNight", s.Night ? 1 : 0);
+  _sky.Set("uMoonDirection", s.MoonDirection);
+  _sky.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
   // Drawn at the far plane after the solid geometry, so only uncovered pixels are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -218,14 +250,18 @@ void Renderer::SetLitUniforms(const Camera& camera, const Matrix4& viewProjectio
   _lit.Set("uViewProj", viewProjection);
   _lit.Set("uLightViewProj", _shadowMap.LightViewProj());
   _lit.Set("uShadows", _shadowsDrawn ? 1 : 0);
+  _lit.Set("uSoftShadows", _options.SoftShadows ? 1 : 0);
+  _lit.Set("uShadowTexel", _shadowMap.Texel());
   _lit.Set("uSunDirection", sun.Direction);
   _lit.Set("uSunColor", sun.Color);
   _lit.Set("uAmbient", Rgb(s.AmbientLight));
+  _lit.Set("uGroundAmbient", Rgb(s.GroundAmbient));
   _lit.Set("uCameraPosition", camera.transform()->Position());
   _lit.Set("uFog", Vector4(float(static_cast<int>(s.Fog)), s.FogDensity, s.FogStart, s.FogEnd));
   _lit.Set("uFogColor", Rgb(s.FogColor));
   _lit.Set("uTexture", 0);
   _lit.Set("uShadowMap", 1);
+  SetPointLights(camera.transform()->Position());
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _shadowsDrawn ? _shadowMap.DepthTexture() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -274,10 +310,10 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   glCullFace(GL_BACK);
   _batches.Draw(_lit, true, false, _stats);
   if (camera.ClearFlags == CameraClear::Sky) {
-    DrawSky(viewProjection);
+    DrawSky(viewProjection, sun);
     _lit.Use();
   }
-  if (&target == &_scene) {
+  if (&target == _screenTarget) {
     _ui->DrawWorldSpace(_objects.Canvases, viewProjection, camera.CullingMask.value, _stats);
     _lit.Use();
   }
@@ -290,6 +326,7 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   glDisable(GL_CULL_FACE);
   _lit.Set("uUnlit", 1);
   _lit.Set("uHasTexture", 0);
+  _lit.Set("uEmission", Vector3(0));
   _lit.Set("uUvTransform", Vector4(1, 1, 0, 0));
   DrawLines(camera, camera.transform()->Position());
   DrawParticles(camera);
@@ -340,37 +377,96 @@ void Renderer::DrawParticles(const Camera& camera) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::ApplyEffects(ImageEffects& effects) {
-  if (!_effectsShader.Use()) return;
-  float weights[EffectKindCount], amounts[EffectKindCount];
-  Vector4 colors[EffectKindCount];
-  for (int i = 0; i < EffectKindCount; ++i) {
-    const auto kind = static_cast<EffectKind>(i);
-    const EffectPreset& p = effects.Preset(kind);
-    weights[i] = effects.Weight(kind);
-    amounts[i] = p.Amount;
-    colors[i] = Vector4(p.EffectColor.r, p.EffectColor.g, p.EffectColor.b, p.EffectColor.a);
+void Renderer::SetPointLights(const Vector3& eye) {
+  _nearLights.clear();
+  for (PointLight* p : _objects.PointLights) {
+    if (!p->Enabled || p->Range <= 0 || p->Intensity <= 0) continue;
+    const Vector3 at = p->transform()->Position();
+    _nearLights.push_back({Vector4(at, p->Range), Rgb(p->LightColor, p->Intensity), glm::length(at - eye) - p->Range});
   }
-  _effects.BindForDrawing();
-  _effectsShader.SetArray("uWeights", weights, EffectKindCount);
-  _effectsShader.SetArray("uAmounts", amounts, EffectKindCount);
-  _effectsShader.SetArray("uColors", colors, EffectKindCount);
-  _effectsShader.Set("uResolution", Vector2(_width, _height));
-  _effectsShader.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
-  _effectsShader.Set("uScene", 0);
+  const std::size_t count = std::min<std::size_t>(_nearLights.size(), MaxPointLights);
+  std::partial_sort(_nearLights.begin(), _nearLights.begin() + count, _nearLights.end(),
+                    [](const NearLight& a, const NearLight& b) { return a.Distance < b.Distance; });
+  Vector4 positions[MaxPointLights];
+  Vector4 colors[MaxPointLights];
+  for (std::size_t i = 0; i < count; ++i) {
+    positions[i] = _nearLights[i].PositionRange;
+    colors[i] = Vector4(_nearLights[i].Color, 0);
+  }
+  _lit.Set("uPointCount", int(count));
+  if (count == 0) return;
+  _lit.SetArray("uPointPositions", positions, int(count));
+  _lit.SetArray("uPointColors", colors, int(count));
+}
+
+void Renderer::FullScreenPass(RenderTexture& into, unsigned source) {
+  // Bound first: making the target's storage binds textures of its own.
+  into.BindForDrawing();
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _scene.ColorTexture());
+  glBindTexture(GL_TEXTURE_2D, source);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   BindEmptyVertexArray();
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++_stats.DrawCalls;
   ++_stats.Triangles;
-  _final = &_effects;
+}
+
+void Renderer::DrawBloom() {
+  const RenderSettings& s = Settings();
+  if (!_bright.Use()) return;
+  _bright.Set("uScene", 0);
+  _bright.Set("uTexel", Vector2(1.0f / _width, 1.0f / _height));
+  _bright.Set("uThreshold", s.BloomThreshold);
+  FullScreenPass(_bloom, _scene.ColorTexture());
+  if (!_blur.Use()) return;
+  _blur.Set("uSource", 0);
+  _blur.Set("uStep", Vector2(1.0f / _bloom.Width(), 0));
+  FullScreenPass(_bloomBlur, _bloom.ColorTexture());
+  _blur.Set("uStep", Vector2(0, 1.0f / _bloom.Height()));
+  FullScreenPass(_bloom, _bloomBlur.ColorTexture());
+}
+
+void Renderer::Finish(const ImageEffects* effects) {
+  const RenderSettings& s = Settings();
+  const bool bloom = _options.Bloom && s.BloomStrength > 0;
+  if (bloom) DrawBloom();
+  // Without samples to average, the edges are smoothed here instead.
+  const bool smooth = _options.EdgeSmoothing != AntiAliasing::Off && _sceneSamples < 2;
+  const bool anyEffect = effects && effects->AnyActive();
+  Shader& finish = _finish[anyEffect ? 1 : 0][smooth ? 1 : 0];
+  if (!finish.Use()) return;
+  if (anyEffect) {
+    float weights[EffectKindCount], amounts[EffectKindCount];
+    Vector4 colors[EffectKindCount];
+    for (int i = 0; i < EffectKindCount; ++i) {
+      const auto kind = static_cast<EffectKind>(i);
+      const EffectPreset& p = effects->Preset(kind);
+      weights[i] = effects->Weight(kind);
+      amounts[i] = p.Amount;
+      colors[i] = Vector4(p.EffectColor.r, p.EffectColor.g, p.EffectColor.b, p.EffectColor.a);
+    }
+    finish.SetArray("uWeights", weights, EffectKindCount);
+    finish.SetArray("uAmounts", amounts, EffectKindCount);
+    finish.SetArray("uColors", colors, EffectKindCount);
+    finish.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
+  }
+  finish.Set("uResolution", Vector2(_width, _height));
+  finish.Set("uBloomStrength", bloom ? s.BloomStrength : 0.0f);
+  finish.Set("uToneMap", _options.ToneMapping ? 1 : 0);
+  finish.Set("uGrade", Vector4(s.Exposure, s.Contrast, s.Saturation, 0));
+  finish.Set("uGain", Rgb(s.Gain));
+  finish.Set("uLift", Rgb(s.Lift));
+  finish.Set("uScene", 0);
+  finish.Set("uBloom", 1);
+  _picture.Framebuffer();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, bloom ? _bloom.ColorTexture() : 0);
+  FullScreenPass(_picture, _scene.ColorTexture());
 }
 
 void Renderer::Present() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _final->Framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -378,7 +474,7 @@ void Renderer::Present() {
 
 PixelBuffer Renderer::ReadScreen() {
   if (!_attached || !_frameReady) return {};
-  return _final->ReadPixels();
+  return _picture.ReadPixels();
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) { return ReadScreen().SavePng(path); }

@@ -1,7 +1,8 @@
 #pragma once
-// The engine's renderer: draws every camera at FramePhase::Render, applies the image effects,
-// draws the UI (world-space canvases in the scene, screen-space ones on top) and presents.
-// Without a GL context (headless) it draws nothing.
+// The engine's renderer: draws every camera at FramePhase::Render into a multisampled picture
+// that keeps light brighter than white, finishes it (bloom, tone map, colour grade, the image
+// effects), draws the UI (world-space canvases in the scene, screen-space ones on top) and
+// presents. Without a GL context (headless) it draws nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/DynamicMesh.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -26,6 +28,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class PointLight;
 class RenderSettings;
 class Terrain;
 class UiRenderer;
@@ -62,8 +65,13 @@ class Renderer : public Service {
   /// Forgets every GPU copy (after a lost context); meshes, textures, targets and shaders are
   /// made again from their CPU copies on next use.
   void RebuildGpuResources();
-  /// Sun shadows on or off (on by default).
-  void SetShadowsEnabled(bool enabled) { _shadowsEnabled = enabled; }
+  /// How much work a frame may take (RenderOptions::High by default); read every frame.
+  void SetOptions(const RenderOptions& options) { _options = options; }
+  const RenderOptions& Options() const { return _options; }
+  /// Samples per pixel of the last frame's scene picture (1 when multisampling is off or not offered).
+  int SceneSamples() const { return _sceneSamples; }
+  /// Point lights lit with per frame: the nearest to the camera.
+  static constexpr int MaxPointLights = 8;
 
  private:
   struct Sun {
@@ -75,6 +83,7 @@ class Renderer : public Service {
   struct FrameObjects {
     std::vector<Camera*> Cameras;  // active and enabled, off-screen ones first, then by depth
     std::vector<Light*> Lights;
+    std::vector<PointLight*> PointLights;
     std::vector<MeshRenderer*> Meshes;
     std::vector<Terrain*> Terrains;
     std::vector<LineRenderer*> Lines;
@@ -92,29 +101,43 @@ class Renderer : public Service {
   RenderSettings& Settings() const;
   void DrawShadows(const Sun& sun, const Camera& view);
   void DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun);
-  void DrawSky(const Matrix4& viewProjection);
+  void DrawSky(const Matrix4& viewProjection, const Sun& sun);
+  void SetPointLights(const Vector3& eye);
+  void DrawBloom();
+  void FullScreenPass(RenderTexture& into, unsigned source);
   void SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun);
   void DrawLines(const Camera& camera, const Vector3& cameraPosition);
   void DrawParticles(const Camera& camera);
-  void ApplyEffects(ImageEffects& effects);
+  void Finish(const ImageEffects* effects);
   void Present();
   void BindEmptyVertexArray();
 
   Engine& _engine;
   bool _attached = false;
-  bool _shadowsEnabled = true;
+  RenderOptions _options;
+  int _sceneSamples = 1;
   bool _frameReady = false;
   int _width = 1, _height = 1;
   RenderStats _stats;
-  RenderTexture _scene{1, 1};
-  RenderTexture _effects{1, 1};
-  RenderTexture* _final = &_scene;
+  RenderTexture _multisampled{1, 1, TargetFormat::Rgba16F, 4};
+  RenderTexture _scene{1, 1, TargetFormat::Rgba16F};  // the lit picture, resolved
+  RenderTexture _bloom{1, 1, TargetFormat::Rgba16F}, _bloomBlur{1, 1, TargetFormat::Rgba16F};
+  RenderTexture _picture{1, 1};            // finished, with the UI on top
+  RenderTexture* _screenTarget = &_scene;  // where screen cameras draw this frame
   ShadowMap _shadowMap;
   bool _shadowsDrawn = false;
   DrawBatches _batches;
   FrameObjects _objects;
   std::vector<Candidate> _visible;
-  Shader _lit, _shadow, _sky, _effectsShader;
+  Shader _lit, _shadow, _sky, _bright, _blur;
+  // The finishing program by need: [with image effects][with edge smoothing].
+  Shader _finish[2][2];
+  struct NearLight {
+    Vector4 PositionRange;
+    Vector3 Color;
+    float Distance;
+  };
+  std::vector<NearLight> _nearLights;
   DynamicMesh _lines, _alphaParticles, _additiveParticles;
   unsigned _emptyVertexArray = 0;
   int _emptyVertexArrayGeneration = 0;

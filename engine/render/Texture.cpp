@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -60,6 +61,26 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& from, int wi
   return out;
 }
 
+bool SoftwareRasteriser() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
+// The driver's most anisotropic samples, 1 where it has no such filtering. A software rasteriser
+// takes its slow path for any anisotropy (a frame many times slower), so it gets trilinear alone.
+float MaxAnisotropy() {
+  static int generation = 0;
+  static float most = 1;
+  if (generation != GpuGeneration::Current()) {
+    generation = GpuGeneration::Current();
+    most = 1;
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !SoftwareRasteriser())
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  }
+  return most;
+}
+
 }  // namespace
 
 unsigned Texture::GpuHandle() {
@@ -67,7 +88,10 @@ unsigned Texture::GpuHandle() {
     _handle = 0;
     _dirty = true;
   }
-  if (!_dirty) return _handle;
+  if (!_dirty) {
+    if (_appliedAnisotropy != _anisotropy && _filter == TextureFilter::Anisotropic) ApplyAnisotropy();
+    return _handle;
+  }
   if (!_handle) glGenTextures(1, &_handle);
   _generation = GpuGeneration::Current();
   glBindTexture(GL_TEXTURE_2D, _handle);
@@ -81,7 +105,7 @@ unsigned Texture::GpuHandle() {
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  const bool linear = _filter == TextureFilter::Linear;
+  const bool linear = _filter != TextureFilter::Nearest;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
   // Mipmaps made here rather than by glGenerateMipmap: a software driver renders each level
@@ -92,9 +116,18 @@ unsigned Texture::GpuHandle() {
       level = HalfSize(level, width, height, width, height);
       glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
+    if (_filter == TextureFilter::Anisotropic) ApplyAnisotropy();
   }
   _dirty = false;
   return _handle;
+}
+
+void Texture::ApplyAnisotropy() {
+  _appliedAnisotropy = _anisotropy;
+  const float most = MaxAnisotropy();
+  if (most <= 1) return;
+  glBindTexture(GL_TEXTURE_2D, _handle);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(float(_anisotropy), 1.0f, most));
 }
 
 }  // namespace engine

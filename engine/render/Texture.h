@@ -8,13 +8,16 @@
 namespace engine {
 
 enum class TextureWrap { Repeat, Clamp };
-enum class TextureFilter { Nearest, Linear };
+/// Nearest texel; trilinear between mip levels; trilinear plus anisotropic samples along grazing
+/// views (the default: ground and walls stay sharp without shimmering; pictures that always face
+/// the screen, like text, need not pay for it).
+enum class TextureFilter { Nearest, Linear, Anisotropic };
 
 class Texture {
  public:
   /// A texture of `pixels` (Width × Height × 4 bytes, row 0 at the top).
   explicit Texture(PixelBuffer pixels, TextureWrap wrap = TextureWrap::Repeat,
-                   TextureFilter filter = TextureFilter::Linear);
+                   TextureFilter filter = TextureFilter::Anisotropic);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -36,14 +39,22 @@ class Texture {
 
   /// Renderer use: the GL name, uploading first if needed. Needs a current context.
   unsigned GpuHandle();
+  /// Renderer use: samples per texel taken along grazing views of anisotropic textures (1 is plain
+  /// trilinear), within what the driver offers (trilinear alone on a software rasteriser, where
+  /// anisotropy costs many times a frame); textures follow on their next use.
+  static void SetAnisotropy(int samples) { _anisotropy = samples; }
 
  private:
+  void ApplyAnisotropy();
+
   PixelBuffer _pixels;
   TextureWrap _wrap;
   TextureFilter _filter;
   unsigned _handle = 0;
   int _generation = 0;
   bool _dirty = true;
+  int _appliedAnisotropy = 0;
+  static inline int _anisotropy = 1;
 };
 
 }  // namespace engine

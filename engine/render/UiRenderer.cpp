@@ -32,7 +32,7 @@ UiRenderer::UiRenderer(Engine& engine)
     : _engine(engine), _shader("ui", BuiltinShaders::UiVertex(), BuiltinShaders::UiFragment()) {
   PixelBuffer white(1, 1);
   white.Set(0, 0, Color::White());
-  _white = std::make_shared<Texture>(std::move(white));
+  _white = std::make_shared<Texture>(std::move(white), TextureWrap::Repeat, TextureFilter::Linear);
 }
 
 UiRenderer::~UiRenderer() {

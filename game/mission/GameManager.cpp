@@ -134,7 +134,9 @@ void GameManager::CreatePlayer() {
 void GameManager::SetUpLevel(int theme, int level) {
   using K = engine::EffectKind;
   engine::ImageEffects* effects = Effects(GetEngine());
-  if (effects) effects->Flash(K::Glitch, 1);
+  // Half strength and half a second: the player can be shot from the first frame, so the
+  // glitch must not hide the view.
+  if (effects) effects->Flash(K::Glitch, engine::EffectPreset::Soft(), 0.5f);
   if (level < static_cast<int>(LevelsArr.size()) && LevelsArr[level]) LevelsArr[level]->SetActive(true);
   if (engine::Transform* start = playerCurrentPos.Get()) {
     if (auto* camera = GetEngine().FindObjectOfType<TPSCamera>()) camera->transform()->SetRotation(start->Rotation());

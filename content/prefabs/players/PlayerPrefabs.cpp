@@ -107,7 +107,7 @@ void AddGrenades(GameObject& root, Warden::PlayerBehaviour& player) {
   line->StartWidth = 0.04f;
   line->EndWidth = 0.02f;
   line->StartColor = engine::Color(1, 0.9f, 0.3f, 0.9f);
-  line->EndColor = engine::Color(1, 0.4f, 0.1f, 0.4f);
+  line->EndColor = engine::Color(1, 0.4f, 0.1f, 0.7f);  // still readable where it thins against the sky
   path->AddComponent<Warden::PlayerGrenadeProjectile>()->lineRenderer = line;
 }
 

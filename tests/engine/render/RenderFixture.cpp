@@ -17,9 +17,18 @@ void RenderFixture::SetUp() {
   ASSERT_NE(_window, nullptr) << "render tests need a display (run under xvfb-run): " << _error;
   renderer = &engine.GetService<Renderer>();
   renderer->AttachContext(Width, Height);
+  renderer->SetOptions(PlainOptions());
   settings = &engine.Scenes().ActiveScene().GetService<RenderSettings>();
   settings->SkyTop = settings->SkyHorizon = SkyColor;
+  settings->CloudCover = 0;  // a sky of one colour
   camera = engine.CreateGameObject("Camera")->AddComponent<Camera>();
+}
+
+RenderOptions RenderFixture::PlainOptions() {
+  RenderOptions plain;
+  plain.ToneMapping = false;
+  plain.Bloom = false;
+  return plain;
 }
 
 MeshRenderer* RenderFixture::AddBox(const Vector3& position, const Color& color, bool lit, Vector3 size) {

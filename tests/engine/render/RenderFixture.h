@@ -33,6 +33,9 @@ class RenderFixture : public ::testing::Test {
   static void TearDownTestSuite() { _window.reset(); }
 
   void SetUp() override;
+  /// Options the fixture draws with: colours come out as lit, so pixels can be checked against
+  /// them; tests of the tone map and bloom switch those on.
+  static RenderOptions PlainOptions();
 
   /// An unlit box of `color` (unless `lit`), one unit wide, at `position`.
   MeshRenderer* AddBox(const Vector3& position, const Color& color, bool lit = false, Vector3 size = Vector3(1));

@@ -55,6 +55,7 @@ TEST_F(RendererTest, EveryPrimitiveShowsItsOutsideToTheCamera) {
     Engine e;
     Renderer& r = e.GetService<Renderer>();
     r.AttachContext(Width, Height);
+    r.SetOptions(PlainOptions());
     e.CreateGameObject("Camera")->AddComponent<Camera>()->ClearFlags = CameraClear::SolidColor;
     GameObject* g = e.CreateGameObject(c.name);
     g->transform()->SetPosition({0, 0, 4});
@@ -92,7 +93,7 @@ TEST_F(RendererTest, LinearFogHidesDistantObjectsInTheFogColour) {
   settings->FogStart = 1;
   settings->FogEnd = 4;
   settings->FogColor = {0.5f, 0.5f, 0.5f, 1};
-  settings->AmbientLight = Color::White();
+  settings->AmbientLight = settings->GroundAmbient = Color::White();
   AddBox({0, 0, 2.5f}, Red, true);
   AddBox({0, 0, 20}, Blue, true, Vector3(20));
   PixelBuffer shot = Frame();
@@ -141,9 +142,10 @@ TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
     g->AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(Color(i / 50.0f, 0.5f, 0.5f)));
   }
   Frame();
-  // The sky, then one instanced draw of every ball (and one more for their shadows when a sun exists).
-  EXPECT_EQ(renderer->Stats().DrawCalls, 2);
-  EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * mesh->TriangleCount());
+  // The sky, then one instanced draw of every ball (and one more for their shadows when a sun
+  // exists), and the finishing pass.
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);
+  EXPECT_EQ(renderer->Stats().Triangles, 2 + 50 * mesh->TriangleCount());
 }
 
 TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
@@ -156,7 +158,7 @@ TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
   alone->transform()->SetEulerAngles({20, 35, 10});
   alone->transform()->SetLocalScale({1.2f, 1, 0.7f});
   const PixelBuffer before = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // shadows, the box, the sky
+  EXPECT_EQ(renderer->Stats().DrawCalls, 4);  // shadows, the box, the sky, the finish
 
   AddBox({1.2f, 0, 6}, Blue, true)->transform()->SetEulerAngles({0, 20, 0});
   // A mesh shared by a few renderers joins the merge too.
@@ -167,8 +169,8 @@ TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
     g->AddComponent<MeshRenderer>(cube, std::make_shared<Material>(Green));
   }
   const PixelBuffer merged = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // still one call for the shadows and one for every box
-  EXPECT_EQ(renderer->Stats().Triangles, 4 * 12 + 4 * 12 + 1);
+  EXPECT_EQ(renderer->Stats().DrawCalls, 4);  // still one call for the shadows and one for every box
+  EXPECT_EQ(renderer->Stats().Triangles, 4 * 12 + 4 * 12 + 2);
   const int offset = int(1.2f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
   for (int dy : {-8, 0, 8}) {
     const Color a = before.At(Width / 2 - offset, Height / 2 + dy), b = merged.At(Width / 2 - offset, Height / 2 + dy);
@@ -191,8 +193,9 @@ TEST_F(RendererTest, SeeThroughLargeOrDifferentlyTexturedMeshesAreNotMerged) {
   AddBox({0, -1.5f, 8}, Green)->MeshData = MeshPrimitives::Sphere(0.5f, 96);  // too many vertices
   ASSERT_GT(MeshPrimitives::Sphere(0.5f, 96)->Vertices().size(), DrawBatches::MaxMergedVertices);
   Frame();
-  // The sky, the three red boxes together, the textured box, the sphere and the see-through box.
-  EXPECT_EQ(renderer->Stats().DrawCalls, 5);
+  // The sky, the three red boxes together, the textured box, the sphere, the see-through box and
+  // the finishing pass.
+  EXPECT_EQ(renderer->Stats().DrawCalls, 6);
 }
 
 TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
@@ -201,7 +204,7 @@ TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
   hidden->gameObject()->Layer = 3;
   camera->CullingMask = LayerMask(~(1u << 3));
   PixelBuffer shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 1);  // the sky alone
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);  // the sky and the finishing pass alone
   EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), SkyColor));
 }
 
@@ -218,7 +221,7 @@ TEST_F(RendererTest, ComposedModelKeepsPartColoursInOneDrawCall) {
   g->AddComponent<MeshRenderer>(figure, material);
   camera->ClearFlags = CameraClear::SolidColor;
   PixelBuffer shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 1);
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);  // with the finishing pass
   const int offset = int(1.0f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
   EXPECT_TRUE(Near(shot.At(Width / 2 - offset, Height / 2), Red)) << Describe(shot.At(Width / 2 - offset, Height / 2));
   EXPECT_TRUE(Near(shot.At(Width / 2 + offset, Height / 2), Blue)) << Describe(shot.At(Width / 2 + offset, Height / 2));

@@ -98,6 +98,10 @@ TEST_F(Mission, SetUpActivatesTheSavedLevelAtItsStartPoint) {
   EXPECT_EQ(engine->Find("Player0")->transform()->Position().x, 3);
   EXPECT_TRUE(effects->IsActive(EffectKind::Glitch));
   EXPECT_FALSE(effects->IsActive(EffectKind::NightVision));
+  // The player can be shot at once: the glitch leaves the view readable and is soon gone.
+  EXPECT_LE(effects->Weight(EffectKind::Glitch), 0.5f);
+  effects->Advance(0.51f);
+  EXPECT_FALSE(effects->IsActive(EffectKind::Glitch));
 }
 
 TEST_F(Mission, ThemeFiltersFollowTheLevel) {
