@@ -10,6 +10,26 @@
 
 namespace Warden {
 
+namespace {
+
+// Low drops the sun's shadows as well as the costly finish; Medium keeps the shadows.
+engine::RenderOptions RenderOptionsOf(GraphicsSettings::Quality preset) {
+  switch (preset) {
+    case GraphicsSettings::Quality::Low: {
+      auto options = engine::RenderOptions::Low();
+      options.Shadows = false;
+      return options;
+    }
+    case GraphicsSettings::Quality::Medium:
+      return engine::RenderOptions::Low();
+    case GraphicsSettings::Quality::High:
+      break;
+  }
+  return engine::RenderOptions::High();
+}
+
+}  // namespace
+
 GraphicsSettings GraphicsSettings::Load() {
   const auto& prefs = engine::PreferenceStore::Current();
   GraphicsSettings s;
@@ -31,7 +51,7 @@ void GraphicsSettings::Save() const {
 }
 
 void GraphicsSettings::Apply(engine::Engine& engine) const {
-  engine.GetService<engine::Renderer>().SetShadowsEnabled(Preset != Quality::Low);
+  engine.GetService<engine::Renderer>().SetOptions(RenderOptionsOf(Preset));
   auto& display = engine.GetService<engine::Display>();
   display.SetFullscreen(Fullscreen);
   display.SetVsync(Vsync);
