@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyAnalysis.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ float Db(double ratio) { return static_cast<float>(10 * std::log10(std::max(rati
 }  // namespace
 
 SoundFigures::Profile SoundFigures::BandProfile(std::span<const float> samples, int sampleRate) {
-  const Spectrum spectrum(samples, sampleRate);
+  const FrequencyAnalysis spectrum(samples, sampleRate);
   const double total = spectrum.Total();
   Profile profile{};
   for (int b = 0; b < ProfileBands; ++b) {
@@ -30,7 +30,7 @@ float SoundFigures::ProfileDistance(const Profile& a, const Profile& b) {
 }
 
 float SoundFigures::BandShare(std::span<const float> samples, int sampleRate, float lowHz, float highHz) {
-  const Spectrum spectrum(samples, sampleRate);
+  const FrequencyAnalysis spectrum(samples, sampleRate);
   return Db(spectrum.Band(lowHz, highHz) / std::max<double>(spectrum.Total(), 1e-30));
 }
 
@@ -47,7 +47,7 @@ float SoundFigures::JoinJump(std::span<const float> loop, int sampleRate) {
 }
 
 float SoundFigures::Aliasing(std::span<const float> tone, int sampleRate, float frequency) {
-  const Spectrum spectrum(tone, sampleRate, SpectrumWindow::BlackmanHarris);
+  const FrequencyAnalysis spectrum(tone, sampleRate, AnalysisWindow::BlackmanHarris);
   // The window's main lobe is four bins either side; a little more for a tone not on a bin.
   const float reach = 6 * spectrum.BinHz();
   double off = 0, total = 0;

@@ -1,4 +1,4 @@
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void Spectrum::Transform(std::vector<double>& re, std::vector<double>& im) {
+void FrequencyAnalysis::Transform(std::vector<double>& re, std::vector<double>& im) {
   const size_t n = re.size();
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
@@ -40,7 +40,7 @@ void Spectrum::Transform(std::vector<double>& re, std::vector<double>& im) {
   }
 }
 
-Spectrum::Spectrum(std::span<const float> samples, int sampleRate, SpectrumWindow window) {
+FrequencyAnalysis::FrequencyAnalysis(std::span<const float> samples, int sampleRate, AnalysisWindow window) {
   size_t n = 2;
   while (n < samples.size()) n <<= 1;
   std::vector<double> re(n, 0.0), im(n, 0.0);
@@ -48,7 +48,7 @@ Spectrum::Spectrum(std::span<const float> samples, int sampleRate, SpectrumWindo
   const size_t count = samples.size();
   for (size_t i = 0; i < count; ++i) {
     double w = 1;
-    if (window == SpectrumWindow::BlackmanHarris) {
+    if (window == AnalysisWindow::BlackmanHarris) {
       const double x = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count);
       w = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x);
     }
@@ -65,7 +65,7 @@ Spectrum::Spectrum(std::span<const float> samples, int sampleRate, SpectrumWindo
   }
 }
 
-float Spectrum::Band(float lowHz, float highHz) const {
+float FrequencyAnalysis::Band(float lowHz, float highHz) const {
   double sum = 0;
   for (size_t k = 0; k < _power.size(); ++k) {
     const float hz = static_cast<float>(k) * _binHz;
@@ -74,6 +74,6 @@ float Spectrum::Band(float lowHz, float highHz) const {
   return static_cast<float>(sum);
 }
 
-float Spectrum::Total() const { return Band(0, 1e30f); }
+float FrequencyAnalysis::Total() const { return Band(0, 1e30f); }
 
 }  // namespace engine

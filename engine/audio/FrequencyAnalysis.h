@@ -5,15 +5,15 @@
 
 namespace engine {
 
-enum class SpectrumWindow {
+enum class AnalysisWindow {
   None,            ///< for a sound that starts and ends in silence: nothing is lost at its edges
   BlackmanHarris,  ///< for a cut from a steady tone: leakage below −92 dB, so faint partials show
 };
 
-class Spectrum {
+class FrequencyAnalysis {
  public:
   /// The spectrum of `samples` at `sampleRate` Hz, zero-padded to a power of two.
-  Spectrum(std::span<const float> samples, int sampleRate, SpectrumWindow window = SpectrumWindow::None);
+  FrequencyAnalysis(std::span<const float> samples, int sampleRate, AnalysisWindow window = AnalysisWindow::None);
 
   /// Hz between neighbouring bins.
   float BinHz() const { return _binHz; }
