@@ -104,6 +104,8 @@ void GameManager::Awake() {
     Store().SetInt("CurTheme", TestThemeNo);
   }
   _isGamePaused = _isGameFinished = _isGameCompleted = _isNextLevelRequested = _isNextMapRequested = false;
+  // A mission left without a payout (Home from a panel) must not pay its kills to the next one.
+  enemyKillCount = headShotCount = 0;
   const int level = ReadIndex("CurLevel", kLastLevel);
   if (level < static_cast<int>(playerPosArr.size()) && playerPosArr[level])
     playerCurrentPos = playerPosArr[level]->transform();
@@ -114,6 +116,8 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (_subscribed) Subscription(false);
+  // However the mission scene goes, the next one must not start with a frozen clock.
+  LeaveMission();
 }
 
 void GameManager::OnEnable() {

@@ -152,6 +152,30 @@ TEST_F(Mission, PauseAndResumeSetTheTimeScaleOnce) {
   EXPECT_EQ(calls, (std::vector<std::string>{"GamePaused", "GameResumed"}));
 }
 
+TEST_F(Mission, AMissionUnloadedWhileTimeIsStoppedLeavesTheClockRunning) {
+  for (bool paused : {true, false}) {
+    Start(0, 0);
+    if (paused)
+      Raise(Events::GamePauseRequested);
+    else
+      DuringFrame([&] { manager->HoldTime(true); });  // the out-of-ammunition offer
+    ASSERT_EQ(Clock().TimeScale(), 0);
+    engine->Scenes().LoadScene(2);
+    Frames(1);
+    EXPECT_EQ(Clock().TimeScale(), 1) << (paused ? "paused" : "held");
+    EXPECT_FALSE(GameManager::IsGamePaused());
+  }
+}
+
+TEST_F(Mission, KillsOfAMissionLeftWithoutPayoutDoNotCountInTheNext) {
+  Start(0, 0);
+  GameManager::enemyKillCount = 6;
+  GameManager::headShotCount = 9;
+  Start(1, 0);
+  EXPECT_EQ(GameManager::enemyKillCount, 0);
+  EXPECT_EQ(GameManager::headShotCount, 0);
+}
+
 TEST_F(Mission, DefeatWaitsThreeThenFiveScaledSecondsAndPaysKillsAndHeadshots) {
   Start(0, 0);
   Store().SetInt("totalCoins", 1000);

@@ -1,7 +1,10 @@
 // The bot plays all twenty levels back to back in one engine, headless, as one long session
-// would: every mission must end, and resident memory must stay flat from the second map on.
+// would: every mission must end, and memory in use must stay flat from the second map on.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -18,13 +21,19 @@ namespace {
 const char* const kMaps[] = {"city", "desert", "dockyard", "snow"};
 constexpr int kLevels = 5;
 
-double ResidentMegabytes() {
+// Under ASan resident memory also holds the quarantine of freed blocks, which fills as the run
+// goes on; the live heap is the figure that shows growth there.
+double MemoryInUseMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
   long pages = 0, resident = 0;
   if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
     std::fclose(statm);
   }
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+#endif
 }
 
 TEST(Soak, TwentyLevelsBackToBackKeepMemoryFlat) {
@@ -56,14 +65,14 @@ TEST(Soak, TwentyLevelsBackToBackKeepMemoryFlat) {
         engine.Destroy(holder);
         engine.Frame(1 / 60.0f);
       }
-      const double resident = ResidentMegabytes();
+      const double resident = MemoryInUseMegabytes();
       RecordProperty(std::string("rss_mb_after_") + kMaps[map], std::to_string(resident));
-      std::printf("after %s: %.1f MB resident\n", kMaps[map], resident);
+      std::printf("after %s: %.1f MB in use\n", kMaps[map], resident);
       // Flat from the second map on (the first warms caches and pools): a little slack for
       // allocator pages.
       if (map == 1) afterSecondMap = resident;
       if (map > 1) {
-        EXPECT_LT(resident, afterSecondMap * 1.1 + 8) << "resident memory grows from map to map";
+        EXPECT_LT(resident, afterSecondMap * 1.1 + 8) << "memory in use grows from map to map";
       }
     }
   }
