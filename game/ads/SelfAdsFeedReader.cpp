@@ -2,97 +2,65 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataReader.h"
 
 namespace Warden {
 namespace {
 
-using nlohmann::json;
+using engine::DataField;
 
-// A first pass that only checks syntax and depth, so a hostile answer never becomes a deep tree.
-class DepthCheck : public nlohmann::json_sax<json> {
- public:
-  std::string Error;
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool start_object(std::size_t) override { return Enter(); }
-  bool end_object() override { return Leave(); }
-  bool start_array(std::size_t) override { return Enter(); }
-  bool end_array() override { return Leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
-    Error = std::string("the answer is not valid JSON: ") + failure.what();
-    return false;
-  }
-
- private:
-  bool Enter() {
-    if (++_depth <= SelfAdsFeedReader::MaxDepth) return true;
-    Error = fmt::format("the answer nests deeper than {} levels", SelfAdsFeedReader::MaxDepth);
-    return false;
-  }
-  bool Leave() {
-    --_depth;
-    return true;
-  }
-  int _depth = 0;
-};
-
-std::string ReadString(const json& object, const char* field, std::string_view where) {
-  auto it = object.find(field);
-  if (it == object.end() || it->is_null()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  engine::Log::Warning(
-      "SelfAds", fmt::format("cross-promotion answer: \"{}\" of {} is not a string; read as empty", field, where));
+// The server's answer is read leniently: a field of the wrong kind costs that field, not the list.
+std::string ReadString(const DataField& field) {
+  if (!field.Present() || field.IsNull()) return {};
+  if (field.IsString()) return field.String(0, std::numeric_limits<std::size_t>::max());
+  engine::Log::Warning("SelfAds",
+                       fmt::format("cross-promotion answer: {} is not a string; read as empty", field.Path()));
   return {};
 }
 
-SelfAdsGame ReadGame(const json& entry, std::size_t index) {
-  std::string where = fmt::format("game {}", index);
+SelfAdsGame ReadGame(const DataField& entry) {
   SelfAdsGame game;
-  if (!entry.is_object()) {
-    engine::Log::Warning("SelfAds", fmt::format("cross-promotion answer: {} is not an object; read as empty", where));
+  if (!entry.IsObject()) {
+    engine::Log::Warning("SelfAds",
+                         fmt::format("cross-promotion answer: {} is not an object; read as empty", entry.Path()));
     return game;
   }
-  game.game_name = ReadString(entry, "game_name", where);
-  game.apple_link = ReadString(entry, "apple_link", where);
-  game.google_link = ReadString(entry, "google_link", where);
-  game.huwaie_link = ReadString(entry, "huwaie_link", where);
-  game.logo_landscape = ReadString(entry, "logo_landscape", where);
-  game.logo_potrait = ReadString(entry, "logo_potrait", where);
-  game.feature_landscape = ReadString(entry, "feature_landscape", where);
-  game.feature_potrait = ReadString(entry, "feature_potrait", where);
+  game.game_name = ReadString(entry["game_name"]);
+  game.apple_link = ReadString(entry["apple_link"]);
+  game.google_link = ReadString(entry["google_link"]);
+  game.huwaie_link = ReadString(entry["huwaie_link"]);
+  game.logo_landscape = ReadString(entry["logo_landscape"]);
+  game.logo_potrait = ReadString(entry["logo_potrait"]);
+  game.feature_landscape = ReadString(entry["feature_landscape"]);
+  game.feature_potrait = ReadString(entry["feature_potrait"]);
   return game;
 }
 
 }  // namespace
 
 std::optional<jsonparent> SelfAdsFeedReader::Parse(std::string_view text, std::string& error) {
-  DepthCheck check;
-  if (!json::sax_parse(text.begin(), text.end(), &check)) {
-    error = check.Error;
-    return std::nullopt;
-  }
-  json root = json::parse(text.begin(), text.end(), nullptr, false);
-  if (!root.is_object()) {
-    error = "the answer is not a JSON object";
+  // The body is already capped by the request; the limit here only has to let it through.
+  engine::DataLimits limits;
+  limits.maxBytes = std::max(limits.maxBytes, text.size());
+  limits.maxDepth = MaxDepth;
+  const engine::DataReader reader(text, "cross-promotion answer", limits);
+  const DataField root = reader.Root();
+  if (reader.Ok() && !root.IsObject()) root.Fail("an object");
+  if (!reader.Ok()) {
+    error = reader.Error();
     return std::nullopt;
   }
   jsonparent parsed;
-  parsed.response = ReadString(root, "response", "the answer");
-  auto games = root.find("games");
-  if (games != root.end() && !games->is_null() && !games->is_array())
-    engine::Log::Warning("SelfAds", "cross-promotion answer: \"games\" is not an array; read as empty");
-  else if (games != root.end() && games->is_array())
-    for (std::size_t i = 0; i < games->size(); ++i) parsed.games.push_back(ReadGame((*games)[i], i));
+  parsed.response = ReadString(root["response"]);
+  const DataField games = root["games"];
+  if (games.Present() && !games.IsNull() && !games.IsArray())
+    engine::Log::Warning("SelfAds", "cross-promotion answer: games is not an array; read as empty");
+  else
+    for (std::size_t i = 0; i < games.Size(); ++i) parsed.games.push_back(ReadGame(games[i]));
   return parsed;
 }
 

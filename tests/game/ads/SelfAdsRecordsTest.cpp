@@ -24,8 +24,8 @@ TEST(SelfAdsFeedReader, FillsRecordsByFieldName) {
   EXPECT_EQ(parsed->games[0].logo_potrait, "https://a.test/l.png");
   EXPECT_EQ(parsed->games[0].feature_potrait, "");
   EXPECT_EQ(parsed->games[1].game_name, "");
-  EXPECT_EQ(log.Count("cross-promotion answer: \"game_name\" of game 1 is not a string; read as empty"), 1);
-  EXPECT_EQ(log.Count("cross-promotion answer: game 2 is not an object; read as empty"), 1);
+  EXPECT_EQ(log.Count("cross-promotion answer: games[1].game_name is not a string; read as empty"), 1);
+  EXPECT_EQ(log.Count("cross-promotion answer: games[2] is not an object; read as empty"), 1);
   EXPECT_TRUE(SelfAdsFeedReader::Parse("{}", error)->games.empty());
 }
 
@@ -43,15 +43,16 @@ TEST(SelfAdsFeedReader, RefusesWhatIsNotOneShallowObject) {
     std::string text;
     const char* error;
   } cases[] = {
-      {nested(SelfAdsFeedReader::MaxDepth + 1), "the answer nests deeper than 32 levels"},
-      {"[]", "the answer is not a JSON object"},
-      {"", "the answer is not valid JSON"},
-      {R"({"games":[)", "the answer is not valid JSON"},
+      {nested(SelfAdsFeedReader::MaxDepth + 1),
+       "cross-promotion answer:1:41: (document): expected valid JSON: arrays and objects nested at most 32 deep"},
+      {"[]", "cross-promotion answer:1:1: (document): expected an object"},
+      {"", "cross-promotion answer:1:1: (document): expected valid JSON: a value (the file ends here)"},
+      {R"({"games":[)", "cross-promotion answer:1:11: (document): expected valid JSON: a value (the file ends here)"},
   };
   for (const Case& c : cases) {
     error.clear();
     EXPECT_FALSE(SelfAdsFeedReader::Parse(c.text, error).has_value()) << c.text;
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_EQ(error, c.error);
   }
 }
 
