@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "content/ContentFolder.h"
@@ -54,33 +55,62 @@ std::string Template(const DataField& v, std::string_view prefix) {
   return path;
 }
 
+// The light fields present in `l` over what `light` holds.
+void ReadLight(const DataField& l, MapLight& light) {
+  auto color = [&](const char* key, engine::Color& out) {
+    if (l[key].Present()) out = Color(l[key]);
+  };
+  auto number = [&](const char* key, float& out, float min = -kFloatMax, float max = kFloatMax,
+                    std::string_view expected = "a number") { out = l[key].FloatOr(out, min, max, expected); };
+  color("skyTop", light.skyTop);
+  color("skyHorizon", light.skyHorizon);
+  color("cloudColor", light.cloudColor);
+  color("fogColor", light.fogColor);
+  color("ambient", light.ambient);
+  color("groundAmbient", light.groundAmbient);
+  color("sunColor", light.sunColor);
+  if (l["gain"].Present()) {
+    const auto g = l["gain"].Floats<3>(0, 4, "3 factors from 0 to 4 (red, green, blue)");
+    light.gain = {g[0], g[1], g[2], 1};
+  }
+  color("lift", light.lift);
+  number("cloudCover", light.cloudCover, 0, 1, "a number from 0 to 1");
+  number("fogStart", light.fogStart);
+  number("fogEnd", light.fogEnd);
+  number("fogDensity", light.fogDensity);
+  number("sunIntensity", light.sunIntensity);
+  number("exposure", light.exposure, 0, 16, "a number from 0 to 16");
+  number("saturation", light.saturation, 0, 4, "a number from 0 to 4");
+  number("contrast", light.contrast, 0, 4, "a number from 0 to 4");
+  number("bloomThreshold", light.bloomThreshold, 0, 100, "a number from 0 to 100");
+  number("bloomStrength", light.bloomStrength, 0, 10, "a number from 0 to 10");
+  if (l["sunAngles"].Present()) {
+    const auto a = l["sunAngles"].Floats<3>(-kFloatMax, kFloatMax);
+    light.sunAngles = {a[0], a[1], a[2]};
+  }
+  if (l["fog"].Present()) {
+    const std::string fog = l["fog"].OneOf({"off", "linear", "exponential"});
+    light.fog = fog == "off"      ? engine::FogMode::Off
+                : fog == "linear" ? engine::FogMode::Linear
+                                  : engine::FogMode::Exponential;
+  }
+}
+
 void ReadLook(const DataField& l, MapLook& look) {
   auto color = [&](const char* key, engine::Color& out) {
     if (l[key].Present()) out = Color(l[key]);
   };
-  auto number = [&](const char* key, float& out) { out = l[key].FloatOr(out, -kFloatMax, kFloatMax, "a number"); };
-  color("skyTop", look.skyTop);
-  color("skyHorizon", look.skyHorizon);
-  color("fogColor", look.fogColor);
-  color("ambient", look.ambient);
-  color("sunColor", look.sunColor);
+  ReadLight(l, look.day);
+  look.night = look.day;
+  look.night.night = true;
+  const DataField night = l["night"];
+  if (night.Present()) {
+    ReadLight(night, look.night);
+    night["levels"].Each(5, [&](const DataField& v) { look.nightLevels.push_back(static_cast<int>(v.Int(0, 4))); });
+  }
   color("ground", look.ground);
   color("cover", look.cover);
   color("landmark", look.landmark);
-  number("fogStart", look.fogStart);
-  number("fogEnd", look.fogEnd);
-  number("fogDensity", look.fogDensity);
-  number("sunIntensity", look.sunIntensity);
-  if (l["sunAngles"].Present()) {
-    const auto a = l["sunAngles"].Floats<3>(-kFloatMax, kFloatMax);
-    look.sunAngles = {a[0], a[1], a[2]};
-  }
-  if (l["fog"].Present()) {
-    const std::string fog = l["fog"].OneOf({"off", "linear", "exponential"});
-    look.fog = fog == "off"      ? engine::FogMode::Off
-               : fog == "linear" ? engine::FogMode::Linear
-                                 : engine::FogMode::Exponential;
-  }
 }
 
 void ReadPlaced(const DataField& v, std::string_view prefix, PlacedSettings& out) {
@@ -208,6 +238,10 @@ std::optional<MapLayout> LevelFile::Load(const std::filesystem::path& file) {
 
 std::filesystem::path LevelFile::PathOf(std::string_view map) {
   return ContentFolder::Path() / "data" / "levels" / (std::string(map) + ".json");
+}
+
+const MapLight& MapLook::LightOf(int index) const {
+  return std::find(nightLevels.begin(), nightLevels.end(), index) == nightLevels.end() ? day : night;
 }
 
 }  // namespace content

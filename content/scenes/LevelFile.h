@@ -84,21 +84,46 @@ struct LevelSettings {
   std::vector<HelicopterRoute::Stop> helicopter;
 };
 
-/// Sky, fog, sun and palette of a map.
-struct MapLook {
+/// Light and atmosphere of a map by day, or of its night levels: sky, fog, sun (or moon), the
+/// ambient from sky and ground, and the colour grade.
+struct MapLight {
   engine::Color skyTop{0.25f, 0.45f, 0.8f, 1};
   engine::Color skyHorizon{0.7f, 0.8f, 0.9f, 1};
+  /// Share of the sky under cloud, 0..1, and the clouds' colour.
+  float cloudCover = 0.35f;
+  engine::Color cloudColor{0.95f, 0.95f, 0.97f, 1};
+  /// Stars and a moon in the sky; the sun light is then the moonlight.
+  bool night = false;
   engine::FogMode fog = engine::FogMode::Linear;
   engine::Color fogColor{0.7f, 0.75f, 0.8f, 1};
   float fogStart = 40, fogEnd = 220, fogDensity = 0.01f;
+  /// Ambient light from the sky (faces looking up) and bounced off the ground (faces looking down).
   engine::Color ambient{0.35f, 0.37f, 0.42f, 1};
+  engine::Color groundAmbient{0.22f, 0.21f, 0.19f, 1};
   engine::Color sunColor = engine::Color::White();
   float sunIntensity = 1;
   /// Euler angles of the sun in degrees.
   engine::Vector3 sunAngles{50, -30, 0};
+  /// The grade after the tone map (see engine::RenderSettings).
+  float exposure = 1, saturation = 1, contrast = 1;
+  engine::Color gain = engine::Color::White();
+  engine::Color lift = engine::Color::Black();
+  float bloomThreshold = 1.4f, bloomStrength = 0.6f;
+};
+
+/// Light and palette of a map.
+struct MapLook {
+  MapLight day;
+  /// The light of the levels in `nightLevels` (indices into the levels): the day's, with the
+  /// file's "night" values over it.
+  MapLight night;
+  std::vector<int> nightLevels;
   engine::Color ground{0.35f, 0.35f, 0.35f, 1};
   engine::Color cover{0.55f, 0.5f, 0.45f, 1};
   engine::Color landmark{0.45f, 0.45f, 0.5f, 1};
+
+  /// The light of level `index`.
+  const MapLight& LightOf(int index) const;
 };
 
 struct MapLayout {

@@ -13,6 +13,7 @@
 #include "content/prefabs/pickups/PickupPlacement.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
 #include "content/scenes/LevelFile.h"
+#include "content/scenes/LevelLight.h"
 #include "content/scenes/MapSceneGround.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioListener.h"
@@ -52,21 +53,10 @@ GameObject* Child(Engine& e, const std::string& name, Transform* parent) {
   return g;
 }
 
-void ApplyLook(Scene& scene, Engine& e, const MapLook& look) {
-  auto& settings = scene.GetService<RenderSettings>();
-  settings.SkyTop = look.skyTop;
-  settings.SkyHorizon = look.skyHorizon;
-  settings.Fog = look.fog;
-  settings.FogColor = look.fogColor;
-  settings.FogStart = look.fogStart;
-  settings.FogEnd = look.fogEnd;
-  settings.FogDensity = look.fogDensity;
-  settings.AmbientLight = look.ambient;
-  GameObject* sun = e.CreateGameObject("Sun");
-  auto* light = sun->AddComponent<Light>();
-  light->LightColor = look.sunColor;
-  light->Intensity = look.sunIntensity;
-  sun->transform()->SetEulerAngles(look.sunAngles);
+// The sun the levels' lights turn; the first level's light until a level is switched on.
+void PlaceSun(Scene& scene, Engine& e, const MapLook& look) {
+  auto* sun = e.CreateGameObject("Sun")->AddComponent<Light>();
+  LevelLight::Apply(look.LightOf(0), scene.GetService<RenderSettings>(), *sun);
 }
 
 GameObject* Box(Engine& e, const std::string& name, Transform* parent, Vector3 position, Vector3 size,
@@ -158,6 +148,7 @@ Transform* PlaceHelicopter(Engine& e, const LevelSettings& level, Transform* roo
 void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* ground, Warden::GameManager& manager) {
   const LevelSettings& level = layout.levels[index];
   GameObject* root = e.CreateGameObject("Level" + std::to_string(index));
+  root->AddComponent<LevelLight>()->light = layout.look.LightOf(index);
   const auto cover = std::make_shared<Material>(layout.look.cover);
   const auto landmark = std::make_shared<Material>(layout.look.landmark);
   const auto wall = std::make_shared<Material>(Mathf::Lerp(layout.look.landmark, layout.look.ground, 0.5f));
@@ -217,7 +208,7 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   // Half-metre cells keep walls one cell (0.5 m) off a soldier's 0.4 m radius, as two quarter-metre
   // cells would, with a quarter of the cells to build.
   scene.GetService<NavMesh>().Settings.CellSize = 0.5f;
-  ApplyLook(scene, e, layout.look);
+  PlaceSun(scene, e, layout.look);
   SoundBank::Place(e);
   SaveFailureCanvas::Place(e);
   BuildCameraRig(e);
