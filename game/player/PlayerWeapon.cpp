@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/mission/SoundManager.h"
 #include "game/opponents/WeaponSelectionDisplay.h"
+#include "game/player/BulletShell.h"
 #include "game/player/PlayerBehaviour.h"
 
 namespace Warden {
@@ -105,11 +105,22 @@ void PlayerWeapon::SpawnMuzzleFlash() {
 
 void PlayerWeapon::EjectShell() {
   engine::Transform* at = EjectPos ? EjectPos->transform() : transform();
-  engine::GameObject* shell = GetEngine().Instantiate(*bulletShellTemplate, at->Position(), at->Rotation());
-  if (auto* body = shell->GetComponent<engine::Rigidbody>())
-    body->SetVelocity(transform()->Right() * engine::Random::Range(1.0f, shellEjectSpeed));
-  GetEngine().Destroy(shell, 5);
+  ParkedShell().Throw(at->Position(), at->Rotation(),
+                      transform()->Right() * engine::Random::Range(1.0f, shellEjectSpeed));
   SoundManager::PlayClip(Clip::BulletShellFallSound);
+}
+
+// Automatic fire throws a case every few frames: cases whose time is up are thrown again rather
+// than a new body built and destroyed per shot.
+BulletShell& PlayerWeapon::ParkedShell() {
+  std::erase_if(_shells, [](const engine::Ref<BulletShell>& s) { return !s; });  // gone with a scene
+  for (const engine::Ref<BulletShell>& shell : _shells)
+    if (!shell->gameObject()->ActiveSelf()) return *shell;
+  engine::GameObject* made = GetEngine().Instantiate(*bulletShellTemplate);
+  auto* shell = made->GetComponent<BulletShell>();
+  if (!shell) shell = made->AddComponent<BulletShell>();
+  _shells.emplace_back(shell);
+  return *shell;
 }
 
 void PlayerWeapon::Reload() {

@@ -1,5 +1,7 @@
 #pragma once
 // One weapon in the player's hands: ammunition, fire rate, bullets, flash, shells and the scope view.
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -7,6 +9,8 @@
 #include "game/player/WeaponScopeSettings.h"
 
 namespace Warden {
+
+class BulletShell;
 
 class PlayerWeapon : public Corvid::Base {
  public:
@@ -39,7 +43,7 @@ class PlayerWeapon : public Corvid::Base {
   const engine::Prefab* FireMuzzleFlash = nullptr;
   /// Where the flash appears.
   engine::Ref<engine::Transform> MuzzlePosition;
-  /// Ejected shell, a physics body; none ejects nothing.
+  /// Ejected case, a physics body, thrown once per shot and kept for the next; none ejects nothing.
   const engine::Prefab* bulletShellTemplate = nullptr;
   /// Upper bound of a shell's sideways speed, units per second.
   float shellEjectSpeed = 3;
@@ -86,6 +90,8 @@ class PlayerWeapon : public Corvid::Base {
   void Aim(const engine::Vector3& positionWhereToFire);
   void SpawnMuzzleFlash();
   void EjectShell();
+  /// A case of this weapon's whose time is up, or a new one.
+  BulletShell& ParkedShell();
   /// Marks this weapon's slot on the in-game chooser and redraws its counts.
   void ShowInChooser();
   engine::Routine ScopeRecoilReturn();
@@ -100,6 +106,7 @@ class PlayerWeapon : public Corvid::Base {
   engine::Vector3 _startLocalPosition{0};
   engine::Vector3 _startLocalRotation{0};
   engine::RoutineHandle _recoilReturn;
+  std::vector<engine::Ref<BulletShell>> _shells;
 };
 
 }  // namespace Warden

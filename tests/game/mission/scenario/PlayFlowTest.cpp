@@ -31,6 +31,7 @@
 #include "game/mission/GameManager.h"
 #include "game/mission/Pause.h"
 #include "game/opponents/EnemyBehaviour.h"
+#include "game/player/BulletShell.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerWeapon.h"
@@ -459,4 +460,35 @@ TEST_F(PlayFlow, TheSoldierBobsTheScopeViewWhileAimingOnTheMove) {
   Player()->IsAiming = false;
   Feed().KeyUp(KeyCode::W);
   EXPECT_GT(furthest, 0) << "the scope view never bobbed";
+}
+
+// A case leaves the gun once per shot, goes after its time, and the next burst throws the same cases.
+TEST_F(PlayFlow, EveryShotThrowsOneCaseThatGoesAfterItsTime) {
+  auto active = [&] { return engine->FindObjectsOfType<BulletShell>().size(); };
+  auto all = [&] { return engine->FindObjectsOfType<BulletShell>(true).size(); };
+  for (const char* gun : {"TT33", "AK47"}) {
+    equipped = gun;
+    Start(false);
+    Seconds(1);
+    ASSERT_EQ(Held()->gameObject()->Tag(), gun);
+    EXPECT_EQ(all(), 0u) << gun << ": no case without a shot";
+    auto burst = [&] {
+      const int before = Held()->BulletsInMag;
+      for (int i = 0; i < 30; ++i) {
+        Events::FireRequested.Call();
+        Frames(1);
+      }
+      Frames(2);
+      return static_cast<std::size_t>(before - Held()->BulletsInMag);
+    };
+    const std::size_t shots = burst();
+    ASSERT_GT(shots, 1u) << gun;
+    EXPECT_EQ(active(), shots) << gun << ": one case per shot, not per frame";
+    Seconds(BulletShell::LifeTime + 0.2f);
+    EXPECT_EQ(active(), 0u) << gun << ": cases outlived their time";
+    const std::size_t made = all();
+    EXPECT_EQ(burst(), shots) << gun;
+    EXPECT_EQ(active(), shots) << gun;
+    EXPECT_EQ(all(), made) << gun << ": the second burst built new cases";
+  }
 }
