@@ -11,6 +11,7 @@
 #include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/MenuStage.h"
 #include "content/prefabs/panels/SaveFailureCanvas.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -64,7 +65,8 @@ GameObject* BuildEmblem(Engine& e) {
 void BuildMenuScene(Scene& scene) {
   Engine& e = scene.GetEngine();
   const std::string path = (ContentFolder::Path() / Warden::MenuCatalog::DefaultPath).string();
-  const Warden::MenuCatalog catalog = Warden::MenuCatalog::Load(path).value_or(Warden::MenuCatalog::Minimal());
+  Warden::MenuCatalog catalog = Warden::MenuCatalog::Load(path).value_or(Warden::MenuCatalog::Minimal());
+  catalog.weapons = WeaponCatalog::Figures();
 
   BuildSounds(e);
   SaveFailureCanvas::Place(e);

@@ -12,7 +12,7 @@ namespace {
 using engine::DataField;
 
 // Many times what the game ships, so a hostile catalog cannot fill the memory or the shop.
-constexpr std::size_t kMaxWeapons = 100, kMaxCharacters = 100, kMaxThemes = 16, kMaxBriefings = 20;
+constexpr std::size_t kMaxCharacters = 100, kMaxThemes = 16, kMaxBriefings = 20;
 constexpr std::size_t kMaxName = 100, kMaxBriefing = 2000;
 
 std::string Name(const DataField& v) { return v.String(1, kMaxName); }
@@ -21,34 +21,12 @@ int Price(const DataField& v) {
   return static_cast<int>(v.Int(0, 10000000, "a whole number of coins from 0 to 10000000"));
 }
 
-float Fill(const DataField& v) { return v.Float(0, 1, "a number from 0 to 1"); }
-
 // An array of minimum..maximum entries, else a failure saying so.
 bool Entries(const DataField& v, std::size_t minimum, std::size_t maximum) {
   if (!v.Require()) return false;
   if (v.IsArray() && v.Size() >= minimum && v.Size() <= maximum) return true;
   v.Fail(fmt::format("an array of {} to {} entries", minimum, maximum));
   return false;
-}
-
-void ReadWeapons(const DataField& weapons, MenuCatalog& out) {
-  if (!Entries(weapons, 1, kMaxWeapons)) return;
-  weapons.Each(kMaxWeapons, [&](const DataField& w) {
-    if (!w.IsObject()) return w.Fail("an object");
-    MenuCatalog::Weapon weapon;
-    weapon.name = Name(w["name"]);
-    weapon.tag = Name(w["tag"]);
-    weapon.price = Price(w["price"]);
-    const DataField stats = w["stats"];
-    if (!stats.IsObject()) return stats.Fail("an object");
-    weapon.stats.damage = Fill(stats["damage"]);
-    weapon.stats.range = Fill(stats["range"]);
-    weapon.stats.stability = Fill(stats["stability"]);
-    weapon.stats.clipSize = Fill(stats["clipSize"]);
-    out.weapons.push_back(std::move(weapon));
-  });
-  if (!out.weapons.empty() && out.weapons.front().tag != "TT33")
-    weapons[0]["tag"].Fail("\"TT33\" (the weapon equipped by default)");
 }
 
 void ReadCharacters(const DataField& characters, MenuCatalog& out) {
@@ -77,7 +55,6 @@ void ReadThemes(const DataField& themes, MenuCatalog& out) {
 
 MenuCatalog MenuCatalog::Minimal() {
   MenuCatalog catalog;
-  catalog.weapons.push_back({"TT33", "TT33", 0, {0.3f, 0.3f, 0.6f, 0.2f}});
   catalog.characters.push_back({"Rifleman", 0});
   for (const char* name : {"City", "Desert", "Dockyard", "Snow"})
     catalog.themes.push_back({name, std::vector<std::string>(MissionsPerTheme, "Clear the area of enemy soldiers.")});
@@ -95,7 +72,6 @@ std::optional<MenuCatalog> MenuCatalog::Read(const engine::DataReader& reader) {
   const DataField root = reader.Root();
   if (reader.Ok() && !root.IsObject()) root.Fail("an object");
   MenuCatalog catalog;
-  ReadWeapons(root["weapons"], catalog);
   ReadCharacters(root["characters"], catalog);
   ReadThemes(root["themes"], catalog);
   const DataField site = root["privacyPolicySite"];

@@ -1,13 +1,13 @@
 #pragma once
-// What the menu offers, read from content/data/catalog.json: the weapons (name, tag, price,
-// stats; weapon 0 is "TT33"), the characters, the four themes with their five briefings each,
-// and the maker's site for the privacy policy.
+// What the menu offers, read from content/data/catalog.json: the characters, the four themes with
+// their five briefings each, and the maker's site for the privacy policy. The weapons are the
+// weapon table's, set by whoever builds the menu.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/menu/WeaponChoose.h"
+#include "game/weapons/WeaponTable.h"
 
 namespace engine {
 class DataReader;
@@ -22,14 +22,6 @@ struct MenuCatalog {
   static constexpr int ThemeCount = 4;
   static constexpr int MissionsPerTheme = 5;
 
-  struct Weapon {
-    std::string name;
-    /// The tag the weapon's models carry ("TT33").
-    std::string tag;
-    /// Coins.
-    int price = 0;
-    UI::Menu::Stats stats;
-  };
   struct Character {
     std::string name;
     /// Coins.
@@ -41,7 +33,8 @@ struct MenuCatalog {
     std::vector<std::string> briefings;
   };
 
-  std::vector<Weapon> weapons;
+  /// Catalogue order; weapon 0 is the "TT33" pistol. Not in the file: the weapon table's.
+  std::vector<WeaponFigures> weapons;
   std::vector<Character> characters;
   std::vector<Theme> themes;
   /// "https://…" without a trailing slash.
@@ -50,8 +43,8 @@ struct MenuCatalog {
   /// Reads and checks the file at `path`; on a problem logs an error naming the file, the line
   /// and column, the field and what was expected, and returns none.
   static std::optional<MenuCatalog> Load(const std::string& path);
-  /// The smallest catalog the menu works with (the pistol, one soldier, four themes), for a
-  /// missing or broken file.
+  /// The smallest catalog the menu works with (one soldier, four themes), for a missing or
+  /// broken file.
   static MenuCatalog Minimal();
   /// As Load, from `text` already read; `file` names it in errors.
   static std::optional<MenuCatalog> Parse(std::string_view text, std::string_view file);

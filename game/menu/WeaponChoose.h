@@ -11,16 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/ShopPanel.h"
+#include "game/weapons/WeaponTable.h"
 
 namespace Warden::UI::Menu {
 
-/// A weapon's four bar values, each a fill amount in 0..1.
-struct Stats {
-  float damage = 0;
-  float range = 0;
-  float stability = 0;
-  float clipSize = 0;
-};
+/// A weapon's four bar values, from the weapon table.
+using Stats = WeaponBars;
 
 /// One weapon as the shop shows it.
 struct WeaponDetails {

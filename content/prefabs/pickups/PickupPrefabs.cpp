@@ -97,9 +97,9 @@ const PrefabRegistration ammoPack{"_Pickups/AmmoPack", BuildAmmoPack};
 
 struct WeaponPickUpRegistrations {
   WeaponPickUpRegistrations() {
-    for (const WeaponDesign& w : WeaponCatalog::All())
-      engine::PrefabRegistry::Register("_Pickups/Weapons/" + w.tag,
-                                       [&w](GameObject& root) { BuildWeaponPickUp(root, w); });
+    for (int i = 0; i < WeaponCatalog::Count; ++i)
+      engine::PrefabRegistry::Register(std::string("_Pickups/Weapons/") + WeaponCatalog::Tag(i),
+                                       [i](GameObject& root) { BuildWeaponPickUp(root, WeaponCatalog::All()[i]); });
   }
 };
 const WeaponPickUpRegistrations weaponPickUps;

@@ -158,7 +158,7 @@ void BuildBullet(GameObject& root, int index) {
       },
       true);
   auto* bullet = root.AddComponent<Warden::PlayerBullet>();
-  bullet->speed = w.kind == WeaponKind::SniperRifle ? 250.0f : 150.0f;
+  bullet->speed = w.bulletSpeed;
   bullet->damage = w.damage;
   bullet->lifeTime = 2;
   bullet->hitLayers = engine::LayerMask(~(engine::LayerMask::GetMask({Warden::Layers::Player, "Ignore Raycast", "UI"}).value));
@@ -241,10 +241,11 @@ const PrefabRegistration grenade{"_Weapons/Grenade", BuildGrenade};
 
 struct WeaponRegistrations {
   WeaponRegistrations() {
+    // By tag alone: the weapon table is read when the first weapon is built, not at start-up.
     for (int i = 0; i < WeaponCatalog::Count; ++i) {
-      const WeaponDesign& w = WeaponCatalog::All()[i];
-      engine::PrefabRegistry::Register(w.BulletPath(), [i](GameObject& g) { BuildBullet(g, i); });
-      engine::PrefabRegistry::Register(w.PrefabPath(), [i](GameObject& g) { BuildWeapon(g, i); });
+      const std::string tag = WeaponCatalog::Tag(i);
+      engine::PrefabRegistry::Register(WeaponDesign::BulletPathOf(tag), [i](GameObject& g) { BuildBullet(g, i); });
+      engine::PrefabRegistry::Register(WeaponDesign::PrefabPathOf(tag), [i](GameObject& g) { BuildWeapon(g, i); });
     }
   }
 };

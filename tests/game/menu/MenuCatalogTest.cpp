@@ -11,11 +11,9 @@ namespace {
 
 using Warden::MenuCatalog;
 
-TEST(MenuCatalogTest, ShippedCatalogHasTenWeaponsFromTheTT33AndTwentyBriefings) {
+TEST(MenuCatalogTest, ShippedCatalogHasFourThemesOfFiveBriefings) {
   const auto catalog = MenuCatalog::Load(std::string(WARDEN_CONTENT_DIR) + "/" + MenuCatalog::DefaultPath);
   ASSERT_TRUE(catalog);
-  ASSERT_EQ(catalog->weapons.size(), 10u);
-  EXPECT_EQ(catalog->weapons[0].tag, "TT33");
   EXPECT_EQ(catalog->themes.size(), 4u);
   for (const auto& theme : catalog->themes) EXPECT_EQ(theme.briefings.size(), 5u) << theme.name;
   EXPECT_GE(catalog->characters.size(), 1u);
@@ -38,10 +36,6 @@ class MenuCatalogErrorTest : public ::testing::TestWithParam<BadFile> {};
 const std::string kThemes =
     R"("themes": [{"name": "A", "briefings": ["1","2","3","4","5"]}, {"name": "B", "briefings": ["1","2","3","4","5"]},
                   {"name": "C", "briefings": ["1","2","3","4","5"]}, {"name": "D", "briefings": ["1","2","3","4","5"]}])";
-const std::string kWeapon =
-    R"({"name": "TT-33", "tag": "TT33", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}})";
-const std::string kRest =
-    R"("characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", )" + kThemes;
 
 TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
   engine::LogCapture log;
@@ -54,33 +48,24 @@ TEST_P(MenuCatalogErrorTest, NamesTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuCatalogErrorTest,
     ::testing::Values(
-        BadFile{"NotJson", "{", "(document)"}, BadFile{"NoWeapons", "{" + kRest + "}", "weapons"},
-        BadFile{
-            "FirstNotTT33",
-            R"({"weapons": [{"name": "AK", "tag": "AK47", "price": 0, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
-                kRest + "}",
-            "weapons[0].tag"},
-        BadFile{
-            "NegativePrice",
-            R"({"weapons": [{"name": "TT", "tag": "TT33", "price": -5, "stats": {"damage": 0.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
-                kRest + "}",
-            "weapons[0].price"},
-        BadFile{
-            "StatAboveOne",
-            R"({"weapons": [{"name": "TT", "tag": "TT33", "price": 0, "stats": {"damage": 1.2, "range": 0.2, "stability": 0.2, "clipSize": 0.2}}], )" +
-                kRest + "}",
-            "weapons[0].stats.damage"},
+        BadFile{"NotJson", "{", "(document)"},
+        BadFile{"NoCharacters", R"({"privacyPolicySite": "https://x.example", )" + kThemes + "}", "characters"},
+        BadFile{"NegativePrice",
+                R"({"characters": [{"name": "R", "price": -5}], "privacyPolicySite": "https://x.example", )" + kThemes +
+                    "}",
+                "characters[0].price"},
         BadFile{
             "FourBriefings",
-            R"({"weapons": [)" + kWeapon +
-                R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})",
+            R"({"characters": [{"name": "R", "price": 0}], "privacyPolicySite": "https://x.example", "themes": [{"name": "A", "briefings": ["1","2","3","4"]}, {"name": "B", "briefings": []}, {"name": "C", "briefings": []}, {"name": "D", "briefings": []}]})",
             "themes[0].briefings"},
-        BadFile{"TooManyWeapons", R"({"weapons": [)" + Repeat(kWeapon, 101) + "], " + kRest + "}", "weapons"},
-        BadFile{"PlainHttpSite",
-                R"({"weapons": [)" + kWeapon +
-                    R"(], "characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" +
-                    kThemes + "}",
-                "privacyPolicySite"}),
+        BadFile{"TooManyCharacters",
+                R"({"characters": [)" + Repeat(R"({"name": "R", "price": 0})", 101) +
+                    R"(], "privacyPolicySite": "https://x.example", )" + kThemes + "}",
+                "characters"},
+        BadFile{
+            "PlainHttpSite",
+            R"({"characters": [{"name": "R", "price": 0}], "privacyPolicySite": "http://x.example", )" + kThemes + "}",
+            "privacyPolicySite"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/Registration.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -21,6 +22,9 @@
 namespace menutest {
 
 using namespace engine;
+
+/// The shop's price of weapon `index`, from the weapon table.
+inline int WeaponPrice(int index) { return content::WeaponCatalog::All()[static_cast<std::size_t>(index)].price; }
 
 struct MenuSceneFixture {
   std::unique_ptr<PreferenceStore> previous;

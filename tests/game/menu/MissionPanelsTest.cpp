@@ -156,7 +156,7 @@ TEST(MissionPanelsTest, ReviewIsCalledOnTheSecondSixthAndEleventhShowing) {
 
 struct Notice {
   const char* name;
-  int coins;
+  int (*coins)();           // called in the test: prices come from the weapon table
   std::vector<int> bought;  // WeaponStatus keys written before, by index; empty: shop never opened
   int announced;            // -1: none
 };
@@ -166,7 +166,7 @@ class NewGunNoticeTest : public ::testing::TestWithParam<Notice> {};
 TEST_P(NewGunNoticeTest, AnnouncesTheFirstAffordableUnboughtWeapon) {
   const Notice& n = GetParam();
   MissionPanelFixture f(0);
-  f.Store().SetInt("totalCoins", n.coins);
+  f.Store().SetInt("totalCoins", n.coins());
   for (size_t i = 0; i < n.bought.size(); ++i) f.Store().SetInt("WeaponStatus" + std::to_string(i), n.bought[i]);
   auto& panel = f.Open();
   const std::vector<int> before = panel.GunsPricesArr;
@@ -181,17 +181,18 @@ TEST_P(NewGunNoticeTest, AnnouncesTheFirstAffordableUnboughtWeapon) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewGunNoticeTest,
-                         ::testing::Values(Notice{"ShopNeverOpenedNoCoins", 0, {}, -1},
-                                           Notice{"ShopNeverOpened", 1500, {}, 1},
-                                           Notice{"SecondAffordable", 1500, {1, 0, 0}, 1},
-                                           Notice{"NothingAffordable", 1499, {1, 0, 0}, -1},
-                                           Notice{"AllBought", 100000, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewGunNoticeTest,
+    ::testing::Values(Notice{"ShopNeverOpenedNoCoins", [] { return 0; }, {}, -1},
+                      Notice{"ShopNeverOpened", [] { return WeaponPrice(1); }, {}, 1},
+                      Notice{"SecondAffordable", [] { return WeaponPrice(1); }, {1, 0, 0}, 1},
+                      Notice{"NothingAffordable", [] { return WeaponPrice(1) - 1; }, {1, 0, 0}, -1},
+                      Notice{"AllBought", [] { return 100000; }, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionPanelsTest, AnnouncedWeaponWaitsForTheRaisedPriceWhileTheSceneLives) {
   MissionPanelFixture f(0);
-  f.Store().SetInt("totalCoins", 2600);
+  f.Store().SetInt("totalCoins", WeaponPrice(2));
   f.Store().SetInt("WeaponStatus0", 1);
   auto& panel = f.Open();
   f.Seconds(2.1f);
@@ -200,13 +201,13 @@ TEST(MissionPanelsTest, AnnouncedWeaponWaitsForTheRaisedPriceWhileTheSceneLives)
   f.Frames(1);
   Corvid::Events::RequestMisions.Call();
   f.Seconds(2.1f);
-  EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[2]);  // weapon 1 now costs 21500
+  EXPECT_EQ(panel.GunImgHolder->GetSprite(), panel.GunsImgsArr[2]);  // weapon 1 now costs 20000 more
 }
 
 // GET IT leads to the weapon announced, not to the equipped one.
 TEST(MissionPanelsTest, TheNoticeOpensTheShopOnTheAnnouncedWeapon) {
   MissionPanelFixture f(0);
-  f.Store().SetInt("totalCoins", 2600);
+  f.Store().SetInt("totalCoins", WeaponPrice(2));
   f.Store().SetInt("WeaponStatus0", 1);
   f.Store().SetInt("WeaponStatus1", 1);
   f.Store().SetInt("SelectedGun", 1);

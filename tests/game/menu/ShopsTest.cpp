@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Events.h"
 #include "game/menu/Menu.h"
+#include "game/menu/MissionSelection.h"
 #include "game/menu/PlayerChoose.h"
 #include "game/menu/SimpleRotator.h"
 #include "game/menu/TopBarManager.h"
@@ -52,9 +53,22 @@ TEST(ShopsTest, FirstVisitOwnsWeaponZeroAndLocksTheRest) {
   EXPECT_EQ(shop.nameText->GetText(), "TT-33");
 }
 
+// The shop and the new-gun notice both list the weapon table's prices.
+TEST(ShopsTest, ShopAndNewGunNoticeListTheWeaponTablePrices) {
+  ShopFixture f;
+  auto& shop = f.OpenWeapons();
+  const auto& notice = f.Find<Warden::MissionSelection>().GunsPricesArr;
+  ASSERT_EQ(shop.WeaponStatsArr.size(), content::WeaponCatalog::Count + 0u);
+  ASSERT_EQ(notice.size(), shop.WeaponStatsArr.size());
+  for (int i = 0; i < content::WeaponCatalog::Count; ++i) {
+    EXPECT_EQ(shop.WeaponStatsArr[static_cast<size_t>(i)].WeaponPrice, WeaponPrice(i)) << i;
+    EXPECT_EQ(notice[static_cast<size_t>(i)], WeaponPrice(i)) << i;
+  }
+}
+
 TEST(ShopsTest, ExactBalanceBuysOnTheFirstVisitAndOneCoinShortShakes) {
   for (int shortBy : {0, 1}) {
-    ShopFixture f(1500 - shortBy);
+    ShopFixture f(WeaponPrice(1) - shortBy);
     auto& shop = f.OpenWeapons();
     shop.OnGunSelection(1);
     f.Seconds(0.5f);
@@ -62,7 +76,7 @@ TEST(ShopsTest, ExactBalanceBuysOnTheFirstVisitAndOneCoinShortShakes) {
     ASSERT_TRUE(BuyVisible(shop));
     shop.OnUnlock();
     f.Frames(1);
-    EXPECT_EQ(f.Store().GetInt("totalCoins"), shortBy ? 1499 : 0);
+    EXPECT_EQ(f.Store().GetInt("totalCoins"), shortBy ? WeaponPrice(1) - 1 : 0);
     EXPECT_EQ(f.Store().GetInt("WeaponStatus1"), shortBy ? 0 : 1);
     EXPECT_EQ(shop.equipBtn->ActiveSelf(), !shortBy);
     EXPECT_EQ(shop.WeaponStatsArr[1].WeaponLockImg->ActiveSelf(), shortBy == 1);
@@ -72,7 +86,7 @@ TEST(ShopsTest, ExactBalanceBuysOnTheFirstVisitAndOneCoinShortShakes) {
 }
 
 TEST(ShopsTest, PurchaseCountsTheTopBarDownToTheNewBalance) {
-  ShopFixture f(2000);
+  ShopFixture f(WeaponPrice(1) + 500);
   auto& shop = f.OpenWeapons();
   f.Seconds(3);
   shop.OnGunSelection(1);

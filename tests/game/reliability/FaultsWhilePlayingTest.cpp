@@ -135,7 +135,7 @@ TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) 
   const fs::path root = fs::temp_directory_path() / ("warden-nodata-" + std::to_string(getpid()));
   fs::remove_all(root);
   const fs::path folders = root / "folders";  // root may read even mode 000 files: folders cannot
-  for (const char* file : {"data/catalog.json", "data/deployment.json", "data/levels/city.json"})
+  for (const char* file : {"data/catalog.json", "data/weapons.json", "data/deployment.json", "data/levels/city.json"})
     fs::create_directories(folders / file);
   const fs::path prefs = root / "prefs.sqlite3";
   {
@@ -155,9 +155,11 @@ TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) 
     const std::pair<const char*, std::vector<std::string>> scenes[] = {
         {"menu",
          {where + "catalog.json: (file): expected " + readable + c.problem + ")",
+          where + "weapons.json: (file): expected " + readable + c.problem + ")",
           where + "deployment.json: (file): expected " + readable + c.problem + ")"}},
         {"city",
          {where + "levels/city.json: (file): expected " + readable + c.problem + ")",
+          where + "weapons.json: (file): expected " + readable + c.problem + ")",
           where + "deployment.json: (file): expected " + readable + c.problem + ")"}}};
     for (const auto& [scene, messages] : scenes) {
       const Outcome run = RunWarden({"--headless", "--offline", "--prefs", prefs.string(), "--scene", scene, "--frames",
@@ -166,7 +168,7 @@ TEST(FaultsWhilePlaying, UnreadableDataFolderNamesEachFileAndLosesNothingSaved) 
       ASSERT_TRUE(WIFEXITED(run.status)) << scene << " did not survive:\n" << run.output;
       EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
       for (const std::string& message : messages) EXPECT_EQ(CountOf(run.output, message), 1) << run.output;
-      EXPECT_EQ(CountOf(run.output, "[error]"), 2) << "nothing else goes wrong:\n" << run.output;
+      EXPECT_EQ(CountOf(run.output, "[error]"), 3) << "nothing else goes wrong:\n" << run.output;
     }
   }
   auto store = engine::PreferenceStore::Open(prefs);
