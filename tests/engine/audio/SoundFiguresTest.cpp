@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -141,7 +142,7 @@ TEST(SoundFigures, BandShareAndProfilesTellSoundsApart) {
 TEST(WavFile, WritesTheClipAndNamesAFileItCannotWrite) {
   const std::vector<float> samples = Sine(440, 0.1f, 0.5f);
   AudioClipPtr clip = AudioClip::FromFloat("beep", samples, 1, kRate);
-  const auto path = std::filesystem::temp_directory_path() / "warden-wav-test.wav";
+  const auto path = std::filesystem::temp_directory_path() / ("warden-wav-test-" + std::to_string(::getpid()) + ".wav");
   ASSERT_TRUE(WavFile::Write(path.string(), *clip));
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -287,7 +288,7 @@ TEST_F(RendererTest, TerrainPaintsItsLayerColoursByWeight) {
 TEST_F(RendererTest, ScreenshotWritesTheLastFrameAsPng) {
   AddBox({0, 0, 5}, Red);
   LogCapture log;
-  const std::string path = ::testing::TempDir() + "render_shot.png";
+  const std::string path = ::testing::TempDir() + "render_shot_" + std::to_string(::getpid()) + ".png";
   EXPECT_FALSE(renderer->SaveScreenshot(path));  // nothing drawn yet
   EXPECT_TRUE(log.Contains("no frame has been drawn"));
   Frame();

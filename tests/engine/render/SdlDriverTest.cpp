@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -93,7 +94,7 @@ TEST(SdlDriver, WritesTheScreenshotOfTheAskedFrame) {
   Engine e;
   EventScript* script = e.CreateGameObject("Script")->AddComponent<EventScript>();
   SdlDriverSettings s = Hidden();
-  s.ScreenshotPath = ::testing::TempDir() + "driver_shot.png";
+  s.ScreenshotPath = ::testing::TempDir() + "driver_shot_" + std::to_string(::getpid()) + ".png";
   s.ScreenshotFrame = 3;
   std::remove(s.ScreenshotPath.c_str());
   EXPECT_EQ(SdlDriver(s).Run(e, 3), 0);

@@ -2,6 +2,7 @@
 // arrive as SDL events, settings are stored in a file, and a second run on that file finds them.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,10 +66,11 @@ SDL_Event Key(Uint32 type, SDL_Scancode code) {
 }
 
 struct SettingsWindow : ::testing::Test {
-  // One file per test: CTest runs the tests of this file side by side.
-  std::filesystem::path file =
-      std::filesystem::path(::testing::TempDir()) /
-      (std::string("settings_window_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
+  // One file per test and process: CTest runs the tests of this file side by side, and other
+  // checkouts may run the same test at once.
+  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                               (std::string("settings_window_") + std::to_string(::getpid()) + "_" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
   std::unique_ptr<MenuSceneFixture> game;
   FrameScript* script = nullptr;
 

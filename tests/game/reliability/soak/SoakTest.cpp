@@ -2,10 +2,8 @@
 // would: every mission must end, and memory in use must stay flat from the second map on.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +13,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the ASan runtime; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
