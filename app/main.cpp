@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
+#include "engine/platform/EntryPoint.h"
 
 int main(int argc, char** argv) {
   using namespace warden::app;
