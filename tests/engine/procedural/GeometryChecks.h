@@ -1,11 +1,13 @@
 #pragma once
-// Topology and orientation checks shared by the mesh toolkit's tests.
+// Topology and orientation checks and a small scene shared by the mesh toolkit's tests.
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "engine/procedural/Geometry.h"
+#include "engine/procedural/BevelBox.h"
+#include "engine/procedural/HeightField.h"
+#include "engine/procedural/MeshAssembly.h"
 
 namespace engine::testing {
 
@@ -57,6 +59,18 @@ inline int Genus(const Geometry& g) {
     for (int k = 0; k < 3; ++k) edges.insert(std::minmax(place[g.Indices[i + k]], place[g.Indices[i + (k + 1) % 3]]));
   const int euler = int(vertices.size()) - int(edges.size()) + g.TriangleCount();
   return (2 - euler) / 2;
+}
+
+/// A square floor `size` wide at height 0, in `cells` × `cells`, with a wall (height size / 2,
+/// 0.2 thick) standing on it along its far (+z) edge: the inside corner occlusion must darken.
+inline MeshAssembly FloorAndWall(float size, int cells) {
+  HeightFieldSettings floor;
+  floor.Size = {size, size};
+  floor.CellsX = floor.CellsZ = cells;
+  MeshAssembly a;
+  a.Add(HeightField::Build(floor));
+  a.Add(BevelBox::Build({{size, size / 2, 0.2f}, 0}), Vector3(0, size / 4, size / 2 - 0.1f), Color::White());
+  return a;
 }
 
 }  // namespace engine::testing

@@ -3,11 +3,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "GeometryChecks.h"
 #include "engine/procedural/BevelBox.h"
-#include "engine/procedural/HeightField.h"
-#include "engine/procedural/MeshAssembly.h"
 
 using namespace engine;
+using engine::testing::FloorAndWall;
 
 namespace {
 
@@ -22,19 +22,8 @@ float OcclusionAt(const Geometry& g, const Vector3& p, const Vector3& n) {
   return value;
 }
 
-// A floor of 4 × 4 with a wall along its far edge, standing on it.
-MeshAssembly FloorAndWall() {
-  HeightFieldSettings floor;
-  floor.Size = {4, 4};
-  floor.CellsX = floor.CellsZ = 8;
-  MeshAssembly a;
-  a.Add(HeightField::Build(floor));
-  a.Add(BevelBox::Build({{4, 2, 0.2f}, 0}), Vector3(0, 1, 1.9f), Color::White());
-  return a;
-}
-
 TEST(OcclusionBaker, TheInsideCornerOfFloorAndWallIsDarkerThanTheOpenFloor) {
-  MeshAssembly a = FloorAndWall();
+  MeshAssembly a = FloorAndWall(4, 8);
   OcclusionSettings s;
   s.Radius = 1.0f;
   s.GroundHeight.reset();
@@ -66,7 +55,7 @@ TEST(OcclusionBaker, TheGroundDarkensAPropsFootAndStrengthScalesTheShade) {
 }
 
 TEST(OcclusionBaker, TheSameAssemblyBakesTheSameValues) {
-  MeshAssembly a = FloorAndWall(), b = FloorAndWall();
+  MeshAssembly a = FloorAndWall(4, 8), b = FloorAndWall(4, 8);
   a.BakeOcclusion();
   b.BakeOcclusion();
   const Geometry ga = a.Merged(), gb = b.Merged();

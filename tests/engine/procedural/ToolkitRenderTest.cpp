@@ -2,13 +2,13 @@
 // occlusion visible as a darker band where a wall meets the floor.
 #include <gtest/gtest.h>
 
+#include "GeometryChecks.h"
 #include "RenderFixture.h"
 #include "engine/procedural/BevelBox.h"
-#include "engine/procedural/HeightField.h"
-#include "engine/procedural/MeshAssembly.h"
 
 using namespace engine;
 using engine::testing::Describe;
+using engine::testing::FloorAndWall;
 using engine::testing::Near;
 using engine::testing::RenderFixture;
 
@@ -29,12 +29,7 @@ TEST_F(ToolkitRender, BakedOcclusionDarkensTheCornerWhereAWallMeetsTheFloor) {
   settings->AmbientLight = settings->GroundAmbient = {0.8f, 0.8f, 0.8f, 1};
   for (bool bake : {false, true}) {
     SCOPED_TRACE(bake ? "baked" : "plain");
-    HeightFieldSettings floor;
-    floor.Size = {6, 6};
-    floor.CellsX = floor.CellsZ = 24;
-    MeshAssembly a;
-    a.Add(HeightField::Build(floor));
-    a.Add(BevelBox::Build({{6, 3, 0.2f}, 0}), Vector3(0, 1.5f, 2.0f), Color::White());
+    MeshAssembly a = FloorAndWall(6, 24);
     if (bake) a.BakeOcclusion({32, 1.0f, 0.9f, std::nullopt});
     GameObject* root = engine.CreateGameObject("Room");
     std::vector<MeshRenderer*> shown;
