@@ -42,6 +42,9 @@ function(warden_test)
   if(W_LABELS)
     set(labels ${W_LABELS})
   endif()
+  # Mesa's software renderer starts a thread per core for every context; with CTest running
+  # tests side by side that buries the machine, so each test draws with two.
   gtest_discover_tests(${W_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "WARDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "WARDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:2")
 endfunction()
