@@ -13,7 +13,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void PlayerBehaviour::Awake() {
   instance = this;
@@ -58,32 +57,20 @@ void PlayerBehaviour::RegisterAnimationHooks() {
 }
 
 void PlayerBehaviour::Subscribe() {
-  Events::JumpRequested += Handler(this, &PlayerBehaviour::OnJumpRequested);
-  Events::CrouchRequested += Handler(this, &PlayerBehaviour::OnCrouchRequested);
-  Events::PlayerGetInVehicle += Handler(this, &PlayerBehaviour::OnPlayerGetInVehicle);
-  Events::PlayerGetOutVehicle += Handler(this, &PlayerBehaviour::OnPlayerGetOutVehicle);
-  Events::FireRequested += Handler(this, &PlayerBehaviour::OnFireRequested);
-  Events::ReloadRequested += Handler(this, &PlayerBehaviour::OnReloadRequested);
-  Events::AimActivateRequested += Handler(this, &PlayerBehaviour::OnAimActivateRequested);
-  Events::SwapWeaponRequested += Handler(this, &PlayerBehaviour::OnSwapWeaponRequested);
-  Events::DropWeaponRequested += Handler(this, &PlayerBehaviour::OnDropWeaponRequested);
-  Events::GrenadeStartThrowRequest += Handler(this, &PlayerBehaviour::OnGrenadeStartThrowRequest);
-  Events::GrenadeFinishThrowRequest += Handler(this, &PlayerBehaviour::OnGrenadeFinishThrowRequest);
+  subscriptions.Add(Events::JumpRequested, this, &PlayerBehaviour::OnJumpRequested);
+  subscriptions.Add(Events::CrouchRequested, this, &PlayerBehaviour::OnCrouchRequested);
+  subscriptions.Add(Events::PlayerGetInVehicle, this, &PlayerBehaviour::OnPlayerGetInVehicle);
+  subscriptions.Add(Events::PlayerGetOutVehicle, this, &PlayerBehaviour::OnPlayerGetOutVehicle);
+  subscriptions.Add(Events::FireRequested, this, &PlayerBehaviour::OnFireRequested);
+  subscriptions.Add(Events::ReloadRequested, this, &PlayerBehaviour::OnReloadRequested);
+  subscriptions.Add(Events::AimActivateRequested, this, &PlayerBehaviour::OnAimActivateRequested);
+  subscriptions.Add(Events::SwapWeaponRequested, this, &PlayerBehaviour::OnSwapWeaponRequested);
+  subscriptions.Add(Events::DropWeaponRequested, this, &PlayerBehaviour::OnDropWeaponRequested);
+  subscriptions.Add(Events::GrenadeStartThrowRequest, this, &PlayerBehaviour::OnGrenadeStartThrowRequest);
+  subscriptions.Add(Events::GrenadeFinishThrowRequest, this, &PlayerBehaviour::OnGrenadeFinishThrowRequest);
 }
 
-void PlayerBehaviour::Unsubscribe() {
-  Events::JumpRequested -= Handler(this, &PlayerBehaviour::OnJumpRequested);
-  Events::CrouchRequested -= Handler(this, &PlayerBehaviour::OnCrouchRequested);
-  Events::PlayerGetInVehicle -= Handler(this, &PlayerBehaviour::OnPlayerGetInVehicle);
-  Events::PlayerGetOutVehicle -= Handler(this, &PlayerBehaviour::OnPlayerGetOutVehicle);
-  Events::FireRequested -= Handler(this, &PlayerBehaviour::OnFireRequested);
-  Events::ReloadRequested -= Handler(this, &PlayerBehaviour::OnReloadRequested);
-  Events::AimActivateRequested -= Handler(this, &PlayerBehaviour::OnAimActivateRequested);
-  Events::SwapWeaponRequested -= Handler(this, &PlayerBehaviour::OnSwapWeaponRequested);
-  Events::DropWeaponRequested -= Handler(this, &PlayerBehaviour::OnDropWeaponRequested);
-  Events::GrenadeStartThrowRequest -= Handler(this, &PlayerBehaviour::OnGrenadeStartThrowRequest);
-  Events::GrenadeFinishThrowRequest -= Handler(this, &PlayerBehaviour::OnGrenadeFinishThrowRequest);
-}
+void PlayerBehaviour::Unsubscribe() { subscriptions.Clear(); }
 
 void PlayerBehaviour::Update() {
   if (CanMove()) {

@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 #include "game/player/PlayerAnimationParameters.h"
 #include "game/player/PlayerCrouchSettings.h"
 #include "game/player/PlayerGrenadeSettings.h"
@@ -210,6 +211,8 @@ class PlayerBehaviour : public Corvid::Base {
   bool _resetGravity = false;
   float _characterControllerInitialHeight = 2;
   engine::Vector3 _characterControllerInitialCenter{0};
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

@@ -8,7 +8,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void PlayerGrenadeProjectile::Awake() {
   if (!lineRenderer) lineRenderer = GetComponent<engine::LineRenderer>();
@@ -16,14 +15,11 @@ void PlayerGrenadeProjectile::Awake() {
     lineRenderer->UseWorldSpace = true;
     lineRenderer->SetPositionCount(0);
   }
-  Events::PlayerStartGrenadeThrow += Handler(this, &PlayerGrenadeProjectile::OnPlayerStartGrenadeThrow);
-  Events::PlayerFinishGreandeThrow += Handler(this, &PlayerGrenadeProjectile::OnPlayerFinishGreandeThrow);
+  subscriptions.Add(Events::PlayerStartGrenadeThrow, this, &PlayerGrenadeProjectile::OnPlayerStartGrenadeThrow);
+  subscriptions.Add(Events::PlayerFinishGreandeThrow, this, &PlayerGrenadeProjectile::OnPlayerFinishGreandeThrow);
 }
 
-void PlayerGrenadeProjectile::OnDestroy() {
-  Events::PlayerStartGrenadeThrow -= Handler(this, &PlayerGrenadeProjectile::OnPlayerStartGrenadeThrow);
-  Events::PlayerFinishGreandeThrow -= Handler(this, &PlayerGrenadeProjectile::OnPlayerFinishGreandeThrow);
-}
+void PlayerGrenadeProjectile::OnDestroy() { subscriptions.Clear(); }
 
 void PlayerGrenadeProjectile::OnPlayerStartGrenadeThrow() {
   StopRoutine(_path);

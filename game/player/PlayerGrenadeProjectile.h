@@ -6,6 +6,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
+#include "game/core/Subscriptions.h"
 
 namespace engine {
 class PhysicsWorld;
@@ -39,6 +40,8 @@ class PlayerGrenadeProjectile : public engine::Behaviour {
   void Redraw();
 
   engine::RoutineHandle _path;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

@@ -11,22 +11,20 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 using engine::Vector3;
 
 void TPSCamera::Awake() {
   playerCameraSettings.Validate();
   vehicleCameraSettings.Validate();
-  Events::PlayerAimActivated += Handler(this, &TPSCamera::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated += Handler(this, &TPSCamera::OnPlayerAimDeactivated);
-  Events::PlayerGetInVehicle += Handler(this, &TPSCamera::OnPlayerGetInVehicle);
-  Events::PlayerGetOutVehicle += Handler(this, &TPSCamera::OnPlayerGetOutVehicle);
-  Events::PlayerDied += Handler(this, &TPSCamera::OnPlayerDied);
-  Events::PlayerRevived += Handler(this, &TPSCamera::OnPlayerRevived);
-  Events::PlayerCrouch += Handler(this, &TPSCamera::OnPlayerCrouch);
-  Events::PlayerStand += Handler(this, &TPSCamera::OnPlayerStand);
-  Events::PlayerFire += Handler(this, &TPSCamera::OnPlayerFire);
-  _subscribed = true;
+  subscriptions.Add(Events::PlayerAimActivated, this, &TPSCamera::OnPlayerAimActivated);
+  subscriptions.Add(Events::PlayerAimDeactivated, this, &TPSCamera::OnPlayerAimDeactivated);
+  subscriptions.Add(Events::PlayerGetInVehicle, this, &TPSCamera::OnPlayerGetInVehicle);
+  subscriptions.Add(Events::PlayerGetOutVehicle, this, &TPSCamera::OnPlayerGetOutVehicle);
+  subscriptions.Add(Events::PlayerDied, this, &TPSCamera::OnPlayerDied);
+  subscriptions.Add(Events::PlayerRevived, this, &TPSCamera::OnPlayerRevived);
+  subscriptions.Add(Events::PlayerCrouch, this, &TPSCamera::OnPlayerCrouch);
+  subscriptions.Add(Events::PlayerStand, this, &TPSCamera::OnPlayerStand);
+  subscriptions.Add(Events::PlayerFire, this, &TPSCamera::OnPlayerFire);
   if (!pivot || !cameraContainer || !cameraTransform) {
     engine::Log::Error("TPSCamera: pivot, cameraContainer and cameraTransform must be set; the camera stays still.");
     return;
@@ -40,19 +38,7 @@ void TPSCamera::Awake() {
   ChangeState(playerState.get());
 }
 
-void TPSCamera::OnDestroy() {
-  if (!_subscribed) return;
-  Events::PlayerAimActivated -= Handler(this, &TPSCamera::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated -= Handler(this, &TPSCamera::OnPlayerAimDeactivated);
-  Events::PlayerGetInVehicle -= Handler(this, &TPSCamera::OnPlayerGetInVehicle);
-  Events::PlayerGetOutVehicle -= Handler(this, &TPSCamera::OnPlayerGetOutVehicle);
-  Events::PlayerDied -= Handler(this, &TPSCamera::OnPlayerDied);
-  Events::PlayerRevived -= Handler(this, &TPSCamera::OnPlayerRevived);
-  Events::PlayerCrouch -= Handler(this, &TPSCamera::OnPlayerCrouch);
-  Events::PlayerStand -= Handler(this, &TPSCamera::OnPlayerStand);
-  Events::PlayerFire -= Handler(this, &TPSCamera::OnPlayerFire);
-  _subscribed = false;
-}
+void TPSCamera::OnDestroy() { subscriptions.Clear(); }
 
 void TPSCamera::LateUpdate() {
   if (_currentState) _currentState->OnUpdate();

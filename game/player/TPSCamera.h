@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 #include "game/player/CameraPlayerAimingState.h"
 #include "game/player/CameraPlayerState.h"
 #include "game/player/CameraVehicleState.h"
@@ -98,7 +99,8 @@ class TPSCamera : public Corvid::Base {
 
   engine::Ref<engine::Camera> _camera;
   CameraState* _currentState = nullptr;
-  bool _subscribed = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden
