@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,15 +14,19 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/AdsController.h"
 #include "game/core/Events.h"
 #include "game/core/Handler.h"
 #include "game/input/DesktopInput.h"
+#include "game/mission/AmmoRefill.h"
 #include "game/mission/GameManager.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyBehaviourDebugFriend.h"
 #include "game/opponents/EnemyDamagableHead.h"
 #include "game/opponents/MedKit.h"
+#include "game/opponents/WeaponPickUp.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/opponents/ZombieDamagableHead.h"
 #include "game/player/EnemyBullet.h"
@@ -159,7 +164,52 @@ void AutoplayBot::Update() {
   // A frozen clock (the out-of-ammunition offer stops time) ends the run on the real one.
   if (MissionTime() > TimeLimit || GetTime().UnscaledElapsed() - _startedUnscaled > TimeLimit + PayoutWait)
     return GiveUp();
+  if (AnswerOffer()) return;
   Play(*player);
+}
+
+bool AutoplayBot::AnswerOffer() {
+  const engine::AdNetwork* ads = GetEngine().FindService<engine::AdNetwork>();
+  const bool videoPlaying = ads && ads->Playback();
+  AmmoRefill* offer = videoPlaying ? nullptr : GetEngine().FindObjectOfType<AmmoRefill>();
+  if (!videoPlaying && !offer) {
+    _clicking = nullptr;
+    return false;
+  }
+  _input->ReleaseAll();
+  if (!offer) return true;
+  // The refill is the quick way back into the fight; without a video the offer only says no.
+  auto* manager = GetEngine().FindObjectOfType<GameManager>();
+  engine::GameObject* refill = manager ? manager->AmmoRefillGPAdBtn.Get() : nullptr;
+  engine::Transform* close = offer->transform()->Find("Card/X");
+  if (refill && refill->ActiveInHierarchy() && AdsController::IsRewardedAdLoaded())
+    ClickOn(*refill);
+  else if (close)
+    ClickOn(*close->gameObject());
+  return true;
+}
+
+void AutoplayBot::ClickOn(engine::GameObject& button) {
+  if (_clicking.Get() != &button) {
+    _clicking = &button;
+    _clickStep = 0;
+  }
+  switch (_clickStep++) {
+    case 0: {
+      engine::Canvas* canvas = button.GetComponentInParent<engine::Canvas>()->RootCanvas();
+      const engine::Rect r = button.rectTransform()->CanvasRect();
+      _input->PointAt(canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2}));
+      break;
+    }
+    case 1:
+      _input->Fire(true);
+      break;
+    default:
+      // Let go; a panel that stays up is clicked again from the start.
+      _input->Fire(false);
+      _clickStep = 0;
+      break;
+  }
 }
 
 void AutoplayBot::GiveUp() {
@@ -237,7 +287,7 @@ Vector3 AutoplayBot::ChooseMove(const PlayerBehaviour& player, const std::option
     return _navigator->Steer(at, *cover, now, 0.3f);
   // Out of rounds, or hurt with nobody shooting: fetch what is missing.
   std::optional<Vector3> supply;
-  if (needAmmo) supply = Nearest<AmmoPack>(at);
+  if (needAmmo) supply = NearestAmmunition(player);
   if (!supply && player.hp < MedKitHealth && shooters.empty()) supply = SafeMedKit(at);
   if (supply) {
     run = true;
@@ -461,11 +511,12 @@ std::optional<Vector3> AutoplayBot::SafeMedKit(const Vector3& from) const {
   return best;
 }
 
-template <class Pickup>
-std::optional<Vector3> AutoplayBot::Nearest(const Vector3& from) const {
+template <class Pickup, class Wanted>
+std::optional<Vector3> AutoplayBot::Nearest(const Vector3& from, Wanted wanted) const {
   std::optional<Vector3> best;
   float bestDistance = std::numeric_limits<float>::max();
   for (const Pickup* pickup : GetEngine().FindObjectsOfType<Pickup>()) {
+    if (!wanted(*pickup)) continue;
     const Vector3 p = pickup->transform()->Position();
     if (const float d = FlatDistance(from, p); d < bestDistance) {
       bestDistance = d;
@@ -473,6 +524,18 @@ std::optional<Vector3> AutoplayBot::Nearest(const Vector3& from) const {
     }
   }
   return best;
+}
+
+std::optional<Vector3> AutoplayBot::NearestAmmunition(const PlayerBehaviour& player) const {
+  const Vector3 at = player.transform()->Position();
+  if (auto pack = Nearest<AmmoPack>(at, [](const AmmoPack&) { return true; })) return pack;
+  if (!player.CanPickUpWeapon()) return std::nullopt;
+  // A carried gun rides on the soldier with its trigger volume off; only one on the ground is taken.
+  return Nearest<WeaponPickUp>(at, [](const WeaponPickUp& gun) {
+    const auto* volume = gun.GetComponent<engine::Collider>();
+    const auto* weapon = gun.GetComponent<PlayerWeapon>();
+    return volume && volume->IsEnabled() && weapon && weapon->BulletsInMag + weapon->BulletsAmount > 0;
+  });
 }
 
 void AutoplayBot::LookAt(const Vector3& direction) {

@@ -100,6 +100,10 @@ class AutoplayBot : public engine::Behaviour {
   /// Whether `point` lies within the camera's picture.
   static bool OnScreen(const engine::Transform& camera, const engine::Vector3& point);
   bool MissionStarted();
+  /// Answers the out-of-ammunition offer and waits out its video; true while either holds the screen.
+  bool AnswerOffer();
+  /// One step a frame, as a hand does: onto `button`, press, let go.
+  void ClickOn(engine::GameObject& button);
   /// Notes when the mission ended and the health left then; the first call counts.
   void MarkEnd();
   void Finish(bool completed);
@@ -127,9 +131,11 @@ class AutoplayBot : public engine::Behaviour {
   static bool OnLead(const engine::Vector3& forward, const engine::Vector3& wanted);
   /// The nearest med kit with no living soldier beside it.
   std::optional<engine::Vector3> SafeMedKit(const engine::Vector3& from) const;
-  /// Where the nearest active pickup of this kind lies.
-  template <class Pickup>
-  std::optional<engine::Vector3> Nearest(const engine::Vector3& from) const;
+  /// Where the nearest active pickup of this kind that `wanted` accepts lies.
+  template <class Pickup, class Wanted>
+  std::optional<engine::Vector3> Nearest(const engine::Vector3& from, Wanted wanted) const;
+  /// Ammunition packs first, else a loaded gun lying on the ground while a slot is free.
+  std::optional<engine::Vector3> NearestAmmunition(const PlayerBehaviour& player) const;
   void LookAt(const engine::Vector3& direction);
   void Walk(const PlayerBehaviour& player, const engine::Vector3& direction, bool run);
   engine::Vector3 Unstick(const PlayerBehaviour& player, const engine::Vector3& direction);
@@ -149,6 +155,8 @@ class AutoplayBot : public engine::Behaviour {
   double _coverSearchAt = -1;
   engine::Ref<engine::GameObject> _mission;  // the scene's mission controller, once seen
   engine::Ref<DesktopInput> _scheme;         // whose key bindings the bot presses
+  engine::Ref<engine::GameObject> _clicking;  // the panel button being clicked
+  int _clickStep = 0;
   double _startedAt = 0;
   double _startedUnscaled = 0;
   double _endedAt = -1;  // when the mission was won or lost

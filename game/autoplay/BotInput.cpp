@@ -32,6 +32,8 @@ void BotInput::Look(const engine::Vector2& pixels) {
   if (pixels.x != 0 || pixels.y != 0) _feed.MouseMove(pixels);
 }
 
+void BotInput::PointAt(const engine::Vector2& screen) { _feed.MouseMoveTo(screen); }
+
 void BotInput::ReleaseAll() {
   while (!_held.empty()) Hold(*_held.begin(), false);
   Fire(false);

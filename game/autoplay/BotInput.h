@@ -20,10 +20,12 @@ class BotInput {
   void Hold(engine::KeyCode key, bool down);
   /// Presses and releases `key` before the next frame (reads as pressed in that one frame).
   void Tap(engine::KeyCode key);
-  /// Holds the left mouse button (fire) or lets it go.
+  /// Holds the left mouse button (fire, or a click on a panel) or lets it go.
   void Fire(bool down);
   /// Moves the mouse by `pixels` (x right, y up).
   void Look(const engine::Vector2& pixels);
+  /// Puts the free pointer at `screen` (pixels, y up from the bottom-left).
+  void PointAt(const engine::Vector2& screen);
   /// Lets go of every key and button the bot holds.
   void ReleaseAll();
   /// Whether `key` is held by the bot.

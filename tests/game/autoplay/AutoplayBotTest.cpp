@@ -1,20 +1,23 @@
-#include "game/autoplay/AutoplayBot.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "content/Registration.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshColliderGatherer.h"
+#include "engine/net/Network.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/core/Events.h"
+#include "game/mission/AmmoRefill.h"
 #include "game/mission/GameManager.h"
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyGenerator.h"
 #include "game/opponents/MedKit.h"
+#include "game/opponents/WeaponPickUp.h"
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
@@ -39,7 +42,9 @@ struct AutoplayMission : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
   AutoplayBot* bot = nullptr;
 
-  AutoplayMission() {
+  /// `online` lets the house-ad network fill its videos.
+  explicit AutoplayMission(bool online = false) {
+    engine::Network::SetForcedOnline(online);
     content::SceneCatalog::RegisterAll(engine->Scenes());
     PreferenceStore::Current().SetInt("CurTheme", 0);
     PreferenceStore::Current().SetInt("CurLevel", 0);
@@ -56,6 +61,7 @@ struct AutoplayMission : ::testing::Test {
   }
   ~AutoplayMission() override {
     engine.reset();
+    engine::Network::SetForcedOnline(false);
     PreferenceStore::SetCurrent(std::move(previous));
   }
 
@@ -86,6 +92,20 @@ struct AutoplayMission : ::testing::Test {
     const engine::Prefab* prefab = engine::PrefabRegistry::Find(path);
     EXPECT_NE(prefab, nullptr) << path;
     return engine->Instantiate(*prefab, at, engine::Mathf::Euler(0, 180, 0))->GetComponent<T>();
+  }
+  /// Every carried gun emptied, and the offer that follows the last dry shot.
+  PlayerBehaviour* OutOfAmmunition() {
+    PlayerBehaviour* player = PlayerBehaviour::GetInstance();
+    for (const auto& slot : player->weaponSettings.AllWeapons)
+      if (PlayerWeapon* carried = slot.Get()) carried->BulletsInMag = carried->BulletsAmount = 0;
+    Corvid::Events::GameOutOfAmmo.Call();
+    engine->Frame(1 / 60.0f);
+    EXPECT_NE(engine->FindObjectOfType<AmmoRefill>(), nullptr) << "the offer is up";
+    return player;
+  }
+  int Rounds(const PlayerBehaviour& player) const {
+    const PlayerWeapon* weapon = player.CurrentWeaponBehaviour();
+    return weapon ? weapon->BulletsInMag + weapon->BulletsAmount : 0;
   }
   /// Frames until the bot has printed its summary, at most `seconds` of 60 Hz frames.
   void PlayFor(float seconds) {
@@ -136,6 +156,40 @@ TEST_F(AutoplayMission, WalksToAnAmmunitionPackWhenEveryRoundIsSpent) {
   EXPECT_TRUE(engine->FindObjectsOfType<AmmoPack>().empty()) << "the pack was taken";
   ASSERT_NE(player->CurrentWeaponBehaviour(), nullptr);
   EXPECT_GT(player->CurrentWeaponBehaviour()->BulletsInMag, 0) << "and the bot loaded a gun from it";
+}
+
+// The offer stops time: left open, the mission would stand still until the bot gave up.
+TEST_F(AutoplayMission, ClosesTheOfferWithoutAVideoAndFetchesAGunLyingOnTheGround) {
+  BuildMesh();
+  engine->Frame(1 / 60.0f);
+  PlayerBehaviour* player = OutOfAmmunition();
+  WeaponPickUp* gun = Spawn<WeaponPickUp>("_Pickups/Weapons/MP5", player->transform()->Position() + Vector3(-6, 0, 8));
+  ASSERT_NE(gun, nullptr);
+  PlayFor(12);
+  EXPECT_EQ(engine->FindObjectOfType<AmmoRefill>(), nullptr) << "the offer was closed";
+  EXPECT_EQ(engine->GetTime().TimeScale(), 1);
+  EXPECT_EQ(player->CurrentWeaponBehaviour(), gun->GetComponent<PlayerWeapon>()) << "the gun was picked up";
+  EXPECT_GT(Rounds(*player), 0);
+}
+
+struct AutoplayMissionOnline : AutoplayMission {
+  AutoplayMissionOnline() : AutoplayMission(true) {}
+};
+
+TEST_F(AutoplayMissionOnline, TakesTheRefillVideoWhenTheOfferHasIt) {
+  PlayFor(3);  // the network fills a video
+  PlayerBehaviour* player = OutOfAmmunition();
+  // As on a later mission, which starts with a video ready.
+  engine->FindObjectOfType<GameManager>()->AmmoRefillGPAdBtn->SetActive(true);
+  bool watched = false;
+  for (int i = 0; i < 60 * 40 && Rounds(*player) == 0; ++i) {
+    engine->Frame(1 / 60.0f);
+    watched = watched || engine->GetService<engine::AdNetwork>().Playback();
+  }
+  EXPECT_TRUE(watched);
+  EXPECT_GT(Rounds(*player), 0) << "the video paid a magazine";
+  PlayFor(1);
+  EXPECT_EQ(engine->GetTime().TimeScale(), 1);
 }
 
 // The pistol it starts with is the slowest gun carried: the bot draws the quickest-firing one

@@ -1,5 +1,5 @@
 // The bot plays all twenty levels back to back in one engine, headless, as one long session
-// would: every mission must end, and memory in use must stay flat from the second map on.
+// would: every mission must end in a win, and memory in use must stay flat from the second map on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -65,6 +65,7 @@ TEST(Soak, TwentyLevelsBackToBackKeepMemoryFlat) {
         int frame = 0;
         while (watched && !watched->IsFinished() && frame++ < maxFrames) engine.Frame(1 / 60.0f);
         ASSERT_TRUE(watched && watched->IsFinished()) << "the mission did not end within its time limit";
+        EXPECT_EQ(watched->ExitStatus(), 0) << "the bot lost the mission";
         engine.Destroy(holder);
         engine.Frame(1 / 60.0f);
       }
