@@ -44,6 +44,11 @@ in float vOcclusion;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform int uHasTexture;
+uniform sampler2D uNormalMap;
+uniform int uHasNormalMap;
+uniform int uTriplanar;
+uniform float uMacroVariation;
+uniform vec4 uUvTransform;
 uniform int uUnlit;
 uniform int uShadows;
 uniform int uSoftShadows;
@@ -94,14 +99,67 @@ vec3 PointLights(vec3 n) {
   return sum;
 }
 
+float MacroHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float MacroNoise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(MacroHash(i), MacroHash(i + vec2(1.0, 0.0)), f.x),
+             mix(MacroHash(i + vec2(0.0, 1.0)), MacroHash(i + vec2(1.0)), f.x), f.y);
+}
+
+// The texture at `uv`; with macro variation, mixed with a copy seven times larger and its
+// brightness drifting over tens of repeats, so no repeat shows far off.
+vec4 Picture(vec2 uv) {
+  vec4 c = texture(uTexture, uv);
+  if (uMacroVariation <= 0.0) return c;
+  c = mix(c, texture(uTexture, uv * 0.143 + 0.37), 0.35 * uMacroVariation);
+  float drift = 0.65 * MacroNoise(uv * 0.13) + 0.35 * MacroNoise(uv * 0.41 + 7.3) - 0.5;
+  return vec4(c.rgb * (1.0 + 0.5 * uMacroVariation * drift), c.a);
+}
+
+// How much each world axis's projection counts for a surface facing `n`: sharply the main one.
+vec3 AxisWeights(vec3 n) {
+  vec3 w = pow(abs(n), vec3(4.0));
+  return w / (w.x + w.y + w.z);
+}
+
+vec2 WorldUv(vec2 p) { return p * uUvTransform.xy + uUvTransform.zw; }
+
+vec4 Surface(vec3 n) {
+  if (uTriplanar == 0) return Picture(vUv);
+  vec3 w = AxisWeights(n);
+  return Picture(WorldUv(vWorld.zy)) * w.x + Picture(WorldUv(vWorld.xz)) * w.y + Picture(WorldUv(vWorld.xy)) * w.z;
+}
+
+vec3 MapNormal(vec2 uv) { return texture(uNormalMap, uv).xyz * 2.0 - 1.0; }
+
+// The normal with the normal map's relief: per projection for triplanar surfaces, else in a
+// frame built from how the texture coordinates run across the screen (meshes carry no tangents).
+vec3 Relief(vec3 n) {
+  if (uHasNormalMap == 0) return n;
+  if (uTriplanar != 0) {
+    vec3 w = AxisWeights(n);
+    vec3 x = MapNormal(WorldUv(vWorld.zy)), y = MapNormal(WorldUv(vWorld.xz)), z = MapNormal(WorldUv(vWorld.xy));
+    return normalize(n + vec3(0.0, x.y, x.x) * w.x + vec3(y.x, 0.0, y.y) * w.y + vec3(z.x, z.y, 0.0) * w.z);
+  }
+  vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
+  vec2 duv1 = dFdx(vUv), duv2 = dFdy(vUv);
+  vec3 across1 = cross(dp2, n), across2 = cross(n, dp1);
+  vec3 t = across1 * duv1.x + across2 * duv2.x, b = across1 * duv1.y + across2 * duv2.y;
+  float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
+  vec3 m = MapNormal(vUv);
+  return normalize(t * scale * m.x + b * scale * m.y + n * m.z);
+}
+
 void main() {
   vec4 base = vColor;
-  if (uHasTexture != 0) base *= texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  if (uHasTexture != 0) base *= Surface(n);
   if (uUnlit != 0) {
     oColor = vec4(base.rgb + uEmission, base.a);
     return;
   }
-  vec3 n = normalize(vNormal);
+  n = Relief(n);
   // Sky light from above, bounce from the ground below; baked occlusion darkens both, the sun less.
   vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) * vOcclusion;
   float sun = max(dot(n, -uSunDirection), 0.0) * Lit() * (0.5 + 0.5 * vOcclusion);

@@ -13,12 +13,13 @@ std::size_t DrawBatches::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.state.texture) << 1);
   for (int i = 0; i < 4; ++i) h = h * 31 + std::hash<float>()(k.state.uvTransform[i]);
   for (int i = 0; i < 3; ++i) h = h * 31 + std::hash<float>()(k.state.emission[i]);
-  return h * 4 + (k.state.unlit ? 1 : 0) + (k.state.blended ? 2 : 0);
+  h = h * 31 + std::hash<const void*>()(k.state.normalTexture) + std::hash<float>()(k.state.macroVariation);
+  return h * 8 + (k.state.unlit ? 1 : 0) + (k.state.blended ? 2 : 0) + (k.state.triplanar ? 4 : 0);
 }
 
 void DrawBatches::Clear() {
-  for (std::size_t i = 0; i < _usedBatches; ++i) _batches[i].texture.reset();
-  for (std::size_t i = 0; i < _usedMerges; ++i) _merges[i].texture.reset();
+  for (std::size_t i = 0; i < _usedBatches; ++i) _batches[i].texture = _batches[i].normalTexture = nullptr;
+  for (std::size_t i = 0; i < _usedMerges; ++i) _merges[i].texture = _merges[i].normalTexture = nullptr;
   _usedBatches = _usedMerges = 0;
   _merged = false;
   _index.clear();
@@ -29,13 +30,14 @@ void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model
   const Material& m = material ? *material : plain;
   const Key key{&mesh,
                 {m.MainTexture.get(), Vector4(m.Tiling, m.Offset), Vector3(m.Emission.r, m.Emission.g, m.Emission.b),
-                 m.Unlit, m.MainColor.a < 0.999f}};
+                 m.Unlit, m.MainColor.a < 0.999f, m.NormalTexture.get(), m.Triplanar, m.MacroVariation}};
   auto [it, inserted] = _index.emplace(key, _usedBatches);
   if (inserted) {
     if (_usedBatches == _batches.size()) _batches.emplace_back();
     Batch& b = _batches[_usedBatches++];
     b.key = key;
     b.texture = m.MainTexture;
+    b.normalTexture = m.NormalTexture;
     b.instances.clear();
     b.merge = -1;
   }
@@ -52,6 +54,7 @@ DrawBatches::Merge& DrawBatches::MergeFor(const Batch& batch, std::size_t index)
   Merge& m = _merges[_usedMerges++];
   m.state = batch.key.state;
   m.texture = batch.texture;
+  m.normalTexture = batch.normalTexture;
   m.firstBatch = index;
   m.batches = 0;
   m.drawn = false;
@@ -90,6 +93,16 @@ void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->GpuHandle());
   }
+  shader.Set("uTriplanar", state.triplanar ? 1 : 0);
+  shader.Set("uMacroVariation", texture ? state.macroVariation : 0.0f);
+  shader.Set("uHasNormalMap", state.normalTexture ? 1 : 0);
+  if (state.normalTexture) {
+    // Unit 1 holds the shadow map.
+    shader.Set("uNormalMap", 2);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, state.normalTexture->GpuHandle());
+    glActiveTexture(GL_TEXTURE0);
+  }
 }
 
 void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats) {
@@ -116,6 +129,12 @@ void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderS
     stats.Triangles += b.key.mesh->TriangleCount() * count;
   }
   glBindVertexArray(0);
+  if (withMaterials) {
+    // Lines and particles drawn next with this shader sample plainly.
+    shader.Set("uTriplanar", 0);
+    shader.Set("uHasNormalMap", 0);
+    shader.Set("uMacroVariation", 0.0f);
+  }
 }
 
 }  // namespace engine

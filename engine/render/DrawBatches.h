@@ -37,6 +37,9 @@ class DrawBatches {
     Vector3 emission;
     bool unlit;
     bool blended;
+    Texture* normalTexture;
+    bool triplanar;
+    float macroVariation;
     bool operator==(const State&) const = default;
   };
   struct Key {
@@ -50,12 +53,14 @@ class DrawBatches {
   struct Batch {
     Key key;
     std::shared_ptr<Texture> texture;  // kept alive until drawn
+    std::shared_ptr<Texture> normalTexture;
     std::vector<float> instances;      // 20 floats each: model matrix, colour
     int merge = -1;                    // index into _merges when merged
   };
   struct Merge {
     State state;
     std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> normalTexture;
     std::size_t firstBatch = 0;
     int batches = 0;
     bool drawn = false;

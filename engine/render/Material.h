@@ -29,6 +29,17 @@ class Material {
   /// the scene's bloom threshold it glows.
   Color Emission = Color::Black();
 
+  /// Tangent-space normals that give the surface its relief under light (a generated surface's
+  /// normal map); null keeps the mesh's own normals.
+  std::shared_ptr<Texture> NormalTexture;
+  /// Samples the textures along the world axes, blended by the surface's facing, instead of by the
+  /// mesh's coordinates: terrain and level blocks of any shape and size take one scale and nothing
+  /// stretches. Tiling is then repeats per world unit, Offset a shift in repeats.
+  bool Triplanar = false;
+  /// Hides the texture's repeat at a distance, 0 (off) to 1: the picture is mixed with a copy of
+  /// itself at a much larger scale and its brightness drifts slowly across the surface.
+  float MacroVariation = 0;
+
   /// Offset of a texture property; "_MainTex" is the only one. Another name logs an error.
   void SetTextureOffset(std::string_view property, const Vector2& offset);
   Vector2 GetTextureOffset(std::string_view property) const;
