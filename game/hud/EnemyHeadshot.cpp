@@ -5,18 +5,11 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void EnemyHeadshot::Subscribe() {
   HudNotice::Subscribe();
-  Events::EnemyHeadshot += Handler(this, &EnemyHeadshot::OnHeadshot);
-  Events::ZombieHeadshot += Handler(this, &EnemyHeadshot::OnHeadshot);
-}
-
-void EnemyHeadshot::Unsubscribe() {
-  HudNotice::Unsubscribe();
-  Events::EnemyHeadshot -= Handler(this, &EnemyHeadshot::OnHeadshot);
-  Events::ZombieHeadshot -= Handler(this, &EnemyHeadshot::OnHeadshot);
+  subscriptions.Add(Events::EnemyHeadshot, this, &EnemyHeadshot::OnHeadshot);
+  subscriptions.Add(Events::ZombieHeadshot, this, &EnemyHeadshot::OnHeadshot);
 }
 
 void EnemyHeadshot::OnHeadshot() {

@@ -8,7 +8,6 @@ class EnemyHeadshot : public HudNotice {
  public:
   /// Binds the show, and both headshot events.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Sounds and shows the notice.
   void OnHeadshot();
 };

@@ -5,18 +5,11 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void EnemyKilledVFX::Subscribe() {
   HudNotice::Subscribe();
-  Events::EnemyKilledVFX += Handler(this, &EnemyKilledVFX::OnKilled);
-  Events::EnemyHeadshot += Handler(this, &EnemyKilledVFX::HideKilled);
-}
-
-void EnemyKilledVFX::Unsubscribe() {
-  HudNotice::Unsubscribe();
-  Events::EnemyKilledVFX -= Handler(this, &EnemyKilledVFX::OnKilled);
-  Events::EnemyHeadshot -= Handler(this, &EnemyKilledVFX::HideKilled);
+  subscriptions.Add(Events::EnemyKilledVFX, this, &EnemyKilledVFX::OnKilled);
+  subscriptions.Add(Events::EnemyHeadshot, this, &EnemyKilledVFX::HideKilled);
 }
 
 void EnemyKilledVFX::OnKilled() {

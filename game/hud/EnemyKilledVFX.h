@@ -8,7 +8,6 @@ class EnemyKilledVFX : public HudNotice {
  public:
   /// Binds the show, the kill and the headshot.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Sounds and shows the notice.
   void OnKilled();
   /// Hides the notice at once.

@@ -6,14 +6,13 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void EnemyRadarableObject::Awake() {
   enemy = GetComponent<EnemyBehaviour>();
-  Events::EnemyKilled += Handler(this, &EnemyRadarableObject::OnEnemyKilled);
+  subscriptions.Add(Events::EnemyKilled, this, &EnemyRadarableObject::OnEnemyKilled);
 }
 
-void EnemyRadarableObject::OnDestroy() { Events::EnemyKilled -= Handler(this, &EnemyRadarableObject::OnEnemyKilled); }
+void EnemyRadarableObject::OnDestroy() { subscriptions.Clear(); }
 
 void EnemyRadarableObject::OnEnemyKilled(EnemyBehaviour* killed) {
   if (killed && killed == enemy.Get()) DestroyRadarableObject();

@@ -23,14 +23,8 @@ MissionPanel::EventList HitConfirmMarker::HideEvents() const { return kHide; }
 
 void HitConfirmMarker::Subscribe() {
   MissionPanel::Subscribe();
-  Events::EnemyCreated += Handler(this, &HitConfirmMarker::OnEnemyCreated);
-  Events::ZombieCreated += Handler(this, &HitConfirmMarker::OnZombieCreated);
-}
-
-void HitConfirmMarker::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  Events::EnemyCreated -= Handler(this, &HitConfirmMarker::OnEnemyCreated);
-  Events::ZombieCreated -= Handler(this, &HitConfirmMarker::OnZombieCreated);
+  subscriptions.Add(Events::EnemyCreated, this, &HitConfirmMarker::OnEnemyCreated);
+  subscriptions.Add(Events::ZombieCreated, this, &HitConfirmMarker::OnZombieCreated);
 }
 
 void HitConfirmMarker::Start() {

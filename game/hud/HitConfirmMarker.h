@@ -28,7 +28,6 @@ class HitConfirmMarker : public MissionPanel {
   /// Hides the marker once its time is up.
   void Update() override;
   void Subscribe() override;
-  void Unsubscribe() override;
   void OnEnemyCreated(EnemyBehaviour* enemy);
   void OnZombieCreated(ZombieBehaviour* zombie);
   /// Shows the marker for a hit, in the kill colour when `killed`.

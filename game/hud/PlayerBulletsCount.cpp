@@ -9,7 +9,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 namespace {
 Corvid::Event<>* const kShow[] = {&Events::PlayerRevived, &Events::PlayerShowWeapon};
@@ -25,16 +24,9 @@ MissionPanel::EventList PlayerBulletsCount::HideEvents() const { return kHide; }
 
 void PlayerBulletsCount::Subscribe() {
   MissionPanel::Subscribe();
-  for (auto* e : kTryShow) *e += Handler(this, &PlayerBulletsCount::TryShow);
-  for (auto* e : kRecount) *e += Handler(this, &PlayerBulletsCount::UpdateWeaponCountText);
-  Events::PlayerDropWeapon += Handler(this, &PlayerBulletsCount::PlayerDropWeapon);
-}
-
-void PlayerBulletsCount::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  for (auto* e : kTryShow) *e -= Handler(this, &PlayerBulletsCount::TryShow);
-  for (auto* e : kRecount) *e -= Handler(this, &PlayerBulletsCount::UpdateWeaponCountText);
-  Events::PlayerDropWeapon -= Handler(this, &PlayerBulletsCount::PlayerDropWeapon);
+  for (auto* e : kTryShow) subscriptions.Add(*e, this, &PlayerBulletsCount::TryShow);
+  for (auto* e : kRecount) subscriptions.Add(*e, this, &PlayerBulletsCount::UpdateWeaponCountText);
+  subscriptions.Add(Events::PlayerDropWeapon, this, &PlayerBulletsCount::PlayerDropWeapon);
 }
 
 void PlayerBulletsCount::OnStartShowing() { UpdateWeaponCountText(); }

@@ -15,7 +15,6 @@ class PlayerBulletsCount : public MissionPanel {
 
   /// Binds the shows and hides, TryShow, the drop and the count refreshes.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Refreshes the counter.
   void OnStartShowing() override;
   /// Shows when the player exists, is not driving and holds a weapon; hides otherwise.

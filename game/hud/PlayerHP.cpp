@@ -18,12 +18,7 @@ MissionPanel::EventList PlayerHP::HideEvents() const { return kHide; }
 
 void PlayerHP::Subscribe() {
   MissionPanel::Subscribe();
-  Events::PlayerChangedHP += Corvid::Handler(this, &PlayerHP::OnPlayerChangedHP);
-}
-
-void PlayerHP::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  Events::PlayerChangedHP -= Corvid::Handler(this, &PlayerHP::OnPlayerChangedHP);
+  subscriptions.Add(Events::PlayerChangedHP, this, &PlayerHP::OnPlayerChangedHP);
 }
 
 void PlayerHP::OnPlayerChangedHP() {

@@ -16,7 +16,6 @@ class PlayerHP : public MissionPanel {
 
   /// Binds the shows and hides, and PlayerChangedHP.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Colours and fills the bar from the player's health.
   void OnPlayerChangedHP();
 

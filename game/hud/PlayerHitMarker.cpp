@@ -11,7 +11,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 namespace {
 Corvid::Event<>* const kShow[] = {&Events::SceneLoaded, &Events::GameResumed};
@@ -25,14 +24,8 @@ void PlayerHitMarker::Start() { player = PlayerBehaviour::instance; }
 
 void PlayerHitMarker::Subscribe() {
   MissionPanel::Subscribe();
-  Events::PlayerBulletHit += Handler(this, &PlayerHitMarker::OnPlayerBulletHit);
-  Events::PlayerZombieHit += Handler(this, &PlayerHitMarker::OnPlayerZombieHit);
-}
-
-void PlayerHitMarker::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  Events::PlayerBulletHit -= Handler(this, &PlayerHitMarker::OnPlayerBulletHit);
-  Events::PlayerZombieHit -= Handler(this, &PlayerHitMarker::OnPlayerZombieHit);
+  subscriptions.Add(Events::PlayerBulletHit, this, &PlayerHitMarker::OnPlayerBulletHit);
+  subscriptions.Add(Events::PlayerZombieHit, this, &PlayerHitMarker::OnPlayerZombieHit);
 }
 
 void PlayerHitMarker::OnPlayerBulletHit(EnemyBullet* bullet) {

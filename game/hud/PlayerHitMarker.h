@@ -25,7 +25,6 @@ class PlayerHitMarker : public MissionPanel {
   void Start() override;
   /// Binds the shows and hides, and both kinds of hit.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// A marker towards the bullet's shooter.
   void OnPlayerBulletHit(EnemyBullet* bullet);
   /// A marker towards the zombie.

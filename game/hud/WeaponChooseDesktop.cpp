@@ -17,12 +17,7 @@ MissionPanel::EventList WeaponChooseDesktop::HideEvents() const { return kHide; 
 
 void WeaponChooseDesktop::Subscribe() {
   WeaponChoose::Subscribe();
-  Events::WeaponChooseStartRequest += Corvid::Handler(this, &WeaponChooseDesktop::OnWeaponChooseStartRequest);
-}
-
-void WeaponChooseDesktop::Unsubscribe() {
-  WeaponChoose::Unsubscribe();
-  Events::WeaponChooseStartRequest -= Corvid::Handler(this, &WeaponChooseDesktop::OnWeaponChooseStartRequest);
+  subscriptions.Add(Events::WeaponChooseStartRequest, this, &WeaponChooseDesktop::OnWeaponChooseStartRequest);
 }
 
 void WeaponChooseDesktop::OnWeaponChooseStartRequest() {

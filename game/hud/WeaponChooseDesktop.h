@@ -11,7 +11,6 @@ class WeaponChooseDesktop : public WeaponChoose {
  public:
   /// Binds the start request to OnWeaponChooseStartRequest and the finish request to Hide.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Shows unless the cursor is locked.
   void OnWeaponChooseStartRequest();
   /// Raises SwapWeaponRequested with the selected slot.

@@ -18,7 +18,7 @@ MissionPanel::EventList WeaponChooseMobile::HideEvents() const { return kHide; }
 
 void WeaponChooseMobile::Subscribe() {
   WeaponChoose::Subscribe();
-  Events::WeaponChooseStartRequest += Corvid::Handler(this, &WeaponChooseMobile::TryShow);
+  subscriptions.Add(Events::WeaponChooseStartRequest, this, &WeaponChooseMobile::TryShow);
   for (const auto& ref : buttons) {
     auto* b = dynamic_cast<WeaponChooseButtonMobile*>(ref.Get());
     if (!b) continue;
@@ -29,7 +29,6 @@ void WeaponChooseMobile::Subscribe() {
 
 void WeaponChooseMobile::Unsubscribe() {
   WeaponChoose::Unsubscribe();
-  Events::WeaponChooseStartRequest -= Corvid::Handler(this, &WeaponChooseMobile::TryShow);
   for (const ButtonSubscription& s : _requests) {
     if (auto* b = dynamic_cast<WeaponChooseButtonMobile*>(s.button.Get())) {
       b->requestWeaponSwap.Unsubscribe(s.first);

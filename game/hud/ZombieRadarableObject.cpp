@@ -6,16 +6,13 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void ZombieRadarableObject::Awake() {
   zombie = GetComponent<ZombieBehaviour>();
-  Events::ZobmieKilled += Handler(this, &ZombieRadarableObject::OnEnemyKilled);
+  subscriptions.Add(Events::ZobmieKilled, this, &ZombieRadarableObject::OnEnemyKilled);
 }
 
-void ZombieRadarableObject::OnDestroy() {
-  Events::ZobmieKilled -= Handler(this, &ZombieRadarableObject::OnEnemyKilled);
-}
+void ZombieRadarableObject::OnDestroy() { subscriptions.Clear(); }
 
 void ZombieRadarableObject::OnEnemyKilled(ZombieBehaviour* killed) {
   if (killed && killed == zombie.Get()) DestroyRadarableObject();
