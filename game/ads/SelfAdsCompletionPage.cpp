@@ -9,12 +9,10 @@ namespace Warden {
 using Corvid::Events;
 
 void SelfAdsCompletionPage::OnEnable() {
-  Events::GameCompleted += Corvid::Handler(this, &SelfAdsCompletionPage::OnGameCompleted);
+  subscriptions.Add(Events::GameCompleted, this, &SelfAdsCompletionPage::OnGameCompleted);
 }
 
-void SelfAdsCompletionPage::OnDisable() {
-  Events::GameCompleted -= Corvid::Handler(this, &SelfAdsCompletionPage::OnGameCompleted);
-}
+void SelfAdsCompletionPage::OnDisable() { subscriptions.Clear(); }
 
 void SelfAdsCompletionPage::OnGameCompleted() {
   engine::PreferenceStore& store = engine::PreferenceStore::Current();

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -22,6 +23,10 @@ class SelfAdsCompletionPage : public engine::Behaviour {
   void OnDisable() override;
   /// Counts the mission and shows the page when it is due and its picture is ready.
   void OnGameCompleted();
+
+ private:
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden
