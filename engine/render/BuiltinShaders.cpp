@@ -11,19 +11,31 @@ layout(location = 3) in vec4 aTint;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in float aOcclusion;
+layout(location = 10) in vec4 aBones;
+layout(location = 11) in vec4 aWeights;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uUvTransform;
+uniform int uSkinned;
+uniform mat4 uBones[32];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
 out float vOcclusion;
+// The rest pose bent by the vertex's bones, blended by their weights.
+mat4 Skin() {
+  if (uSkinned == 0) return mat4(1.0);
+  return uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y + uBones[int(aBones.z)] * aWeights.z +
+         uBones[int(aBones.w)] * aWeights.w;
+}
+
 void main() {
-  vec4 world = iModel * vec4(aPosition, 1.0);
+  mat4 skin = Skin();
+  vec4 world = iModel * (skin * vec4(aPosition, 1.0));
   vWorld = world.xyz;
-  vNormal = mat3(iModel) * aNormal;
+  vNormal = mat3(iModel) * (mat3(skin) * aNormal);
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aTint * iColor;
   vOcclusion = aOcclusion;
@@ -173,8 +185,18 @@ const char* BuiltinShaders::ShadowVertex() {
   return R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 iModel;
+layout(location = 10) in vec4 aBones;
+layout(location = 11) in vec4 aWeights;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * iModel * vec4(aPosition, 1.0); }
+uniform int uSkinned;
+uniform mat4 uBones[32];
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  if (uSkinned != 0)
+    p = (uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y + uBones[int(aBones.z)] * aWeights.z +
+         uBones[int(aBones.w)] * aWeights.w) * p;
+  gl_Position = uLightViewProj * iModel * p;
+}
 )";
 }
 

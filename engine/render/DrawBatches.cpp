@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,7 +11,8 @@
 namespace engine {
 
 std::size_t DrawBatches::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.state.texture) << 1);
+  std::size_t h = std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.state.texture) << 1) ^
+                  (std::hash<const void*>()(k.pose) << 2);
   for (int i = 0; i < 4; ++i) h = h * 31 + std::hash<float>()(k.state.uvTransform[i]);
   for (int i = 0; i < 3; ++i) h = h * 31 + std::hash<float>()(k.state.emission[i]);
   h = h * 31 + std::hash<const void*>()(k.state.normalTexture) + std::hash<float>()(k.state.macroVariation);
@@ -25,12 +27,14 @@ void DrawBatches::Clear() {
   _index.clear();
 }
 
-void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model) {
+void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model, const std::vector<Matrix4>* palette) {
   static const Material plain;
   const Material& m = material ? *material : plain;
+  const bool posed = palette && !palette->empty() && mesh.Skinned();
   const Key key{&mesh,
                 {m.MainTexture.get(), Vector4(m.Tiling, m.Offset), Vector3(m.Emission.r, m.Emission.g, m.Emission.b),
-                 m.Unlit, m.MainColor.a < 0.999f, m.NormalTexture.get(), m.Triplanar, m.MacroVariation}};
+                 m.Unlit, m.MainColor.a < 0.999f, m.NormalTexture.get(), m.Triplanar, m.MacroVariation},
+                posed ? palette : nullptr};
   auto [it, inserted] = _index.emplace(key, _usedBatches);
   if (inserted) {
     if (_usedBatches == _batches.size()) _batches.emplace_back();
@@ -39,6 +43,10 @@ void DrawBatches::Add(Mesh& mesh, const Material* material, const Matrix4& model
     b.texture = m.MainTexture;
     b.normalTexture = m.NormalTexture;
     b.instances.clear();
+    b.palette.clear();
+    if (posed)
+      b.palette.assign(palette->begin(),
+                       palette->begin() + std::min<std::size_t>(palette->size(), VertexSkin::MaxBones));
     b.merge = -1;
   }
   std::vector<float>& out = _batches[it->second].instances;
@@ -70,7 +78,9 @@ void DrawBatches::MergeSmallBatches() {
     Batch& b = _batches[i];
     const Mesh& mesh = *b.key.mesh;
     const std::size_t count = b.instances.size() / 20;
-    if (b.key.state.blended || mesh.Indices().empty() || mesh.Vertices().size() * count > MaxMergedVertices) continue;
+    if (b.key.state.blended || b.key.pose || mesh.Indices().empty() ||
+        mesh.Vertices().size() * count > MaxMergedVertices)
+      continue;
     Merge& m = MergeFor(b, i);
     for (std::size_t k = 0; k < count; ++k) {
       const float* f = b.instances.data() + k * 20;
@@ -116,10 +126,14 @@ void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderS
       if (m.drawn) continue;
       m.drawn = true;
       if (withMaterials) UseState(shader, m.state, m.texture.get());
+      shader.Set("uSkinned", 0);
       m.mesh->Draw(stats);
       continue;
     }
     if (withMaterials) UseState(shader, b.key.state, b.texture.get());
+    // Set for every draw, shadows too, so a skinned body casts its bent shape.
+    shader.Set("uSkinned", b.palette.empty() ? 0 : 1);
+    if (!b.palette.empty()) shader.SetArray("uBones", b.palette.data(), static_cast<int>(b.palette.size()));
     b.key.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, b.key.mesh->InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, b.instances.size() * sizeof(float), b.instances.data(), GL_STREAM_DRAW);
@@ -129,6 +143,7 @@ void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderS
     stats.Triangles += b.key.mesh->TriangleCount() * count;
   }
   glBindVertexArray(0);
+  shader.Set("uSkinned", 0);
   if (withMaterials) {
     // Lines and particles drawn next with this shader sample plainly.
     shader.Set("uTriplanar", 0);

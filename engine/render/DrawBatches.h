@@ -24,8 +24,9 @@ class DrawBatches {
 
   /// Forgets every queued draw.
   void Clear();
-  /// Queues one instance of `mesh` with `material` (null: plain white) at `model`.
-  void Add(Mesh& mesh, const Material* material, const Matrix4& model);
+  /// Queues one instance of `mesh` with `material` (null: plain white) at `model`; a skinned mesh
+  /// drawn with a non-empty `palette` is drawn on its own, bent by it.
+  void Add(Mesh& mesh, const Material* material, const Matrix4& model, const std::vector<Matrix4>* palette = nullptr);
   /// Draws the opaque batches (`blended` false) or the see-through ones; sets material uniforms
   /// on `shader` when `withMaterials`. Counts into `stats`.
   void Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats);
@@ -45,6 +46,7 @@ class DrawBatches {
   struct Key {
     Mesh* mesh;
     State state;
+    const void* pose;  // the palette's owner for a skinned draw, so each keeps its own batch
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -55,6 +57,7 @@ class DrawBatches {
     std::shared_ptr<Texture> texture;  // kept alive until drawn
     std::shared_ptr<Texture> normalTexture;
     std::vector<float> instances;      // 20 floats each: model matrix, colour
+    std::vector<Matrix4> palette;      // bone matrices of a skinned draw
     int merge = -1;                    // index into _merges when merged
   };
   struct Merge {

@@ -16,6 +16,16 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
 
 Mesh::~Mesh() { ReleaseGpu(); }
 
+void Mesh::SetSkin(std::vector<VertexSkin> skin) {
+  if (!skin.empty() && skin.size() != _vertices.size()) {
+    Log::Error("Render", "a skin of " + std::to_string(skin.size()) + " entries does not fit a mesh of " +
+                             std::to_string(_vertices.size()) + " vertices");
+    return;
+  }
+  _skin = std::move(skin);
+  _dirty = true;
+}
+
 void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
   _vertices = std::move(vertices);
   AcceptIndices(indices);
@@ -52,15 +62,15 @@ void Mesh::ReleaseGpu() {
   // Names from a lost context went with it.
   if (_vao && _generation == GpuGeneration::Current()) {
     glDeleteVertexArrays(1, &_vao);
-    const unsigned buffers[3] = {_vbo, _ebo, _instanceBuffer};
-    glDeleteBuffers(3, buffers);
+    const unsigned buffers[4] = {_vbo, _ebo, _instanceBuffer, _skinBuffer};
+    glDeleteBuffers(4, buffers);
   }
-  _vao = _vbo = _ebo = _instanceBuffer = 0;
+  _vao = _vbo = _ebo = _instanceBuffer = _skinBuffer = 0;
 }
 
 void Mesh::Bind() {
   if (_generation != GpuGeneration::Current()) {
-    _vao = _vbo = _ebo = _instanceBuffer = 0;
+    _vao = _vbo = _ebo = _instanceBuffer = _skinBuffer = 0;
     _dirty = true;
   }
   if (_dirty) Upload();
@@ -73,6 +83,7 @@ void Mesh::Upload() {
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ebo);
     glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_skinBuffer);
   }
   _generation = GpuGeneration::Current();
   glBindVertexArray(_vao);
@@ -88,6 +99,17 @@ void Mesh::Upload() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, Tint));
   glEnableVertexAttribArray(9);
   glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, Occlusion));
+  // Bones in 10, weights in 11; unskinned meshes leave them off and the shader ignores them.
+  glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer);
+  glBufferData(GL_ARRAY_BUFFER, _skin.size() * sizeof(VertexSkin), _skin.data(), GL_STATIC_DRAW);
+  for (int i = 0; i < 2; ++i) {
+    if (_skin.empty()) {
+      glDisableVertexAttribArray(10 + i);
+      continue;
+    }
+    glEnableVertexAttribArray(10 + i);
+    glVertexAttribPointer(10 + i, 4, GL_FLOAT, GL_FALSE, sizeof(VertexSkin), (void*)(i * sizeof(Vector4)));
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(std::uint32_t), _indices.data(), GL_STATIC_DRAW);
   // Per instance: model matrix in attributes 4..7, colour in 8.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/VertexSkin.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ class Mesh {
   void SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
   /// As SetGeometry, copying into the mesh's own storage so geometry rebuilt every frame reuses it.
   void CopyGeometry(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+  /// Makes the mesh skinned: one entry per vertex naming the bones it follows. A count that does
+  /// not match the vertices logs an error and leaves the mesh as it was; an empty list unskins it.
+  void SetSkin(std::vector<VertexSkin> skin);
+  /// Whether the vertex shader bends it by a bone palette (MeshRenderer::BonePalette).
+  bool Skinned() const { return !_skin.empty(); }
+  const std::vector<VertexSkin>& Skin() const { return _skin; }
   /// Local-space bounds (min, max).
   Vector3 BoundsMin() const { return _min; }
   Vector3 BoundsMax() const { return _max; }
@@ -54,8 +61,9 @@ class Mesh {
 
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
+  std::vector<VertexSkin> _skin;
   Vector3 _min{0}, _max{0};
-  unsigned _vao = 0, _vbo = 0, _ebo = 0, _instanceBuffer = 0;
+  unsigned _vao = 0, _vbo = 0, _ebo = 0, _instanceBuffer = 0, _skinBuffer = 0;
   int _generation = 0;
   bool _dirty = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a mesh with a material at its object's transform.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -21,6 +22,9 @@ class MeshRenderer : public Component {
   bool Enabled = true;
   /// Whether it darkens what lies behind it from the sun.
   bool CastShadows = true;
+  /// For a skinned mesh: per bone, the model-space matrix from the rest pose to the current pose
+  /// (at most VertexSkin::MaxBones); the vertex shader blends them per vertex. Empty draws the rest pose.
+  std::vector<Matrix4> BonePalette;
 
   /// This renderer's own material: the first call copies a shared one, so changing it touches nothing else.
   Material& GetMaterial();

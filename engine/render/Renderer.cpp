@@ -201,7 +201,7 @@ void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
     if (!mr->Enabled || !mr->CastShadows || !mr->MeshData) continue;
     const Matrix4 model = mr->transform()->LocalToWorldMatrix();
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
-    if (box.Intersects(centre, radius)) _batches.Add(*mr->MeshData, nullptr, model);
+    if (box.Intersects(centre, radius)) _batches.Add(*mr->MeshData, nullptr, model, &mr->BonePalette);
   }
   _shadow.Set("uLightViewProj", _shadowMap.LightViewProj());
   glEnable(GL_DEPTH_TEST);
@@ -298,7 +298,8 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   std::sort(_visible.begin(), _visible.end(),
             [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });
   _batches.Clear();
-  for (const Candidate& v : _visible) _batches.Add(*v.Renderer->MeshData, v.Renderer->SharedMaterial().get(), v.Model);
+  for (const Candidate& v : _visible)
+    _batches.Add(*v.Renderer->MeshData, v.Renderer->SharedMaterial().get(), v.Model, &v.Renderer->BonePalette);
   for (Terrain* t : _objects.Terrains)
     if (t->Enabled && Shown(*t, camera))
       _batches.Add(*t->GetMesh(), &t->GroundMaterial, glm::translate(Matrix4(1), t->transform()->Position()));

@@ -33,6 +33,7 @@ class Shader {
   /// Uniform arrays of `count` values.
   void SetArray(const char* name, const float* values, int count);
   void SetArray(const char* name, const Vector4* values, int count);
+  void SetArray(const char* name, const Matrix4* values, int count);
 
  private:
   bool Build();
