@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -30,13 +32,22 @@ class TriangleTree {
     bool hit = false;
     while (top > 0) {
       const Node& node = _nodes[stack[--top]];
-      if (!Enters(node, origin, inverse, limit)) continue;
+      float entry;
+      if (!Enters(node, origin, inverse, limit, entry)) continue;
       if (node.count > 0) {
         for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
           hit |= HitTriangle(_triangles[i], origin, direction, limit);
       } else if (top + 2 <= 64) {
-        stack[top++] = node.left;
-        stack[top++] = node.left + 1;
+        // The nearer child goes on top: its hits shorten the ray before the farther one is tried.
+        float a = 0, b = 0;
+        const bool first = Enters(_nodes[node.left], origin, inverse, limit, a);
+        const bool second = Enters(_nodes[node.left + 1], origin, inverse, limit, b);
+        if (first && second) {
+          stack[top++] = a < b ? node.left + 1 : node.left;
+          stack[top++] = a < b ? node.left : node.left + 1;
+        } else if (first || second) {
+          stack[top++] = first ? node.left : node.left + 1;
+        }
       }
     }
     return hit;
@@ -79,7 +90,7 @@ class TriangleTree {
     Build(left + 1, middle, end);
   }
 
-  static bool Enters(const Node& n, const Vector3& o, const Vector3& inverse, float limit) {
+  static bool Enters(const Node& n, const Vector3& o, const Vector3& inverse, float limit, float& entry) {
     float near = 0, far = limit;
     for (int k = 0; k < 3; ++k) {
       float t0 = (n.min[k] - o[k]) * inverse[k], t1 = (n.max[k] - o[k]) * inverse[k];
@@ -88,6 +99,7 @@ class TriangleTree {
       far = std::min(far, t1);
       if (near > far) return false;
     }
+    entry = near;
     return true;
   }
 
@@ -137,26 +149,39 @@ void OcclusionBaker::Bake(Geometry& geometry, const OcclusionSettings& s, const 
     const float u = (i + 0.5f) / rays, r = std::sqrt(u), phi = golden * i;
     pattern.push_back({r * std::cos(phi), r * std::sin(phi), std::sqrt(std::max(0.0f, 1 - u))});
   }
-  for (Vertex& v : geometry.Vertices) {
-    const Vector3 n = glm::dot(v.Normal, v.Normal) > 0 ? glm::normalize(v.Normal) : Vector3(0, 1, 0);
-    const Vector3 t = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
-    const Vector3 b = glm::cross(n, t);
-    const Vector3 origin = v.Position + n * lift;
-    float blocked = 0;
-    for (const Vector3& local : pattern) {
-      const Vector3 d = t * local.x + b * local.y + n * local.z;
-      float nearest = radius;
-      tree.Hit(origin, d, nearest);
-      if (s.GroundHeight && d.y < 0) {
-        const float ground = (*s.GroundHeight - origin.y) / d.y;
-        if (ground >= 0 && ground < nearest) nearest = ground;
+  auto bake = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      Vertex& v = geometry.Vertices[i];
+      const Vector3 n = glm::dot(v.Normal, v.Normal) > 0 ? glm::normalize(v.Normal) : Vector3(0, 1, 0);
+      const Vector3 t = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
+      const Vector3 b = glm::cross(n, t);
+      const Vector3 origin = v.Position + n * lift;
+      float blocked = 0;
+      for (const Vector3& local : pattern) {
+        const Vector3 d = t * local.x + b * local.y + n * local.z;
+        float nearest = radius;
+        tree.Hit(origin, d, nearest);
+        if (s.GroundHeight && d.y < 0) {
+          const float ground = (*s.GroundHeight - origin.y) / d.y;
+          if (ground >= 0 && ground < nearest) nearest = ground;
+        }
+        // Near blockers shade more than ones at the edge of the radius, so the shade fades out.
+        const float f = nearest / radius;
+        blocked += 1 - f * f;
       }
-      // Near blockers shade more than ones at the edge of the radius, so the shade fades out.
-      const float f = nearest / radius;
-      blocked += 1 - f * f;
+      v.Occlusion = 1 - std::clamp(s.Strength, 0.0f, 1.0f) * blocked / rays;
     }
-    v.Occlusion = 1 - std::clamp(s.Strength, 0.0f, 1.0f) * blocked / rays;
-  }
+  };
+  // Load time is what this costs, and every vertex stands alone: a few workers share them.
+  const std::size_t count = geometry.Vertices.size();
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  if (count < 512 || workers == 1) return bake(0, count);
+  std::vector<std::thread> threads;
+  const std::size_t share = (count + workers - 1) / workers;
+  for (std::size_t w = 1; w < workers; ++w)
+    threads.emplace_back(bake, std::min(count, w * share), std::min(count, (w + 1) * share));
+  bake(0, std::min(count, share));
+  for (std::thread& t : threads) t.join();
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 namespace engine {
 
 struct OcclusionSettings {
-  /// Rays per vertex over its half of the sky; more gives smoother shading and costs linearly.
-  int Rays = 32;
+  /// Rays per vertex over its half of the sky; more gives smoother shading on large flat faces and
+  /// costs linearly (a house of 6 500 vertices bakes in about 60 ms with 16).
+  int Rays = 16;
   /// How far a surface can shadow another, in world units (about the size of the props' details).
   float Radius = 0.5f;
   /// How dark fully enclosed points get: 1 lets them go black, 0 bakes nothing.
@@ -24,7 +25,8 @@ class OcclusionBaker {
  public:
   /// Writes each vertex's Occlusion (1 open .. 1 - Strength enclosed) from rays against the
   /// geometry itself, `others` (neighbouring parts that are not part of it; may be null) and the
-  /// ground. Deterministic: the same input gives the same values.
+  /// ground. Deterministic: the same input gives the same values. Large geometry is shared among a
+  /// few worker threads, joined before it returns.
   static void Bake(Geometry& geometry, const OcclusionSettings& settings = {}, const Geometry* others = nullptr);
 };
 
