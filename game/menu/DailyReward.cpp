@@ -6,9 +6,7 @@ namespace Warden {
 
 using Corvid::Events;
 
-void DailyReward::Subscribe() { Events::RequestDailyReward += Corvid::Handler(this, &DailyReward::Show); }
-
-void DailyReward::Unsubscribe() { Events::RequestDailyReward -= Corvid::Handler(this, &DailyReward::Show); }
+void DailyReward::Subscribe() { subscriptions.Add(Events::RequestDailyReward, this, &DailyReward::Show); }
 
 void DailyReward::OnClaim() {
   Events::MenuClickSound.Call();

@@ -13,7 +13,6 @@ class DailyReward : public Corvid::CanvasElement {
 
   /// Shows on RequestDailyReward.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Raises the menu click and hides the panel.
   void OnClaim();
 };

@@ -11,11 +11,7 @@ namespace Warden::UI::Menu {
 using Corvid::Events;
 
 void Downloading::Subscribe() {
-  Events::RequestMenuDownloading += Corvid::Handler(this, &Downloading::OnRequestMenuDownloading);
-}
-
-void Downloading::Unsubscribe() {
-  Events::RequestMenuDownloading -= Corvid::Handler(this, &Downloading::OnRequestMenuDownloading);
+  subscriptions.Add(Events::RequestMenuDownloading, this, &Downloading::OnRequestMenuDownloading);
 }
 
 void Downloading::OnStartShowing() { SoundManager::PlayClip(SoundManager::ClipName::LoadingBGMusic); }

@@ -18,7 +18,6 @@ class Downloading : public Corvid::CanvasElement {
 
   /// Listens to RequestMenuDownloading.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Plays LoadingBGMusic.
   void OnStartShowing() override;
   /// Shows the screen, fills the bar and loads scene `sceneIndex`.

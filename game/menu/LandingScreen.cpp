@@ -15,13 +15,8 @@ using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
 void LandingScreen::Subscribe() {
-  Events::SceneLoaded += Corvid::Handler(this, &LandingScreen::Show);
-  Events::RequestLandingScreen += Corvid::Handler(this, &LandingScreen::Show);
-}
-
-void LandingScreen::Unsubscribe() {
-  Events::SceneLoaded -= Corvid::Handler(this, &LandingScreen::Show);
-  Events::RequestLandingScreen -= Corvid::Handler(this, &LandingScreen::Show);
+  subscriptions.Add(Events::SceneLoaded, this, &LandingScreen::Show);
+  subscriptions.Add(Events::RequestLandingScreen, this, &LandingScreen::Show);
 }
 
 void LandingScreen::OnStartShowing() {

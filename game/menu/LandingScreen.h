@@ -27,7 +27,6 @@ class LandingScreen : public Corvid::CanvasElement {
 
   /// Shows on SceneLoaded and RequestLandingScreen.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Routes a returning player, or starts the first-run intro.
   void OnStartShowing() override;
   /// The Play control: leaves for the main menu after 1.5 s.

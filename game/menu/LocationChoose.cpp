@@ -18,9 +18,7 @@ namespace {
 const engine::Color kPulseGrey{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
-void LocationChoose::Subscribe() { Events::RequestMenuLocation += Corvid::Handler(this, &LocationChoose::Show); }
-
-void LocationChoose::Unsubscribe() { Events::RequestMenuLocation -= Corvid::Handler(this, &LocationChoose::Show); }
+void LocationChoose::Subscribe() { subscriptions.Add(Events::RequestMenuLocation, this, &LocationChoose::Show); }
 
 void LocationChoose::OnStartShowing() {
   for (const auto& button : themesBtns)

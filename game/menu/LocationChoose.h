@@ -21,7 +21,6 @@ class LocationChoose : public Corvid::CanvasElement {
 
   /// Shows on RequestMenuLocation.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Opens themes 0.."FinalTheme".
   void OnStartShowing() override;
   /// Pulses the newest open theme's button white → grey → white every 1.6 s.

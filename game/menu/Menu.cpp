@@ -13,9 +13,7 @@ namespace Warden {
 using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
-void Menu::Subscribe() { Events::RequestMenu += Corvid::Handler(this, &Menu::Show); }
-
-void Menu::Unsubscribe() { Events::RequestMenu -= Corvid::Handler(this, &Menu::Show); }
+void Menu::Subscribe() { subscriptions.Add(Events::RequestMenu, this, &Menu::Show); }
 
 void Menu::OnStartShowing() {
   SaveLoad::DefaultAutoShootOn();

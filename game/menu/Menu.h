@@ -22,7 +22,6 @@ class Menu : public Corvid::CanvasElement {
 
   /// Shows on RequestMenu.
   void Subscribe() override;
-  void Unsubscribe() override;
   void OnStartShowing() override;
 
   /// Play: the map choice after 1 s (equipping "TT33" first when nothing was equipped yet).

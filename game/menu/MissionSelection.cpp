@@ -37,9 +37,7 @@ void SetButtonLook(engine::Button& button, bool open, const engine::Sprite& back
 }
 }  // namespace
 
-void MissionSelection::Subscribe() { Events::RequestMisions += Corvid::Handler(this, &MissionSelection::Show); }
-
-void MissionSelection::Unsubscribe() { Events::RequestMisions -= Corvid::Handler(this, &MissionSelection::Show); }
+void MissionSelection::Subscribe() { subscriptions.Add(Events::RequestMisions, this, &MissionSelection::Show); }
 
 missionsDetail* MissionSelection::Theme() {
   if (themeNo < 0 || themeNo >= static_cast<int>(missionsDetailArr.size())) return nullptr;

@@ -56,7 +56,6 @@ class MissionSelection : public Corvid::CanvasElement {
 
   /// Shows on RequestMisions.
   void Subscribe() override;
-  void Unsubscribe() override;
   void OnStartShowing() override;
   /// Pulses the frontier mission's button white → grey → white every 2 s.
   void Update() override;

@@ -15,9 +15,7 @@ namespace Warden {
 using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
-void PlayerChoose::Subscribe() { Events::RequestMenuPlayers += Corvid::Handler(this, &PlayerChoose::Show); }
-
-void PlayerChoose::Unsubscribe() { Events::RequestMenuPlayers -= Corvid::Handler(this, &PlayerChoose::Show); }
+void PlayerChoose::Subscribe() { subscriptions.Add(Events::RequestMenuPlayers, this, &PlayerChoose::Show); }
 
 int PlayerChoose::ItemCount() const {
   return static_cast<int>(std::min({player.size(), playerNamesArr.size(), playerPricesArr.size()}));

@@ -32,7 +32,6 @@ class PlayerChoose : public ShopPanel {
 
   /// Shows on RequestMenuPlayers.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Starts on the chosen character.
   void OnStartShowing() override;
 

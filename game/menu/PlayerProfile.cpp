@@ -16,9 +16,7 @@ namespace Warden {
 using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
-void PlayerProfile::Subscribe() { Events::RequestMenuProfile += Corvid::Handler(this, &PlayerProfile::Show); }
-
-void PlayerProfile::Unsubscribe() { Events::RequestMenuProfile -= Corvid::Handler(this, &PlayerProfile::Show); }
+void PlayerProfile::Subscribe() { subscriptions.Add(Events::RequestMenuProfile, this, &PlayerProfile::Show); }
 
 void PlayerProfile::OnStartShowing() {
   auto& store = engine::PreferenceStore::Current();

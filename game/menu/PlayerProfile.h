@@ -37,7 +37,6 @@ class PlayerProfile : public Corvid::CanvasElement {
 
   /// Shows on RequestMenuProfile.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Fills the fields from the stored nickname, avatar and age.
   void OnStartShowing() override;
 

@@ -10,9 +10,7 @@ namespace Warden {
 using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
-void Settings::Subscribe() { Events::RequestMenuSettings += Corvid::Handler(this, &Settings::Show); }
-
-void Settings::Unsubscribe() { Events::RequestMenuSettings -= Corvid::Handler(this, &Settings::Show); }
+void Settings::Subscribe() { subscriptions.Add(Events::RequestMenuSettings, this, &Settings::Show); }
 
 void Settings::OnStartShowing() {
   MenuObjects::SetActive(checkImg, SaveLoad::IsAutoShoot());

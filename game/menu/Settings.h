@@ -23,7 +23,6 @@ class Settings : public Corvid::CanvasElement {
 
   /// Shows on RequestMenuSettings.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Puts the stored settings on the controls.
   void OnStartShowing() override;
 

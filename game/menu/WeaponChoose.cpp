@@ -18,9 +18,7 @@ namespace Warden::UI::Menu {
 using Corvid::Events;
 using Clip = SoundManager::ClipName;
 
-void WeaponChoose::Subscribe() { Events::RequestMenuWeapon += Corvid::Handler(this, &WeaponChoose::Show); }
-
-void WeaponChoose::Unsubscribe() { Events::RequestMenuWeapon -= Corvid::Handler(this, &WeaponChoose::Show); }
+void WeaponChoose::Subscribe() { subscriptions.Add(Events::RequestMenuWeapon, this, &WeaponChoose::Show); }
 
 int WeaponChoose::ItemCount() const { return static_cast<int>(std::min(weapons.size(), WeaponStatsArr.size())); }
 

@@ -53,7 +53,6 @@ class WeaponChoose : public ShopPanel {
  public:
   /// Shows on RequestMenuWeapon.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Starts on the weapon asked for with OpenAt, else on the equipped one.
   void OnStartShowing() override;
   /// The next showing starts on weapon `index` (the new-gun notice's weapon).
