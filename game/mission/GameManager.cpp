@@ -77,25 +77,18 @@ engine::ImageEffects* Effects(engine::Engine& e) { return e.FindObjectOfType<eng
 
 }  // namespace
 
-void GameManager::Subscription(bool add) {
-  auto bind = [add](Corvid::Event<>& e, Corvid::Handler<> h) {
-    if (add)
-      e += h;
-    else
-      e -= h;
-  };
-  bind(Events::GamePauseRequested, Corvid::Handler(this, &GameManager::OnGamePauseRequested));
-  bind(Events::GameResumeRequested, Corvid::Handler(this, &GameManager::OnGameResumeRequested));
-  bind(Events::GameReplayRequested, Corvid::Handler(this, &GameManager::OnGameReplayRequested));
-  bind(Events::GameLoadHomeSceneRequested, Corvid::Handler(this, &GameManager::OnGameLoadHomeSceneRequested));
-  bind(Events::PlayerDied, Corvid::Handler(this, &GameManager::OnPlayerDied));
-  bind(Events::GameCompleteRequested, Corvid::Handler(this, &GameManager::OnGameCompleted));
-  bind(Events::GameNextMissionRequested, Corvid::Handler(this, &GameManager::OnNextMission));
-  bind(Events::GamePlayerReviveRequested, Corvid::Handler(this, &GameManager::OnRevivePlayer));
-  bind(Events::GameAmmoRefillRequested, Corvid::Handler(this, &GameManager::OnAmmoRefilled));
-  bind(Events::ApplicationPaused, Corvid::Handler(this, &GameManager::OnApplicationPaused));
-  bind(Events::GameVictory, Corvid::Handler(this, &GameManager::OnGameVictory));
-  _subscribed = add;
+void GameManager::Subscribe() {
+  subscriptions.Add(Events::GamePauseRequested, this, &GameManager::OnGamePauseRequested);
+  subscriptions.Add(Events::GameResumeRequested, this, &GameManager::OnGameResumeRequested);
+  subscriptions.Add(Events::GameReplayRequested, this, &GameManager::OnGameReplayRequested);
+  subscriptions.Add(Events::GameLoadHomeSceneRequested, this, &GameManager::OnGameLoadHomeSceneRequested);
+  subscriptions.Add(Events::PlayerDied, this, &GameManager::OnPlayerDied);
+  subscriptions.Add(Events::GameCompleteRequested, this, &GameManager::OnGameCompleted);
+  subscriptions.Add(Events::GameNextMissionRequested, this, &GameManager::OnNextMission);
+  subscriptions.Add(Events::GamePlayerReviveRequested, this, &GameManager::OnRevivePlayer);
+  subscriptions.Add(Events::GameAmmoRefillRequested, this, &GameManager::OnAmmoRefilled);
+  subscriptions.Add(Events::ApplicationPaused, this, &GameManager::OnApplicationPaused);
+  subscriptions.Add(Events::GameVictory, this, &GameManager::OnGameVictory);
 }
 
 void GameManager::Awake() {
@@ -111,11 +104,11 @@ void GameManager::Awake() {
     playerCurrentPos = playerPosArr[level]->transform();
   else
     engine::Log::Error("GameManager", fmt::format("no start point for level {} in playerPosArr", level));
-  Subscription(true);
+  Subscribe();
 }
 
 void GameManager::OnDestroy() {
-  if (_subscribed) Subscription(false);
+  subscriptions.Clear();
   // However the mission scene goes, the next one must not start with a frozen clock.
   LeaveMission();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -133,12 +134,13 @@ class GameManager : public Corvid::Base {
   void SettleTimeScale();
   /// Leaving the scene: time runs and nothing is paused or held, whatever was showing.
   void LeaveMission();
-  void Subscription(bool add);
+  void Subscribe();
 
   engine::Ref<engine::GameObject> _player;
   bool _won = false;
   bool _timeHeld = false;
-  bool _subscribed = false;
+  /// What the manager added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
   bool _set = false;
   bool _defeatStarted = false;
   engine::RoutineHandle _defeat;  // the countdown to the defeat panel, stopped by a revive

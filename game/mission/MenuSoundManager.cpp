@@ -1,7 +1,5 @@
 #include "game/mission/MenuSoundManager.h"
 
-#include <utility>
-
 #include "game/core/Events.h"
 
 namespace Warden {
@@ -11,13 +9,9 @@ void MenuSoundManager::OnMenuClickSound() {
 }
 
 void MenuSoundManager::Awake() {
-  Corvid::Events::MenuClickSound += Corvid::Handler(this, &MenuSoundManager::OnMenuClickSound);
-  _subscribed = true;
+  subscriptions.Add(Corvid::Events::MenuClickSound, this, &MenuSoundManager::OnMenuClickSound);
 }
 
-void MenuSoundManager::OnDestroy() {
-  if (!std::exchange(_subscribed, false)) return;
-  Corvid::Events::MenuClickSound -= Corvid::Handler(this, &MenuSoundManager::OnMenuClickSound);
-}
+void MenuSoundManager::OnDestroy() { subscriptions.Clear(); }
 
 }  // namespace Warden

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -20,7 +21,8 @@ class MenuSoundManager : public Corvid::Base {
   void OnDestroy() override;
 
  private:
-  bool _subscribed = false;
+  /// What the manager added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

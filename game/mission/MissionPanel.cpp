@@ -5,13 +5,8 @@
 namespace Warden {
 
 void MissionPanel::Subscribe() {
-  for (Corvid::Event<>* e : ShowEvents()) *e += Corvid::Handler(this, &MissionPanel::Show);
-  for (Corvid::Event<>* e : HideEvents()) *e += Corvid::Handler(this, &MissionPanel::Hide);
-}
-
-void MissionPanel::Unsubscribe() {
-  for (Corvid::Event<>* e : ShowEvents()) *e -= Corvid::Handler(this, &MissionPanel::Show);
-  for (Corvid::Event<>* e : HideEvents()) *e -= Corvid::Handler(this, &MissionPanel::Hide);
+  for (Corvid::Event<>* e : ShowEvents()) subscriptions.Add(*e, this, &MissionPanel::Show);
+  for (Corvid::Event<>* e : HideEvents()) subscriptions.Add(*e, this, &MissionPanel::Hide);
 }
 
 void MissionPanel::ClickAndRaise(Corvid::Event<>& request) {

@@ -14,8 +14,6 @@ class MissionPanel : public Corvid::CanvasElement {
 
   /// Binds Show to ShowEvents and Hide to HideEvents.
   void Subscribe() override;
-  /// Removes exactly those bindings.
-  void Unsubscribe() override;
 
  protected:
   /// Events that show this panel.
