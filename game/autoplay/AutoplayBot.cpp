@@ -99,16 +99,12 @@ float AutoplayBot::TimeLimitOf(int level) { return 150 + 30.0f * (level - 1); }
 
 void AutoplayBot::Awake() {
   _input = std::make_unique<BotInput>(GetEngine().GetService<engine::Input>().Feed());
-  Events::GameCompleted += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
-  Events::GameFinished += Corvid::Handler(this, &AutoplayBot::OnPaidOut);
-  Events::PlayerBulletHit += Corvid::Handler(this, &AutoplayBot::OnPlayerBulletHit);
+  subscriptions.Add(Events::GameCompleted, this, &AutoplayBot::OnPaidOut);
+  subscriptions.Add(Events::GameFinished, this, &AutoplayBot::OnPaidOut);
+  subscriptions.Add(Events::PlayerBulletHit, this, &AutoplayBot::OnPlayerBulletHit);
 }
 
-void AutoplayBot::OnDestroy() {
-  Events::GameCompleted -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
-  Events::GameFinished -= Corvid::Handler(this, &AutoplayBot::OnPaidOut);
-  Events::PlayerBulletHit -= Corvid::Handler(this, &AutoplayBot::OnPlayerBulletHit);
-}
+void AutoplayBot::OnDestroy() { subscriptions.Clear(); }
 
 // The damage-direction marker tells a person who hit him, even from behind.
 void AutoplayBot::OnPlayerBulletHit(EnemyBullet* bullet) {

@@ -19,6 +19,7 @@
 #include "game/autoplay/HumanHand.h"
 #include "game/autoplay/HumanSight.h"
 #include "game/autoplay/MissionSummary.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -172,6 +173,8 @@ class AutoplayBot : public engine::Behaviour {
   bool _paidOut = false;
   int _kills = 0, _headshots = 0;
   std::optional<MissionSummary> _summary;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

@@ -11,7 +11,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 engine::Input& DesktopInput::Devices() const { return GetEngine().GetService<engine::Input>(); }
 
@@ -67,15 +66,12 @@ engine::Vector2 DesktopInput::LookDegreesPerPixel() const {
 
 void DesktopInput::Awake() {
   FollowSettings();
-  Events::PlayerAimActivated += Handler(this, &DesktopInput::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated += Handler(this, &DesktopInput::OnPlayerAimDeactivated);
+  subscriptions.Add(Events::PlayerAimActivated, this, &DesktopInput::OnPlayerAimActivated);
+  subscriptions.Add(Events::PlayerAimDeactivated, this, &DesktopInput::OnPlayerAimDeactivated);
   if (isCursorLocked) LockCursor();
 }
 
-void DesktopInput::OnDestroy() {
-  Events::PlayerAimActivated -= Handler(this, &DesktopInput::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated -= Handler(this, &DesktopInput::OnPlayerAimDeactivated);
-}
+void DesktopInput::OnDestroy() { subscriptions.Clear(); }
 
 void DesktopInput::OnPlayerAimActivated() { _aiming = true; }
 

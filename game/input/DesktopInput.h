@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/KeyCode.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/ControlSettings.h"
 #include "game/input/KeyBindings.h"
 
@@ -79,6 +80,8 @@ class DesktopInput : public engine::Behaviour {
   ControlSettings _settings;
   int _settingsRevision = -1;
   bool _aiming = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

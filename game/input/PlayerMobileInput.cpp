@@ -21,12 +21,7 @@ MissionPanel::EventList PlayerMobileInput::HideEvents() const { return kHide; }
 
 void PlayerMobileInput::Subscribe() {
   MissionPanel::Subscribe();
-  Events::GameResumed += Corvid::Handler(this, &PlayerMobileInput::OnGameResumed);
-}
-
-void PlayerMobileInput::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  Events::GameResumed -= Corvid::Handler(this, &PlayerMobileInput::OnGameResumed);
+  subscriptions.Add(Events::GameResumed, this, &PlayerMobileInput::OnGameResumed);
 }
 
 PlayerBehaviour* PlayerMobileInput::Player() {

@@ -23,7 +23,6 @@ class PlayerMobileInput : public MissionPanel {
 
   /// Also binds GameResumed to OnGameResumed.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Refreshes the grenade count now and GrenadeRefreshDelay later.
   void OnStartShowing() override;
   /// Movement and run from the stick, and the grenade count.

@@ -9,7 +9,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 namespace {
 Corvid::Event<>* const kNeedShow[] = {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerGetOutVehicle,
@@ -24,14 +23,8 @@ MissionPanel::EventList PlayerWeaponMobileInput::HideEvents() const { return kHi
 
 void PlayerWeaponMobileInput::Subscribe() {
   MissionPanel::Subscribe();
-  for (auto* e : kNeedShow) *e += Handler(this, &PlayerWeaponMobileInput::NeedShow);
-  Events::PlayerDropWeapon += Handler(this, &PlayerWeaponMobileInput::OnPlayerDropWeapon);
-}
-
-void PlayerWeaponMobileInput::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  for (auto* e : kNeedShow) *e -= Handler(this, &PlayerWeaponMobileInput::NeedShow);
-  Events::PlayerDropWeapon -= Handler(this, &PlayerWeaponMobileInput::OnPlayerDropWeapon);
+  for (auto* e : kNeedShow) subscriptions.Add(*e, this, &PlayerWeaponMobileInput::NeedShow);
+  subscriptions.Add(Events::PlayerDropWeapon, this, &PlayerWeaponMobileInput::OnPlayerDropWeapon);
 }
 
 void PlayerWeaponMobileInput::NeedShow() {

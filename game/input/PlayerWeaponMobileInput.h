@@ -16,7 +16,6 @@ class PlayerWeaponMobileInput : public MissionPanel {
 
   /// Binds the show test and the hides.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Shows when there is no player, or the player is neither driving nor unarmed.
   void NeedShow();
   /// Applies the saved automatic-fire switch.

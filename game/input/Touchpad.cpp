@@ -8,7 +8,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void Touchpad::Awake() {
   if (_saveData) {
@@ -19,14 +18,11 @@ void Touchpad::Awake() {
   engine::Graphic* image = GetComponent<engine::Graphic>();
   if (!image || !image->ReceivesPointer())
     engine::Log::Error("Input", "Touchpad: UI gameObject raycast value has to be true.");
-  Events::PlayerAimActivated += Handler(this, &Touchpad::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated += Handler(this, &Touchpad::OnPlayerAimDeactivated);
+  subscriptions.Add(Events::PlayerAimActivated, this, &Touchpad::OnPlayerAimActivated);
+  subscriptions.Add(Events::PlayerAimDeactivated, this, &Touchpad::OnPlayerAimDeactivated);
 }
 
-void Touchpad::OnDestroy() {
-  Events::PlayerAimActivated -= Handler(this, &Touchpad::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated -= Handler(this, &Touchpad::OnPlayerAimDeactivated);
-}
+void Touchpad::OnDestroy() { subscriptions.Clear(); }
 
 void Touchpad::OnPlayerAimActivated() {
   _aiming = true;

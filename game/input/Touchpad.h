@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -58,6 +59,8 @@ class Touchpad : public engine::Behaviour,
   float _currentSensitivity = 25;
   float _previousHorizontalValue = 0;
   float _previousVerticalValue = 0;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

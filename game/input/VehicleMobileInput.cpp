@@ -19,12 +19,7 @@ MissionPanel::EventList VehicleMobileInput::HideEvents() const { return kHide; }
 
 void VehicleMobileInput::Subscribe() {
   MissionPanel::Subscribe();
-  Events::GameResumed += Corvid::Handler(this, &VehicleMobileInput::OnGameResumed);
-}
-
-void VehicleMobileInput::Unsubscribe() {
-  MissionPanel::Unsubscribe();
-  Events::GameResumed -= Corvid::Handler(this, &VehicleMobileInput::OnGameResumed);
+  subscriptions.Add(Events::GameResumed, this, &VehicleMobileInput::OnGameResumed);
 }
 
 void VehicleMobileInput::OnGameResumed() {

@@ -8,7 +8,6 @@ class VehicleMobileInput : public MissionPanel {
  public:
   /// Also binds GameResumed to OnGameResumed.
   void Subscribe() override;
-  void Unsubscribe() override;
   /// Shows when the player drives.
   void OnGameResumed();
 

@@ -27,7 +27,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 namespace States = EnemyStates;
 
 EnemyBehaviour::EnemyBehaviour() = default;
@@ -53,17 +52,11 @@ void EnemyBehaviour::Awake() {
   InitializeStartState();
   SetKinematic(true);
   Events::EnemyCreated.Call(this);
-  Events::PlayerDied += Handler(this, &EnemyBehaviour::OnPlayerDied);
-  Events::PlayerRevived += Handler(this, &EnemyBehaviour::OnPlayerRevived);
-  _subscribed = true;
+  subscriptions.Add(Events::PlayerDied, this, &EnemyBehaviour::OnPlayerDied);
+  subscriptions.Add(Events::PlayerRevived, this, &EnemyBehaviour::OnPlayerRevived);
 }
 
-void EnemyBehaviour::OnDestroy() {
-  if (!_subscribed) return;
-  Events::PlayerDied -= Handler(this, &EnemyBehaviour::OnPlayerDied);
-  Events::PlayerRevived -= Handler(this, &EnemyBehaviour::OnPlayerRevived);
-  _subscribed = false;
-}
+void EnemyBehaviour::OnDestroy() { subscriptions.Clear(); }
 
 void EnemyBehaviour::InitializeStartState() {
   currentState = HasWaypoints() ? patrolState.get() : idleState.get();

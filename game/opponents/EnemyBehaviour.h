@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 #include "game/opponents/EnemyAIBehaviour.h"
 #include "game/opponents/EnemyAnimationParameters.h"
 #include "game/opponents/EnemyBehaviourState.h"
@@ -139,7 +140,8 @@ class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public Au
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::CharacterController> _characterController;
   engine::Ref<engine::NavMeshAgent> _navMeshAgent;
-  bool _subscribed = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

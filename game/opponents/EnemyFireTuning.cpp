@@ -1,7 +1,6 @@
 #include "game/opponents/EnemyFireTuning.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "game/core/Events.h"
 #include "game/core/Handler.h"
@@ -14,14 +13,11 @@ using Corvid::Events;
 using Corvid::Handler;
 
 void EnemyFireTuning::OnEnable() {
-  if (std::exchange(_subscribed, true)) return;
-  Events::EnemyCreated += Handler(this, &EnemyFireTuning::OnEnemyCreated);
+  if (subscriptions.Count() > 0) return;
+  subscriptions.Add(Events::EnemyCreated, this, &EnemyFireTuning::OnEnemyCreated);
 }
 
-void EnemyFireTuning::OnDisable() {
-  if (!std::exchange(_subscribed, false)) return;
-  Events::EnemyCreated -= Handler(this, &EnemyFireTuning::OnEnemyCreated);
-}
+void EnemyFireTuning::OnDisable() { subscriptions.Clear(); }
 
 void EnemyFireTuning::OnEnemyCreated(EnemyBehaviour* enemy) {
   if (!enemy) return;

@@ -3,6 +3,7 @@
 // and the aim freeze of every soldier that starts while the level is active (placed ones and
 // waves alike), so one soldier kind can be gentle on a first level and sharp on a last one.
 #include "engine/core/Behaviour.h"
+#include "game/core/Subscriptions.h"
 
 namespace Warden {
 
@@ -22,7 +23,8 @@ class EnemyFireTuning : public engine::Behaviour {
   void OnEnemyCreated(EnemyBehaviour* enemy);
 
  private:
-  bool _subscribed = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

@@ -9,18 +9,13 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 void EnemyGenerator::Start() {
   SpawnEnemies();
-  Events::EnemyKilled += Handler(this, &EnemyGenerator::OnEnemyKilled);
-  _subscribed = true;
+  subscriptions.Add(Events::EnemyKilled, this, &EnemyGenerator::OnEnemyKilled);
 }
 
-void EnemyGenerator::OnDestroy() {
-  if (_subscribed) Events::EnemyKilled -= Handler(this, &EnemyGenerator::OnEnemyKilled);
-  _subscribed = false;
-}
+void EnemyGenerator::OnDestroy() { subscriptions.Clear(); }
 
 bool EnemyGenerator::HasWavesToRelease() const {
   const int next = _currentWaveIndex + 1;

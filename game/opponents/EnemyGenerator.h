@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/Subscriptions.h"
 #include "game/opponents/GenerationWave.h"
 
 namespace Warden {
@@ -32,7 +33,8 @@ class EnemyGenerator : public engine::Behaviour {
 
   int _currentWaveIndex = 0;
   int _aliveEnemies = 0;
-  bool _subscribed = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

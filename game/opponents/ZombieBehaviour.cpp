@@ -26,16 +26,14 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 namespace States = ZombieStates;
 
 ZombieBehaviour::ZombieBehaviour() = default;
 ZombieBehaviour::~ZombieBehaviour() = default;
 
 void ZombieBehaviour::Awake() {
-  Events::PlayerDied += Handler(this, &ZombieBehaviour::OnPlayerDied);
-  Events::PlayerRevived += Handler(this, &ZombieBehaviour::OnPlayerRevived);
-  _subscribed = true;
+  subscriptions.Add(Events::PlayerDied, this, &ZombieBehaviour::OnPlayerDied);
+  subscriptions.Add(Events::PlayerRevived, this, &ZombieBehaviour::OnPlayerRevived);
 }
 
 void ZombieBehaviour::Start() {
@@ -61,12 +59,7 @@ void ZombieBehaviour::Start() {
   Events::ZombieCreated.Call(this);
 }
 
-void ZombieBehaviour::OnDestroy() {
-  if (!_subscribed) return;
-  Events::PlayerDied -= Handler(this, &ZombieBehaviour::OnPlayerDied);
-  Events::PlayerRevived -= Handler(this, &ZombieBehaviour::OnPlayerRevived);
-  _subscribed = false;
-}
+void ZombieBehaviour::OnDestroy() { subscriptions.Clear(); }
 
 void ZombieBehaviour::Update() {
   // A zombie started before the player was created takes it on its first frame.

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Base.h"
+#include "game/core/Subscriptions.h"
 #include "game/opponents/PlayerPerception.h"
 #include "game/opponents/Waypoint.h"
 #include "game/opponents/ZombieBehaviourState.h"
@@ -125,7 +126,8 @@ class ZombieBehaviour : public Corvid::Base, public GrenadeHitReceiver, public A
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::CharacterController> _characterController;
   engine::Ref<engine::NavMeshAgent> _navMeshAgent;
-  bool _subscribed = false;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden
