@@ -10,7 +10,8 @@ namespace engine {
 struct ExtrusionSettings {
   /// The outline in the x-y plane (x right, y up), either direction round.
   Outline Outer;
-  /// Openings through the slab, each inside Outer and apart from the others.
+  /// Openings through the slab, each inside Outer and apart from the others (a door that reaches
+  /// the ground is a notch in Outer instead).
   std::vector<Outline> Holes;
   /// Thickness along z in world units; the slab runs from -Depth/2 to +Depth/2.
   float Depth = 0.2f;

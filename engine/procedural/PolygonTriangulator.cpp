@@ -10,8 +10,9 @@ float Cross(const Vector2& a, const Vector2& b, const Vector2& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool StrictlyInside(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
-  return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+// Inside or on an edge: a corner lying on an ear's cut would leave the outline touching itself.
+bool InsideOrOn(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
+  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
 bool InsideOutline(const Vector2& p, const std::vector<Vector2>& points, const std::vector<std::uint32_t>& ring) {
@@ -80,7 +81,7 @@ std::vector<std::uint32_t> ClipEars(std::vector<std::uint32_t> ring, const std::
     bool ear = Cross(pa, pb, pc) > 0;
     for (std::size_t k = 0; ear && k < n; ++k) {
       const Vector2& p = pts[ring[k]];
-      if (p != pa && p != pb && p != pc && StrictlyInside(p, pa, pb, pc)) ear = false;
+      if (p != pa && p != pb && p != pc && InsideOrOn(p, pa, pb, pc)) ear = false;
     }
     // A back-and-forth spike (the two sides of a cut) has no area and goes without a triangle.
     const bool spike = pa == pc;

@@ -59,6 +59,16 @@ std::vector<Solid> Solids() {
          return Extrusion::Build(s);
        },
        (18 - 1 - 2 - 1) * 0.25f, 1e-3f, 3},
+      {"house front: a door notch and five windows whose edges line up with it and each other",
+       [] {
+         ExtrusionSettings s;
+         s.Outer = {{-4, 0}, {-0.6f, 0}, {-0.6f, 2.2f}, {0.6f, 2.2f}, {0.6f, 0}, {4, 0}, {4, 5}, {-4, 5}};
+         for (float x : {-2.5f, 2.5f}) s.Holes.push_back(Rectangle(x - 0.6f, 1, x + 0.6f, 2.3f));
+         for (float x : {-2.5f, 0.0f, 2.5f}) s.Holes.push_back(Rectangle(x - 0.6f, 3.2f, x + 0.6f, 4.4f));
+         s.Depth = 0.5f;
+         return Extrusion::Build(s);
+       },
+       (40 - 1.2f * 2.2f - 2 * 1.2f * 1.3f - 3 * 1.2f * 1.2f) * 0.5f, 1e-3f, 5},
       {"clockwise outline with a concave notch and a hole beside it",
        [] {
          ExtrusionSettings s;
