@@ -91,14 +91,14 @@ void AdsController::OnDestroy() {
 void AdsController::OnInitSucceeded() {
   engine::AdNetwork& network = Network();
   // Success is news, not a fault: an error line here would tell a player something broke.
-  engine::Log::Info(std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
+  engine::Log::Info("AdsController", std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
   network.SetDebugLogging(true);
   network.LoadBanner(bannerPlacementId, engine::AdBannerSize::Standard, engine::AdBannerPosition::Top);
   network.DisplayBanner(bannerPlacementId);
 }
 
 void AdsController::OnInitFailed() {
-  engine::Log::Error(std::string("isInitOnError ") + TrueFalse(Network().IsInitialized()));
+  engine::Log::Error("AdsController", std::string("isInitOnError ") + TrueFalse(Network().IsInitialized()));
 }
 
 void AdsController::OnRewardEarned() {

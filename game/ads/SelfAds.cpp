@@ -178,7 +178,7 @@ engine::Routine SelfAds::Fetch() {
     co_await ReadCache();
   }
   if (!engine::Network::IsReachable()) co_return;
-  engine::Log::Info("net check");
+  engine::Log::Info("SelfAds", "net check");
   // At most one list per run, unless an earlier attempt failed before any list arrived.
   if (_listReceived || isBannerLoadingStarted || _fetching) co_return;
   Raised fetching(_fetching);
@@ -195,8 +195,8 @@ engine::Routine SelfAds::Fetch() {
   if (_cached && !_cached->ETag.empty()) request.Headers.emplace_back("If-None-Match", _cached->ETag);
   if (_cached && !_cached->LastModified.empty())
     request.Headers.emplace_back("If-Modified-Since", _cached->LastModified);
-  engine::Log::Info(Settings.url);
-  engine::Log::Info(request.Url);
+  engine::Log::Info("SelfAds", Settings.url);
+  engine::Log::Info("SelfAds", request.Url);
   auto answer = std::make_shared<engine::HttpResult>();
   // Named rather than a temporary of the co_await: g++ 12 destroys such temporaries twice.
   engine::WorkerTask::Work get = [request, answer](const std::atomic<bool>& cancel) {
@@ -214,7 +214,7 @@ engine::Routine SelfAds::Fetch() {
     engine::Log::Info("SelfAds", "cross-promotion list not received: " + answer->Error);
     co_return;
   } else {
-    engine::Log::Info(answer->Body);
+    engine::Log::Info("SelfAds", answer->Body);
     std::string error;
     std::optional<jsonparent> parsed = SelfAdsFeedReader::Parse(answer->Body, error);
     if (!parsed) {
@@ -230,7 +230,7 @@ engine::Routine SelfAds::Fetch() {
                                                 Settings.index, player->games.size()));
     co_return;
   }
-  if (Settings.isLandscapeOrientation) engine::Log::Info("in landscape ort");
+  if (Settings.isLandscapeOrientation) engine::Log::Info("SelfAds", "in landscape ort");
   isBannerLoadingStarted = true;
   const SelfAdsGame advertised = *game;  // the list may be replaced while the pictures load
   co_await TakePictures(advertised, unchanged);

@@ -136,7 +136,7 @@ bool AutoplayBot::MissionStarted() {
   _cover = std::make_unique<BotCover>(scene->GetService<engine::PhysicsWorld>(), &scene->GetService<engine::NavMesh>(),
                                       engine::LayerMask::GetMask({"Default"}));
   auto* scheme = GetEngine().FindObjectOfType<DesktopInput>();
-  if (!scheme) engine::Log::Warning("autoplay: the mission has no desktop input; the bot's keys reach nothing");
+  if (!scheme) engine::Log::Warning("Autoplay", "the mission has no desktop input; the bot's keys reach nothing");
   _scheme = scheme;
   if (IsHuman()) {
     _hand = std::make_unique<HumanHand>(Seed);

@@ -8,7 +8,7 @@ namespace Corvid {
 
 void IEvent::ThrowSubscribeException() const {
   // Logged rather than thrown: the subscription goes ahead and play continues.
-  engine::Log::Exception("Event duplicate subscription detected: " + std::string(_name));
+  engine::Log::Exception("Events", "Event duplicate subscription detected: " + std::string(_name));
 }
 
 }  // namespace Corvid

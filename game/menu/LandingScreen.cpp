@@ -31,7 +31,7 @@ void LandingScreen::OnStartShowing() {
 void LandingScreen::RouteReturningPlayer() {
   isFirstTimeTutCheck = false;
   MenuObjects::SetActive(topBarHolder, true);
-  engine::Log::Info("in after time");
+  engine::Log::Info("LandingScreen", "in after time");
   MenuObjects::SetActive(cutsceneHolder, false);
   if (!GameManager::IsNextLevelRequested())
     Events::RequestMenu.Call();
@@ -50,7 +50,7 @@ void LandingScreen::StartFirstRun() {
                                    {"Theme2FLevel", 0}, {"Theme3FLevel", 0}})
     if (!store.HasKey(key)) store.SetInt(key, value);
   MenuObjects::SetActive(topBarHolder, false);
-  engine::Log::Info("in first time");
+  engine::Log::Info("LandingScreen", "in first time");
   isFirstTimeTutCheck = true;
   StopRoutine(_autoStart);
   _autoStart = StartRoutine(StartFromMenu());

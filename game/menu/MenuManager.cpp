@@ -34,7 +34,7 @@ void MenuManager::OnDisable() {
 
 void MenuManager::OnClaimPrizeDailyRewards(int day) {
   const DailyRewardValue reward = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : DailyRewardValue{};
-  engine::Log::Info(fmt::format("{} {}", reward.unit, reward.amount));
+  engine::Log::Info("MenuManager", fmt::format("{} {}", reward.unit, reward.amount));
   CoinBalance::Add(reward.amount);
   engine::PreferenceStore::Current().Flush();
   if (auto* topBar = GetEngine().FindObjectOfType<TopBarManager>(true)) topBar->UpdateTotalCoins();

@@ -48,7 +48,8 @@ void MissionSelection::OnStartShowing() {
   GetTime().SetTimeScale(1);
   missionCount = Store().GetInt("MissionCount") + 1;
   Store().SetInt("MissionCount", missionCount);
-  if (missionCount == 2 || missionCount == 6 || missionCount == 11) engine::Log::Info("In-App Review Called");
+  if (missionCount == 2 || missionCount == 6 || missionCount == 11)
+    engine::Log::Info("MissionSelection", "In-App Review Called");
   themeNo = StoredIndex::Read("CurTheme", static_cast<int>(missionsDetailArr.size()));
   SetUpMissions();
   SelectLevelMenu(activeMissions);
@@ -149,7 +150,7 @@ void MissionSelection::CheckNewGun() {
       if (GunImgShinerHolder) GunImgShinerHolder->SetSprite(GunsImgsArr[p]);
     }
     GunsPricesArr[p] += NoticePriceRaise;
-    engine::Log::Info(fmt::format("notice price {} coins {}", GunsPricesArr[p], coins));
+    engine::Log::Info("MissionSelection", fmt::format("notice price {} coins {}", GunsPricesArr[p], coins));
     return;
   }
 }

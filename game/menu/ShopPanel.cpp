@@ -37,21 +37,21 @@ void ShopPanel::RefreshAll(std::string_view firstVisitLog) {
     for (int n = 0; n < count; ++n) {
       Store().SetInt(StatusKey(n), n == 0 ? 1 : 0);
       MenuObjects::SetActive(LockMarker(n), n != 0);
-      if (!firstVisitLog.empty()) engine::Log::Info(firstVisitLog);
+      if (!firstVisitLog.empty()) engine::Log::Info("ShopPanel", firstVisitLog);
     }
     ShowControls(0, true);
     return;
   }
   for (int n = 0; n < count; ++n) {
     const bool bought = IsBought(n);
-    engine::Log::Info(bought ? "Unlocked" : "locked");
+    engine::Log::Info("ShopPanel", bought ? "Unlocked" : "locked");
     ShowControls(n, bought);
   }
 }
 
 void ShopPanel::ShowState(int n) {
   const bool bought = IsBought(n);
-  engine::Log::Info(bought ? "Unlocked" : "locked");
+  engine::Log::Info("ShopPanel", bought ? "Unlocked" : "locked");
   ShowControls(n, bought);
 }
 
@@ -80,7 +80,7 @@ void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>&
         true);
   }
   SoundManager::PlayClip(Clip::StartBtnSound);
-  engine::Log::Info("Play unlock effect here");
+  engine::Log::Info("ShopPanel", "Play unlock effect here");
   ShowControls(n, true);
   if (topBar) topBar->UpdateTotalCoins();
 }

@@ -14,7 +14,7 @@ bool SimpleRotator::TurnByFirstTouch(engine::Transform& target, const engine::In
         engine::Mathf::AngleAxis(-last.DeltaPosition.x * multiplier, engine::Vector3(0, 1, 0));
     target.SetRotation(turn * target.Rotation());
   } else if (last.Phase == engine::TouchPhase::Ended) {
-    engine::Log::Info("Touch Phase Ended.");
+    engine::Log::Info("SimpleRotator", "Touch Phase Ended.");
   }
   return true;
 }

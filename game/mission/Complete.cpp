@@ -25,7 +25,7 @@ void Complete::OnReplay() { ClickAndRaise(Events::GameReplayRequested); }
 void Complete::OnNextMission() {
   SoundManager::PlayClip(SoundManager::ClipName::ClickBtnSound);
   Deactivate();
-  engine::Log::Info("NextMissionCalled");
+  engine::Log::Info("Complete", "NextMissionCalled");
   Events::GameNextMissionRequested.Call();
   Events::GameLoadHomeScene.Call();
 }

@@ -230,7 +230,7 @@ void GameManager::OnGameCompleted() {
   if (_isGameCompleted) return;
   _isGameCompleted = true;
   for (EnemyBehaviour* enemy : GetEngine().FindObjectsOfType<EnemyBehaviour>()) enemy->SetEnabled(false);
-  engine::Log::Info("Mission complete called");
+  engine::Log::Info("GameManager", "Mission complete called");
   StartRoutine(CallGameCompEvent(2));
 }
 
@@ -274,7 +274,7 @@ engine::Routine GameManager::ShowCounterNumbers(float delay, int start, int targ
 void GameManager::EnableNextLevel() {
   // One booking computed from the stored progress inside it, so no other writer comes between.
   Store().Transact([this] { BookNextLevel(); });
-  engine::Log::Info(fmt::format("Current Level: {}", Store().GetInt("CurLevel")));
+  engine::Log::Info("GameManager", fmt::format("Current Level: {}", Store().GetInt("CurLevel")));
   _isNextLevelRequested = true;
 }
 
@@ -307,7 +307,7 @@ void GameManager::OnGameReplayRequested() {
     Store().SetInt("CurTheme", _bookedTheme);
     Store().SetInt("CurLevel", _bookedLevel);
   }
-  engine::Log::Info(fmt::format("Current Level Replay: {}", Store().GetInt("CurLevel")));
+  engine::Log::Info("GameManager", fmt::format("Current Level Replay: {}", Store().GetInt("CurLevel")));
   LeaveMission();
   Events::GameReplay.Call();
   StartRoutine(LoadScene(gameObject()->GetScene()->BuildIndex()));

@@ -19,7 +19,7 @@ void AmmoPack::OnTriggerEnter(engine::Collider& other) {
   Corvid::Events::ReloadRequested.Call();
   SoundManager::PlayClip(SoundManager::ClipName::LootPickUpSound);
   PickupSupport::RemoveRadarMarker(*gameObject());
-  engine::Log::Info("Ammo refilled");
+  engine::Log::Info("AmmoPack", "Ammo refilled");
   GetEngine().Destroy(gameObject());
 }
 

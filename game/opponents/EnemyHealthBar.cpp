@@ -37,7 +37,7 @@ void EnemyHealthBar::UpdateHP() {
 void EnemyHealthBar::OnDied() {
   if (engine::GameObject* bar = holder.Get()) bar->SetActive(false);
   gameObject()->SetTag(Tags::Untagged);
-  engine::Log::Info("Enemy killed");
+  engine::Log::Info("EnemyHealthBar", "Enemy killed");
   Events::EnemyKilledVFX.Call();
   GameManager::enemyKillCount += 1;
   if (IsAnyEnemyLeft()) return;

@@ -15,7 +15,7 @@ void EnemyMedkitPickUp::OnEnemyDied() {
   engine::GameObject* loot = Items.Get();
   if (!loot || !enemy) return;
   EnemyLoot::Release(*loot, *enemy, false);
-  engine::Log::Info("Enemy MedKit dropped");
+  engine::Log::Info("EnemyMedkitPickUp", "Enemy MedKit dropped");
 }
 
 }  // namespace Warden

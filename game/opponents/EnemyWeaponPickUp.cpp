@@ -15,7 +15,7 @@ void EnemyWeaponPickUp::OnEnemyDied() {
   engine::GameObject* loot = Item.Get();
   if (!loot || !enemy) return;
   EnemyLoot::Release(*loot, *enemy, true);
-  engine::Log::Info("Enemy weapon loot dropped");
+  engine::Log::Info("EnemyWeaponPickUp", "Enemy weapon loot dropped");
 }
 
 }  // namespace Warden

@@ -14,7 +14,7 @@ void MedKit::OnTriggerEnter(engine::Collider& other) {
   player->RefillHP(RefillAmount);
   SoundManager::PlayClip(SoundManager::ClipName::HealthPickUpSound);
   PickupSupport::RemoveRadarMarker(*gameObject());
-  engine::Log::Info("HP refilled");
+  engine::Log::Info("MedKit", "HP refilled");
   GetEngine().Destroy(gameObject());
 }
 

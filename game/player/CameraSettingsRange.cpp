@@ -10,8 +10,8 @@ namespace Warden {
 void ClampCameraSetting(std::string_view record, std::string_view field, float& value, float lo, float hi) {
   const float clamped = engine::Mathf::Clamp(value, lo, hi);
   if (clamped == value) return;
-  engine::Log::Error(
-      fmt::format("{}: {} is {} but must lie in {}..{}; using {}", record, field, value, lo, hi, clamped));
+  engine::Log::Error("CameraSettingsRange", fmt::format("{}: {} is {} but must lie in {}..{}; using {}", record, field,
+                                                        value, lo, hi, clamped));
   value = clamped;
 }
 

@@ -19,7 +19,7 @@ using engine::Vector3;
 void CameraVehicleState::OnEnter() {
   const PlayerBehaviour* player = PlayerBehaviour::GetInstance();
   vehicle = player && player->DrivingVehicle ? player->DrivingVehicle->transform() : nullptr;
-  if (!vehicle) engine::Log::Error("TPSCamera: the player drives no vehicle; the camera stays where it is.");
+  if (!vehicle) engine::Log::Error("TPSCamera", "the player drives no vehicle; the camera stays where it is.");
   engine::Transform& pivot = *tpsCamera.pivot;
   engine::Transform& container = *tpsCamera.cameraContainer;
   cachedPivotLocalPos = pivot.LocalPosition();

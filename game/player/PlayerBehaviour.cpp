@@ -37,7 +37,7 @@ void PlayerBehaviour::OnDestroy() {
 
 void PlayerBehaviour::CheckLayer() const {
   if (engine::LayerMask::LayerToName(gameObject()->Layer) != Layers::Player)
-    engine::Log::Error("PlayerBehaviour: Player has to be layered as Player.");
+    engine::Log::Error("PlayerBehaviour", "Player has to be layered as Player.");
 }
 
 void PlayerBehaviour::RegisterAnimationHooks() {

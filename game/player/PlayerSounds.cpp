@@ -6,7 +6,7 @@ namespace Warden {
 
 void PlayerSounds::PlaySound(const engine::AudioClipPtr& clip) const {
   if (!clip) {
-    engine::Log::Error("PlayerBehaviour: AudioClip is not settuped.");
+    engine::Log::Error("PlayerBehaviour", "AudioClip is not settuped.");
     return;
   }
   if (!AudioSource) return;

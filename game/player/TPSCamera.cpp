@@ -26,7 +26,7 @@ void TPSCamera::Awake() {
   subscriptions.Add(Events::PlayerStand, this, &TPSCamera::OnPlayerStand);
   subscriptions.Add(Events::PlayerFire, this, &TPSCamera::OnPlayerFire);
   if (!pivot || !cameraContainer || !cameraTransform) {
-    engine::Log::Error("TPSCamera: pivot, cameraContainer and cameraTransform must be set; the camera stays still.");
+    engine::Log::Error("TPSCamera", "pivot, cameraContainer and cameraTransform must be set; the camera stays still.");
     return;
   }
   _camera = cameraTransform->gameObject()->GetComponent<engine::Camera>();

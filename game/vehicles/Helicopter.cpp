@@ -15,7 +15,7 @@ using Corvid::Events;
 
 void Helicopter::Awake() {
   // An empty route is allowed (a parked helicopter); a single stop is an authoring slip.
-  if (points.size() == 1) engine::Log::Error("Helicopter: points count must be more than 1.");
+  if (points.size() == 1) engine::Log::Error("Helicopter", "points count must be more than 1.");
   _subscriptions.Add(Events::GamePaused, this, &Helicopter::OnGamePaused);
   _subscriptions.Add(Events::GameResumed, this, &Helicopter::OnGameResumed);
   if (!RouteIsValid()) return;
@@ -39,12 +39,12 @@ void Helicopter::OnDestroy() { _subscriptions.Clear(); }
 bool Helicopter::RouteIsValid() const {
   for (size_t i = 0; i < points.size(); ++i) {
     if (!points[i].point) {
-      engine::Log::Error(fmt::format("Helicopter: checkpoint {} has no point; the route is not flown", i));
+      engine::Log::Error("Helicopter", fmt::format("checkpoint {} has no point; the route is not flown", i));
       return false;
     }
     if (!(points[i].moveTime >= 0)) {
-      engine::Log::Error(
-          fmt::format("Helicopter: checkpoint {} has a negative or undefined move time; the route is not flown", i));
+      engine::Log::Error("Helicopter",
+                         fmt::format("checkpoint {} has a negative or undefined move time; the route is not flown", i));
       return false;
     }
   }

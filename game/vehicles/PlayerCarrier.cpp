@@ -11,7 +11,7 @@ void PlayerCarrier::Start() {
   // the level on, and this runs before the first frame of play.
   PlayerBehaviour* player = PlayerBehaviour::GetInstance();
   if (!player) {
-    engine::Log::Warning("PlayerCarrier: no player to carry on " + gameObject()->Name);
+    engine::Log::Warning("PlayerCarrier", "no player to carry on " + gameObject()->Name);
     return;
   }
   player->transform()->SetParent(transform(), true);

@@ -75,7 +75,7 @@ void PlayerVehicleAbility::GetInVehicle() {
   if (Vehicle* aimed = AimedVehicle(*player)) currentVechicleBehaviour = aimed;
   Vehicle* vehicle = currentVechicleBehaviour.Get();
   if (!vehicle) {
-    engine::Log::Warning("PlayerVehicleAbility: no vehicle to get in");
+    engine::Log::Warning("PlayerVehicleAbility", "no vehicle to get in");
     return;
   }
   _isDriving = true;

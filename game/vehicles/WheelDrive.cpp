@@ -16,7 +16,7 @@ void WheelDrive::Start() {
     GetEngine().Instantiate(*wheelShape, wheel->transform());
     PlaceShape(*wheel);
   }
-  if (m_Wheels.empty()) engine::Log::Warning("WheelDrive: no wheel colliders under " + gameObject()->Name);
+  if (m_Wheels.empty()) engine::Log::Warning("WheelDrive", "no wheel colliders under " + gameObject()->Name);
   vehicleScirpt = GetComponent<Vehicle>();
   // A vehicle stands parked until someone gets in.
   if (!vehicleScirpt || !vehicleScirpt->IsPlayerIn()) Brake();

@@ -155,6 +155,6 @@ TEST(PlayerLayer, APlayerOffThePlayerLayerIsReported) {
   engine::Engine engine;
   engine::GameObject* body = engine.CreateGameObject("player");
   body->AddComponent<PlayerBehaviour>();
-  EXPECT_EQ(log.Count("PlayerBehaviour: Player has to be layered as Player."), 1);
+  EXPECT_EQ(log.Count("Player has to be layered as Player."), 1);
   EXPECT_EQ(engine::LayerMask::NameToLayer("EnemyDamagable"), Layers::EnemyDamagableLayer);
 }

@@ -48,7 +48,7 @@ struct HelicopterFixture : ::testing::Test {
 TEST_F(HelicopterFixture, OneCheckPointLogsItsErrorAndStays) {
   Build({{0, 10, 0}});
   Seconds(2);
-  EXPECT_EQ(log.Count("Helicopter: points count must be more than 1."), 1);
+  EXPECT_EQ(log.Count("points count must be more than 1."), 1);
   EXPECT_EQ(Position(), Vector3(50, 50, 50));
 }
 
@@ -58,10 +58,9 @@ TEST_F(HelicopterFixture, ACheckPointWithoutAPointOrWithANegativeTimeIsReportedA
     const char* message;
   };
   const Case cases[] = {
-      {[](std::vector<CheckPoint>& p) { p[2].point.Reset(); },
-       "Helicopter: checkpoint 2 has no point; the route is not flown"},
+      {[](std::vector<CheckPoint>& p) { p[2].point.Reset(); }, "checkpoint 2 has no point; the route is not flown"},
       {[](std::vector<CheckPoint>& p) { p[1].moveTime = -1; },
-       "Helicopter: checkpoint 1 has a negative or undefined move time; the route is not flown"},
+       "checkpoint 1 has a negative or undefined move time; the route is not flown"},
   };
   for (const Case& c : cases) {
     Build({{0, 10, 0}, {10, 10, 0}, {20, 10, 0}}, {50, 50, 50}, c.spoil);
