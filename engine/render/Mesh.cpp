@@ -101,9 +101,9 @@ void Mesh::Upload() {
   glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, Occlusion));
   // Bones in 10, weights in 11; unskinned meshes leave them off and the shader ignores them.
   glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer);
-  glBufferData(GL_ARRAY_BUFFER, _skin.size() * sizeof(VertexSkin), _skin.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, Skinned() ? _skin.size() * sizeof(VertexSkin) : 0, _skin.data(), GL_STATIC_DRAW);
   for (int i = 0; i < 2; ++i) {
-    if (_skin.empty()) {
+    if (!Skinned()) {
       glDisableVertexAttribArray(10 + i);
       continue;
     }

@@ -41,8 +41,9 @@ class Mesh {
   /// Makes the mesh skinned: one entry per vertex naming the bones it follows. A count that does
   /// not match the vertices logs an error and leaves the mesh as it was; an empty list unskins it.
   void SetSkin(std::vector<VertexSkin> skin);
-  /// Whether the vertex shader bends it by a bone palette (MeshRenderer::BonePalette).
-  bool Skinned() const { return !_skin.empty(); }
+  /// Whether the vertex shader bends it by a bone palette (MeshRenderer::BonePalette); a skin
+  /// left over from geometry of another vertex count does not count.
+  bool Skinned() const { return !_skin.empty() && _skin.size() == _vertices.size(); }
   const std::vector<VertexSkin>& Skin() const { return _skin; }
   /// Local-space bounds (min, max).
   Vector3 BoundsMin() const { return _min; }

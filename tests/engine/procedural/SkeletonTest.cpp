@@ -67,6 +67,10 @@ TEST(Skeleton, BonesThatCannotBeUsedAndSkinsThatDoNotFitAreRefusedWithAReason) {
   Mesh mesh({Vertex{}, Vertex{}, Vertex{}}, {0, 1, 2});
   mesh.SetSkin(std::vector<VertexSkin>(2));
   EXPECT_FALSE(mesh.Skinned());
+  mesh.SetSkin(std::vector<VertexSkin>(3));
+  EXPECT_TRUE(mesh.Skinned());
+  mesh.SetGeometry({Vertex{}, Vertex{}, Vertex{}, Vertex{}}, {0, 1, 2, 1, 3, 2});
+  EXPECT_FALSE(mesh.Skinned()) << "a skin for three vertices does not bend four";
   EXPECT_TRUE(log.Contains("not an earlier bone"));
   EXPECT_TRUE(log.Contains("past the 32 bones"));
   EXPECT_TRUE(log.Contains("does not fit a mesh of 3 vertices"));
@@ -90,10 +94,15 @@ TEST_F(SkinnedRender, ABentElbowMovesTheForearmInThePicture) {
   const float unit = Height / 2 / (4 * std::tan(30 * Mathf::Deg2Rad));
   auto at = [&](float x, float y) { return Vector2(Width / 2 + x * unit, Height / 2 - y * unit); };
   const Vector2 hand = at(0.9f, -0.5f), raised = at(0, 0.2f);
+  auto isArm = [&](const PixelBuffer& p, Vector2 s) { return Near(p.At(int(s.x), int(s.y)), material->MainColor); };
   PixelBuffer straight = Frame();
   r->BonePalette = arm.Palette({Rest, glm::angleAxis(Mathf::PI / 2, Vector3(0, 0, 1))});
+  // A second arm of the same mesh below, posed at rest: each copy keeps its own pose.
+  GameObject* other = engine.CreateGameObject("OtherArm");
+  other->transform()->SetPosition({-1, -1.5f, 0});
+  other->AddComponent<MeshRenderer>(mesh, material)->BonePalette = arm.Palette({});
   PixelBuffer bent = Frame();
-  auto isArm = [&](const PixelBuffer& p, Vector2 s) { return Near(p.At(int(s.x), int(s.y)), material->MainColor); };
+  EXPECT_TRUE(isArm(bent, at(0.9f, -1.5f))) << "the other arm's hand stays where it rests";
   EXPECT_TRUE(isArm(straight, hand)) << Describe(straight.At(int(hand.x), int(hand.y)));
   EXPECT_FALSE(isArm(straight, raised));
   EXPECT_FALSE(isArm(bent, hand)) << "the hand has left its rest place";
