@@ -113,7 +113,10 @@ std::vector<PlacedGlyph> TextLayout::Build(const std::vector<TextRun>& runs, con
       PlacedGlyph g;
       g.Bold = it.Run->Bold;
       g.Tint = it.Run->Tint;
-      if (FontOf(*it.Run, regular, bold).Glyph(it.Codepoint, {pen, baseline}, float(it.Run->Size), g.Quad)) {
+      g.Codepoint = it.Codepoint;
+      g.Pen = {pen, baseline};
+      g.Size = float(it.Run->Size);
+      if (FontOf(*it.Run, regular, bold).Glyph(it.Codepoint, g.Pen, g.Size, g.Quad)) {
         g.Slant = it.Run->Italic ? (g.Quad.Max.y - g.Quad.Min.y) * 0.2f : 0;
         out.push_back(g);
       }

@@ -15,6 +15,11 @@ struct PlacedGlyph {
   bool Bold = false;
   /// Horizontal shift of the top edge for italics, in canvas units.
   float Slant = 0;
+  /// What the quad shows, for drawing it again at a pixel size: the character, the pen on the
+  /// baseline it was placed from (canvas units) and its font size.
+  std::uint32_t Codepoint = 0;
+  Vector2 Pen{0};
+  float Size = 0;
 };
 
 class TextLayout {

@@ -105,12 +105,13 @@ unsigned Texture::GpuHandle() {
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  const bool linear = _filter != TextureFilter::Nearest;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+  const bool mipmapped = _filter == TextureFilter::Linear || _filter == TextureFilter::Anisotropic;
+  const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
   // Mipmaps made here rather than by glGenerateMipmap: a software driver renders each level
   // through its draw pipeline, many times slower than averaging bytes.
-  if (linear) {
+  if (mipmapped) {
     int width = _pixels.Width, height = _pixels.Height;
     for (int i = 1; width > 1 || height > 1; ++i) {
       level = HalfSize(level, width, height, width, height);

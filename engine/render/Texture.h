@@ -8,10 +8,11 @@
 namespace engine {
 
 enum class TextureWrap { Repeat, Clamp };
-/// Nearest texel; trilinear between mip levels; trilinear plus anisotropic samples along grazing
+/// Nearest texel; bilinear without mip levels (for pictures drawn texel for pixel, like text at
+/// its pixel size); trilinear between mip levels; trilinear plus anisotropic samples along grazing
 /// views (the default: ground and walls stay sharp without shimmering; pictures that always face
-/// the screen, like text, need not pay for it).
-enum class TextureFilter { Nearest, Linear, Anisotropic };
+/// the screen need not pay for it).
+enum class TextureFilter { Nearest, Bilinear, Linear, Anisotropic };
 
 class Texture {
  public:
@@ -34,6 +35,11 @@ class Texture {
   const PixelBuffer& Pixels() const { return _pixels; }
   /// Replaces the pixels; the GPU copy follows on next use.
   void SetPixels(PixelBuffer pixels);
+  /// The CPU copy to change in place; the GPU copy follows on next use.
+  PixelBuffer& EditPixels() {
+    _dirty = true;
+    return _pixels;
+  }
   /// Whether coordinates past 0..1 repeat or clamp.
   TextureWrap Wrap() const { return _wrap; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/render/GpuGeneration.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureLibrary.h"
@@ -47,6 +48,8 @@ void UiRenderer::LoadFonts() {
   _fontsLoaded = true;
   _regular = FontAtlas::Load(FontAtlas::RegularPath);
   _bold = FontAtlas::Load(FontAtlas::BoldPath);
+  _regularPixels = GlyphCache::Load(FontAtlas::RegularPath);
+  _boldPixels = GlyphCache::Load(FontAtlas::BoldPath);
 }
 
 const std::vector<Canvas*>& UiRenderer::Sorted(const std::vector<Canvas*>& canvases, bool worldSpace) {
@@ -94,8 +97,9 @@ void UiRenderer::DrawWorldSpace(const std::vector<Canvas*>& canvases, const Matr
   glDepthMask(GL_FALSE);
   for (Canvas* canvas : world) {
     if (!((cullingMask >> canvas->gameObject()->Layer) & 1u)) continue;
-    DrawTree(*canvas->gameObject(),
-             [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); });
+    DrawTree(
+        *canvas->gameObject(),
+        [&](const Vector2& units) { return viewProjection * Vector4(canvas->CanvasToWorld(units), 1); }, nullptr);
   }
   Flush();
   glDisable(GL_BLEND);
@@ -109,22 +113,25 @@ void UiRenderer::DrawScreenSpace(const std::vector<Canvas*>& canvases, int width
   const Vector2 screen(float(std::max(1, width)), float(std::max(1, height)));
   for (Canvas* canvas : screenSpace) {
     canvas->UpdateLayout();
-    DrawTree(*canvas->gameObject(), [&](const Vector2& units) {
-      const Vector2 ndc = canvas->CanvasToScreen(units) / screen * 2.0f - 1.0f;
-      return Vector4(ndc, 0, 1);
-    });
+    DrawTree(
+        *canvas->gameObject(),
+        [&](const Vector2& units) {
+          const Vector2 ndc = canvas->CanvasToScreen(units) / screen * 2.0f - 1.0f;
+          return Vector4(ndc, 0, 1);
+        },
+        canvas);
   }
   Flush();
   glDisable(GL_BLEND);
 }
 
-void UiRenderer::DrawTree(const GameObject& object, const ToClip& toClip) {
+void UiRenderer::DrawTree(const GameObject& object, const ToClip& toClip, const Canvas* screen) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
     if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->IsEnabled()) DrawImage(*image, toClip);
-    if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->IsEnabled()) DrawText(*text, toClip);
+    if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->IsEnabled()) DrawText(*text, toClip, screen);
   }
-  for (Transform* child : object.transform()->Children()) DrawTree(*child->gameObject(), toClip);
+  for (Transform* child : object.transform()->Children()) DrawTree(*child->gameObject(), toClip, screen);
 }
 
 UiRenderer::Picture UiRenderer::PictureOf(Texture& texture) {
@@ -240,11 +247,28 @@ void UiRenderer::DrawRadial(const Image& image, const Vector4& uv, const ToClip&
   }
 }
 
-void UiRenderer::DrawText(const Text& text, const ToClip& toClip) {
+bool UiRenderer::DrawAtPixelSize(const PlacedGlyph& g, float scale, const ToClip& toClip) {
+  GlyphCache* cache = (g.Bold ? _boldPixels : _regularPixels).get();
+  const long size = std::lround(g.Size * scale);
+  if (!cache || size < 1 || size > GlyphCache::MaxPixelSize) return false;
+  const GlyphCache::Bitmap* b = cache->Find(g.Codepoint, int(size));
+  if (!b) return true;  // a blank at this size
+  UseTexture(PictureOf(*cache->Page(b->Page)));
+  // The pen on a pixel corner puts every texel of the bitmap on one pixel.
+  const Vector2 pen = glm::round(g.Pen * scale);
+  const Vector2 min = (pen + Vector2(b->Left, b->Bottom)) / scale, max = (pen + Vector2(b->Right, b->Top)) / scale;
+  const float slant = g.Slant != 0 ? (max.y - min.y) * 0.2f : 0;
+  Quad({min, {max.x, min.y}, {min.x + slant, max.y}, {max.x + slant, max.y}}, b->UvMin, b->UvMax, g.Tint, toClip);
+  return true;
+}
+
+void UiRenderer::DrawText(const Text& text, const ToClip& toClip, const Canvas* screen) {
   LoadFonts();
   if (!_regular || !_bold) return;
   const std::vector<PlacedGlyph>& glyphs = _layouts.Glyphs(text, *_regular, *_bold);
+  const float scale = screen ? screen->ScaleFactor() : 0;
   for (const PlacedGlyph& g : glyphs) {
+    if (screen && DrawAtPixelSize(g, scale, toClip)) continue;
     UseTexture(PictureOf(*(g.Bold ? _bold : _regular)->AtlasTexture()));
     const GlyphQuad& q = g.Quad;
     Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax,

@@ -10,12 +10,14 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextLayoutCache.h"
 
 namespace engine {
 
 class Canvas;
 class Engine;
+class GlyphCache;
 class GameObject;
 class Image;
 class Text;
@@ -49,9 +51,14 @@ class UiRenderer {
   using ToClip = std::function<Vector4(const Vector2&)>;
 
   const std::vector<Canvas*>& Sorted(const std::vector<Canvas*>& canvases, bool worldSpace);
-  void DrawTree(const GameObject& object, const ToClip& toClip);
+  /// `screen` is the screen-space canvas the tree is on (null in the world), whose text is drawn
+  /// at its pixel size.
+  void DrawTree(const GameObject& object, const ToClip& toClip, const Canvas* screen);
   void DrawImage(const Image& image, const ToClip& toClip);
-  void DrawText(const Text& text, const ToClip& toClip);
+  void DrawText(const Text& text, const ToClip& toClip, const Canvas* screen);
+  /// Draws `g` from the glyph rasterised at its size in pixels (canvas `scale` pixels a unit);
+  /// false when that size is not rasterised.
+  bool DrawAtPixelSize(const PlacedGlyph& g, float scale, const ToClip& toClip);
   void DrawRadial(const Image& image, const Vector4& uvRect, const ToClip& toClip);
   /// Queues a quad of canvas-unit corners (bottom-left, bottom-right, top-left, top-right).
   void Quad(const std::array<Vector2, 4>& corners, const Vector2& uvMin, const Vector2& uvMax, const Color& tint,
@@ -76,7 +83,8 @@ class UiRenderer {
   int _textureCount = 0;
   float _slot = 0;  // of the texture in use; negative when it has no GPU copy
   std::shared_ptr<Texture> _white;
-  std::unique_ptr<FontAtlas> _regular, _bold;
+  std::unique_ptr<FontAtlas> _regular, _bold;  // for text in the world, drawn at any size
+  std::unique_ptr<GlyphCache> _regularPixels, _boldPixels;
   bool _fontsLoaded = false;
   TextLayoutCache _layouts;
   std::vector<Canvas*> _sorted;  // kept so a steady frame allocates nothing

@@ -140,6 +140,47 @@ TEST_F(UiRender, TextLightsPixelsInsideItsLabelOnly) {
   EXPECT_EQ(CountBright(Frame(), 20, 40, 120, 40), 0);
 }
 
+// Glyphs scaled from one baked size blur large text over several pixels and alias small text;
+// drawn at their size in pixels, a stem steps from the background to full ink within a pixel on
+// each side, whatever the canvas scale.
+TEST_F(UiRender, TextIsSharpAtEverySizeAndCanvasScale) {
+  struct Case {
+    float pixelsPerUnit;
+    int fontSize;
+  };
+  Text* text = Element("Label", 0, 0, 10, 10)->AddComponent<Text>();
+  text->Alignment = TextAlignment::MiddleCenter;
+  text->SetColor(Color::White());
+  text->SetText("I");
+  for (const Case c : {Case{0.5f, 40}, Case{1.37f, 23}, Case{2, 40}, Case{3, 30}}) {
+    const float pixels = c.pixelsPerUnit * float(c.fontSize);
+    SCOPED_TRACE("text of " + std::to_string(pixels) + " pixels");
+    canvas->SetReferenceResolution({Width / c.pixelsPerUnit, Height / c.pixelsPerUnit});
+    text->SetFontSize(c.fontSize);
+    text->gameObject()->rectTransform()->SetSizeDelta(Vector2(Width, Height) / c.pixelsPerUnit);
+    const PixelBuffer shot = Frame();
+    // A row and a column through the middle of the glyph cross its four edges: each within one
+    // pixel, and the baseline on a pixel's edge.
+    int left = Width, right = -1, top = Height, bottom = -1;
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x)
+        if (shot.At(x, y).r > 0.02f) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left);
+    int ink = 0, between = 0;
+    auto tally = [&](const Color& pixel) {
+      ink += pixel.r >= 0.98f;
+      between += pixel.r > 0.02f && pixel.r < 0.98f;
+    };
+    for (int x = 0; x < Width; ++x) tally(shot.At(x, (top + bottom) / 2));
+    for (int y = 0; y < Height; ++y) tally(shot.At((left + right) / 2, y));
+    EXPECT_GE(ink, int(pixels * 0.5f)) << "full-ink pixels";
+    EXPECT_LE(between, 3) << "pixels part-way between background and ink";
+  }
+}
+
 TEST_F(UiRender, WorldSpaceCanvasIsDrawnInTheSceneAndHiddenBehindWalls) {
   GameObject* barRoot = engine.CreateGameObject("Bar", true);
   Canvas* world = barRoot->AddComponent<Canvas>();
