@@ -1,13 +1,18 @@
 // links: engine_render engine_platform
 // Frame time of a 300-object scene at 1280×720 (run under xvfb-run on Mesa llvmpipe): median and
 // 99th percentile, with the draw calls and triangles of one frame, with effects off and with
-// night vision and rain (drops on the lens and falling particles) on.
+// night vision and rain (drops on the lens and falling particles) on, at the high preset. Then
+// what each finishing feature costs: the frame with every one off (sun shadows only), and with
+// each alone on. Beside the wall time, the process's CPU time per frame (every thread, the
+// rasteriser's too), which moves less with the machine's load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -20,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
@@ -90,7 +96,18 @@ void BuildScene(Engine& e) {
   for (int i = 0; i < 30; ++i) add(lamp, {float(i % 2) * 30 - 15, 2, float(i / 2) * 4 - 28}, {0.15f, 0.15f, 0.15f, 1});
 }
 
-void RenderFrames(benchmark::State& state, bool effects) {
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void RenderFrames(benchmark::State& state, const char* label, const RenderOptions& options, bool effects) {
   if (!Window()) {
     state.SkipWithError("no display; run under xvfb-run");
     return;
@@ -98,6 +115,7 @@ void RenderFrames(benchmark::State& state, bool effects) {
   Engine e;
   Renderer& r = e.GetService<Renderer>();
   r.AttachContext(Window()->DrawableWidth(), Window()->DrawableHeight());
+  r.SetOptions(options);
   BuildScene(e);
   if (effects) {
     auto* fx = e.FindObjectOfType<ImageEffects>();
@@ -111,12 +129,14 @@ void RenderFrames(benchmark::State& state, bool effects) {
     e.Frame(1 / 30.0f);
     Window()->Swap();
   }
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
     e.Frame(1 / 60.0f);
     Window()->Swap();  // waits for the software rasteriser to finish the frame
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu.push_back(ProcessCpuMs() - cpuStart);
     state.SetIterationTime(seconds);
     times.push_back(seconds * 1000);
   }
@@ -124,18 +144,60 @@ void RenderFrames(benchmark::State& state, bool effects) {
   const double median = times[times.size() / 2], p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
   state.counters["median_ms"] = median;
   state.counters["p99_ms"] = p99;
+  state.counters["cpu_ms"] = Median(cpu);
   state.counters["draw_calls"] = r.Stats().DrawCalls;
   state.counters["triangles"] = r.Stats().Triangles;
-  std::printf("%s: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles\n",
-              effects ? "night vision + rain" : "effects off", median, p99, r.Stats().DrawCalls, r.Stats().Triangles);
+  std::printf("%s: median %.2f ms, p99 %.2f ms, process CPU %.2f ms a frame, %d draw calls, %d triangles\n", label,
+              median, p99, Median(cpu), r.Stats().DrawCalls, r.Stats().Triangles);
   r.DetachContext();
 }
 
-void BM_Frame_EffectsOff(benchmark::State& state) { RenderFrames(state, false); }
-void BM_Frame_NightVisionAndRain(benchmark::State& state) { RenderFrames(state, true); }
+void BM_Frame_EffectsOff(benchmark::State& state) { RenderFrames(state, "effects off", RenderOptions::High(), false); }
+void BM_Frame_NightVisionAndRain(benchmark::State& state) {
+  RenderFrames(state, "night vision + rain", RenderOptions::High(), true);
+}
 
 BENCHMARK(BM_Frame_EffectsOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Frame_NightVisionAndRain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Every finishing feature off: what a frame cost before there were any.
+RenderOptions FeaturesOff() {
+  RenderOptions o;
+  o.EdgeSmoothing = AntiAliasing::Off;
+  o.SoftShadows = false;
+  o.Bloom = false;
+  o.ToneMapping = false;
+  o.Anisotropy = 1;
+  return o;
+}
+
+struct Feature {
+  const char* Name;
+  void (*TurnOn)(RenderOptions&);
+};
+
+const Feature kFeatures[] = {
+    {"every feature off", [](RenderOptions&) {}},
+    {"4x multisampling alone", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::Msaa4; }},
+    {"post-process edges alone", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::PostProcess; }},
+    {"soft shadows alone", [](RenderOptions& o) { o.SoftShadows = true; }},
+    {"bloom alone", [](RenderOptions& o) { o.Bloom = true; }},
+    {"tone map alone", [](RenderOptions& o) { o.ToneMapping = true; }},
+    {"low preset", [](RenderOptions& o) { o = RenderOptions::Low(); }},
+};
+
+void BM_Frame_Feature(benchmark::State& state) {
+  const Feature& f = kFeatures[state.range(0)];
+  RenderOptions options = FeaturesOff();
+  f.TurnOn(options);
+  state.SetLabel(f.Name);
+  RenderFrames(state, f.Name, options, false);
+}
+BENCHMARK(BM_Frame_Feature)
+    ->DenseRange(0, std::size(kFeatures) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(150);
 
 }  // namespace
 
