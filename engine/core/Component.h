@@ -27,6 +27,11 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  /// The object became active in the hierarchy, or this component was added to an active one;
+  /// whatever a behaviour's enabled switch says. Not called on destruction.
+  virtual void OnActivated() {}
+  /// The object stopped being active in the hierarchy.
+  virtual void OnDeactivated() {}
 
  private:
   friend class GameObject;

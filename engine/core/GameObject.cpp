@@ -35,6 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->_gameObject = this;
   Component* raw = c.get();
   _components.push_back(std::move(c));
+  if (_activeInHierarchy) raw->OnActivated();
   auto* b = dynamic_cast<Behaviour*>(raw);
   if (!b) return;
   Engine& engine = GetEngine();
@@ -63,7 +64,12 @@ void GameObject::PropagateActivation(bool nowActive) {
   bool constructing = GetEngine().IsConstructing();
   // Hooks may add components or children: walk by index and over a copy.
   for (size_t i = 0; i < _components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+    Component* c = _components[i].get();
+    if (nowActive)
+      c->OnActivated();
+    else
+      c->OnDeactivated();
+    auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) continue;
     if (nowActive) {
       if (constructing) continue;  // the construction's end runs these

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -22,5 +23,9 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world, float aspect) const {
   const float w = clip.w != 0 ? clip.w : 1e-6f;
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
 }
+
+void Camera::OnActivated() { ActiveComponents<Camera>::Join(*this, _listed); }
+
+void Camera::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/ListPlace.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -35,6 +36,14 @@ class Camera : public Behaviour {
   Matrix4 ProjectionMatrix(float aspect) const;
   /// A world point in viewport coordinates: x, y in 0..1 from the bottom left, z the distance ahead (negative behind).
   Vector3 WorldToViewportPoint(const Vector3& world, float aspect) const;
+
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  ListPlace _listed;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The directional sun: it shines along its object's forward axis.
 #include "engine/core/Component.h"
+#include "engine/core/ListPlace.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,6 +16,14 @@ class Light : public Component {
   bool Enabled = true;
   /// Whether the sun draws a shadow map.
   bool CastShadows = true;
+
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  ListPlace _listed;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -32,5 +33,9 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
   for (const Vector3& p : _points) out.push_back(transform()->TransformPoint(p));
   return out;
 }
+
+void LineRenderer::OnActivated() { ActiveComponents<LineRenderer>::Join(*this, _listed); }
+
+void LineRenderer::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

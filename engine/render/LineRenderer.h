@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListPlace.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -35,7 +36,13 @@ class LineRenderer : public Component {
   /// The points in world space.
   std::vector<Vector3> WorldPositions() const;
 
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
+  ListPlace _listed;
   std::vector<Vector3> _points;
 };
 

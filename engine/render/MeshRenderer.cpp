@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ActiveComponents.h"
+
 namespace engine {
 
 Material& MeshRenderer::GetMaterial() {
@@ -9,5 +11,9 @@ Material& MeshRenderer::GetMaterial() {
   }
   return *_material;
 }
+
+void MeshRenderer::OnActivated() { ActiveComponents<MeshRenderer>::Join(*this, _listed); }
+
+void MeshRenderer::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListPlace.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -36,7 +37,13 @@ class MeshRenderer : public Component {
     _ownsMaterial = false;
   }
 
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
+  ListPlace _listed;
   std::shared_ptr<Material> _material;
   bool _ownsMaterial = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -105,5 +106,9 @@ void ParticleSystem::Simulate(float seconds) {
     }
   }
 }
+
+void ParticleSystem::OnActivated() { ActiveComponents<ParticleSystem>::Join(*this, _listed); }
+
+void ParticleSystem::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

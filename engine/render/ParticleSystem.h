@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ListPlace.h"
 #include "engine/render/ParticleSettings.h"
 
 namespace engine {
@@ -52,7 +53,13 @@ class ParticleSystem : public Behaviour {
   /// Simulates the scaled frame time, so particles freeze with the game.
   void Update() override;
 
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
+  ListPlace _listed;
   void EmitOne();
   void EmitDue(float from, float to);
 

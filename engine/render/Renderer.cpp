@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
@@ -30,6 +31,11 @@ namespace {
 constexpr Vector2 kQuadUvs[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
+
+// Scene order: the order the objects were made in.
+bool CreatedBefore(const Component* a, const Component* b) {
+  return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+}
 
 bool Shown(const Component& c, const Camera& camera) {
   return c.gameObject()->ActiveInHierarchy() && camera.CullingMask.Contains(c.gameObject()->Layer);
@@ -99,48 +105,48 @@ void Renderer::OnPhase(FramePhase phase) {
 
 void Renderer::AddCamera(Camera* camera) {
   // Off-screen cameras first, so a radar picture is ready when the screen is drawn; equal ones keep
-  // their scene order.
+  // their creation order.
   auto before = [](const Camera* a, const Camera* b) {
     if ((a->TargetTexture != nullptr) != (b->TargetTexture != nullptr)) return a->TargetTexture != nullptr;
-    return a->Depth < b->Depth;
+    if (a->Depth != b->Depth) return a->Depth < b->Depth;
+    return CreatedBefore(a, b);
   };
   std::vector<Camera*>& cameras = _objects.Cameras;
   cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera, before), camera);
 }
 
+template <class T>
+const std::vector<T*>& Renderer::Active() {
+  return _engine.GetService<ActiveComponents<T>>().Members();
+}
+
 void Renderer::GatherObjects() {
+  // Each kind keeps its own list of what is active; a frame only reads the switches.
   FrameObjects& o = _objects;
   o.Cameras.clear();
-  o.Lights.clear();
-  o.PointLights.clear();
-  o.Meshes.clear();
-  o.Terrains.clear();
-  o.Lines.clear();
-  o.Particles.clear();
+  for (Camera* c : Active<Camera>())
+    if (c->IsEnabled()) AddCamera(c);
+  o.Lights.assign(Active<Light>().begin(), Active<Light>().end());
+  o.PointLights.assign(Active<PointLight>().begin(), Active<PointLight>().end());
+  o.Meshes.assign(Active<MeshRenderer>().begin(), Active<MeshRenderer>().end());
+  o.Terrains.assign(Active<Terrain>().begin(), Active<Terrain>().end());
+  // Blended and overlapping things are drawn in creation order, whenever each was switched on.
+  o.Lines.assign(Active<LineRenderer>().begin(), Active<LineRenderer>().end());
+  std::sort(o.Lines.begin(), o.Lines.end(), CreatedBefore);
+  o.Particles.assign(Active<ParticleSystem>().begin(), Active<ParticleSystem>().end());
+  std::sort(o.Particles.begin(), o.Particles.end(), CreatedBefore);
   o.Canvases.clear();
-  for (const auto& scene : _engine.Scenes().LoadedScenes())
-    for (const auto& object : scene->Objects()) {
-      if (!object->ActiveInHierarchy()) continue;
-      for (const auto& component : object->Components()) {
-        Component* c = component.get();
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) o.Meshes.push_back(mesh);
-        if (auto* terrain = dynamic_cast<Terrain*>(c)) o.Terrains.push_back(terrain);
-        if (auto* line = dynamic_cast<LineRenderer*>(c)) o.Lines.push_back(line);
-        if (auto* particles = dynamic_cast<ParticleSystem*>(c)) o.Particles.push_back(particles);
-        if (auto* light = dynamic_cast<Light*>(c)) o.Lights.push_back(light);
-        if (auto* point = dynamic_cast<PointLight*>(c)) o.PointLights.push_back(point);
-        if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled()) AddCamera(camera);
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-          o.Canvases.push_back(canvas);
-      }
-    }
+  for (Canvas* c : Active<Canvas>())
+    if (c->IsEnabled() && c->IsRootCanvas()) o.Canvases.push_back(c);
+  std::sort(o.Canvases.begin(), o.Canvases.end(), CreatedBefore);
 }
 
 Renderer::Sun Renderer::FindSun() const {
-  for (Light* l : _objects.Lights)
-    if (l->Enabled)
-      return {glm::normalize(l->transform()->Forward()), Rgb(l->LightColor, l->Intensity), l->CastShadows};
-  return {};
+  const Light* first = nullptr;
+  for (const Light* l : _objects.Lights)
+    if (l->Enabled && (!first || CreatedBefore(l, first))) first = l;
+  if (!first) return {};
+  return {glm::normalize(first->transform()->Forward()), Rgb(first->LightColor, first->Intensity), first->CastShadows};
 }
 
 RenderSettings& Renderer::Settings() const { return _engine.Scenes().ActiveScene().GetService<RenderSettings>(); }

@@ -79,7 +79,7 @@ class Renderer : public Service {
     Vector3 Color{0};
     bool Shadows = false;
   };
-  // What one frame draws, found in one walk over the scene; kept so a steady frame allocates nothing.
+  // What one frame draws, read from the lists the components keep; kept so a steady frame allocates nothing.
   struct FrameObjects {
     std::vector<Camera*> Cameras;  // active and enabled, off-screen ones first, then by depth
     std::vector<Light*> Lights;
@@ -95,6 +95,8 @@ class Renderer : public Service {
     Matrix4 Model;
     float Distance;
   };
+  template <class T>
+  const std::vector<T*>& Active();
   void GatherObjects();
   void AddCamera(Camera* camera);
   Sun FindSun() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshPrimitives.h"
@@ -112,5 +113,9 @@ const std::shared_ptr<Mesh>& Terrain::GetMesh() {
   _meshSize = Size;
   return _mesh;
 }
+
+void Terrain::OnActivated() { ActiveComponents<Terrain>::Join(*this, _listed); }
+
+void Terrain::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

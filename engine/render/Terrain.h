@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListPlace.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -44,7 +45,13 @@ class Terrain : public Component {
   /// Renderer use: the ground mesh in local space, rebuilt after a change.
   const std::shared_ptr<Mesh>& GetMesh();
 
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
+  ListPlace _listed;
   Vector2 LocalFraction(const Vector3& worldPos) const;
   std::vector<float> CellWeights(int x, int z) const;
   Color PaintAt(float u, float v) const;

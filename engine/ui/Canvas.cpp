@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
@@ -108,5 +109,9 @@ bool Canvas::IsRootCanvas() const {
     if (t->gameObject()->GetComponent<Canvas>()) return false;
   return true;
 }
+
+void Canvas::OnActivated() { ActiveComponents<Canvas>::Join(*this, _listed); }
+
+void Canvas::OnDeactivated() { _listed.Leave(); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // one canvas unit to ScaleFactor() pixels. A screen-space root is refitted to the screen
 // whenever its layout updates, so a world-space canvas gets its mode first and its size after.
 #include "engine/core/Behaviour.h"
+#include "engine/core/ListPlace.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 
@@ -62,7 +63,13 @@ class Canvas : public Behaviour {
   /// Whether no canvas sits above this one.
   bool IsRootCanvas() const;
 
+ protected:
+  /// Joins the renderer's list while its object is active.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
+  ListPlace _listed;
   Vector2 _referenceResolution{1920, 1080};
   float _match = 0;
 };
