@@ -6,12 +6,18 @@
 // by a replaced global operator new. Timings on a shared machine are noisy; the counts are not,
 // nor are instructions: under valgrind --tool=callgrind --collect-atstart=no only the measured
 // frames are collected. With MAP_FRAME_SHOTS=DIR set, the last rendered frame of each map is
-// written to DIR/<map>.png, to compare pictures before and after a renderer change.
+// written to DIR/<map>-<preset>.png, to compare pictures before and after a renderer change.
+// Rendered frames are measured at the high and the low graphics preset and printed against the
+// budget of a view: at most 150 draw calls and 150 000 triangles, a median of at most 16.7 ms on
+// llvmpipe on a quiet machine (the process's CPU time a frame, every thread, is printed beside
+// it, as it moves less with the load). The map load is timed too: the scene built, its first
+// frame drawn and shown, generated textures included.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/render/Renderer.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
@@ -48,16 +55,32 @@ std::unique_ptr<engine::SdlWindow>& Window() {
   return window;
 }
 
+constexpr int kBudgetDrawCalls = 150;
+constexpr int kBudgetTriangles = 150000;
+constexpr double kBudgetFrameMs = 16.7;
+constexpr double kBudgetLoadMs = 300;
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+const char* Within(bool within) { return within ? "within" : "OVER"; }
+
 double Percentile(std::vector<double> values, int percent) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, values.size() * percent / 100)];
 }
 
 // Loads map `index` at level 5 with the bot playing, runs the warm-up, then one frame per
-// iteration; with `rendered` the renderer draws into the hidden window.
+// iteration; with `rendered` the renderer draws into the hidden window with the preset of the
+// second argument (0 high, 1 low).
 void PlayFrames(benchmark::State& state, bool rendered) {
   const int map = static_cast<int>(state.range(0));
-  state.SetLabel(kMaps[map]);
+  const bool low = rendered && state.range(1) == 1;
+  const char* preset = low ? "low" : "high";
+  state.SetLabel(rendered ? std::string(kMaps[map]) + " " + preset : kMaps[map]);
   if (rendered && !Window()) return state.SkipWithError("no display; run under xvfb-run");
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   auto previous = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
@@ -68,7 +91,11 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     content::SceneCatalog::RegisterAll(engine.Scenes());
     Corvid::AutoLoader::LoadAutoLoadableObjects(engine);
     engine::Renderer& renderer = engine.GetService<engine::Renderer>();
-    if (rendered) renderer.AttachContext(Window()->DrawableWidth(), Window()->DrawableHeight());
+    if (rendered) {
+      renderer.AttachContext(Window()->DrawableWidth(), Window()->DrawableHeight());
+      renderer.SetOptions(low ? engine::RenderOptions::Low() : engine::RenderOptions::High());
+    }
+    const auto loadStart = std::chrono::steady_clock::now();
     engine.Scenes().LoadScene(1 + map);
     engine::GameObject* holder = engine.CreateGameObject("Autoplay");
     engine.DontDestroyOnLoad(holder);
@@ -80,14 +107,18 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       engine.Frame(1 / 60.0f);
       if (rendered) Window()->Swap();  // waits for a software rasteriser to finish
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    frame();
+    const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    for (int i = 1; i < kWarmUpFrames; ++i) frame();
 
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     const engine::test::AllocationCounter allocated;
     CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ProcessCpuMs();
       frame();
+      cpu.push_back(ProcessCpuMs() - cpuStart);
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       state.SetIterationTime(seconds);
       times.push_back(seconds * 1000);
@@ -98,13 +129,20 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     state.counters["p99_ms"] = Percentile(times, 99);
     state.counters["allocs_per_frame"] = perFrame;
     if (rendered) {
-      state.counters["draw_calls"] = renderer.Stats().DrawCalls;
-      state.counters["triangles"] = renderer.Stats().Triangles;
-      std::printf("%s level %d rendered: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles\n", kMaps[map],
-                  kLevel, Percentile(times, 50), Percentile(times, 99), renderer.Stats().DrawCalls,
-                  renderer.Stats().Triangles);
+      const engine::RenderStats& stats = renderer.Stats();
+      const double median = Percentile(times, 50);
+      state.counters["draw_calls"] = stats.DrawCalls;
+      state.counters["triangles"] = stats.Triangles;
+      state.counters["cpu_ms"] = Percentile(cpu, 50);
+      state.counters["load_ms"] = loadMs;
+      std::printf(
+          "%s level %d rendered, %s preset: median %.2f ms (%s 16.7), p99 %.2f ms, process CPU %.2f ms a frame, "
+          "%d draw calls (%s 150), %d triangles (%s 150000); map load to its first frame %.0f ms (%s 300)\n",
+          kMaps[map], kLevel, preset, median, Within(median <= kBudgetFrameMs), Percentile(times, 99),
+          Percentile(cpu, 50), stats.DrawCalls, Within(stats.DrawCalls <= kBudgetDrawCalls), stats.Triangles,
+          Within(stats.Triangles <= kBudgetTriangles), loadMs, Within(loadMs <= kBudgetLoadMs));
       if (const char* shots = std::getenv("MAP_FRAME_SHOTS"))
-        renderer.SaveScreenshot(std::string(shots) + "/" + kMaps[map] + ".png");
+        renderer.SaveScreenshot(std::string(shots) + "/" + kMaps[map] + "-" + preset + ".png");
       renderer.DetachContext();
     } else {
       std::printf("%s level %d simulation: median %.3f ms, p99 %.3f ms, %.1f heap allocations per frame\n",
@@ -118,7 +156,8 @@ void BM_SimulationFrame(benchmark::State& state) { PlayFrames(state, false); }
 void BM_RenderedFrame(benchmark::State& state) { PlayFrames(state, true); }
 
 BENCHMARK(BM_SimulationFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(480);
-BENCHMARK(BM_RenderedFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_RenderedFrame)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
 
 }  // namespace
 
