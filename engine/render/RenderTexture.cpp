@@ -29,6 +29,12 @@ void RenderTexture::SetSamples(int samples) {
   _askedSamples = samples;
 }
 
+void RenderTexture::SetFormat(TargetFormat format) {
+  if (format == _format) return;
+  Release();
+  _format = format;
+}
+
 int RenderTexture::Samples() {
   Ensure();
   return _samples;

@@ -25,6 +25,8 @@ class RenderTexture {
   void Resize(int width, int height);
   /// Asks for another sample count (1 is plain); storage is remade on next use.
   void SetSamples(int samples);
+  /// Changes the colour storage; remade on next use.
+  void SetFormat(TargetFormat format);
   /// Samples per pixel as made (after the driver's limit); needs a current context.
   int Samples();
   /// The pixels last drawn, row 0 at the top. Needs a current context.

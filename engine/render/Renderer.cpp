@@ -176,15 +176,27 @@ void Renderer::RenderFrame() {
   _shadowsDrawn = false;
   if (_options.Shadows && sun.Shadows && firstScreen) DrawShadows(sun, *firstScreen);
 
+  // Light past white is kept only for what reads it, and a picture nothing finishes is drawn
+  // straight into the finished one: a feature switched off costs nothing.
+  Finishing f;
+  f.Bloom = _options.Bloom && Settings().BloomStrength > 0;
+  f.Effects = effects && effects->AnyActive() ? effects : nullptr;
+  const TargetFormat format = f.Bloom || _options.ToneMapping ? TargetFormat::Rgba16F : TargetFormat::Rgba8;
+  _multisampled.SetFormat(format);
+  _scene.SetFormat(format);
   _sceneSamples = 1;
   if (_options.EdgeSmoothing == AntiAliasing::Msaa4) _sceneSamples = _multisampled.Samples();
-  _screenTarget = _sceneSamples > 1 ? &_multisampled : &_scene;
+  // Without samples to average, the edges are smoothed in the finishing pass instead.
+  f.SmoothEdges = _options.EdgeSmoothing != AntiAliasing::Off && _sceneSamples < 2;
+  const bool finishing = f.Bloom || f.SmoothEdges || f.Effects || _options.ToneMapping;
+  RenderTexture& resolved = finishing ? _scene : _picture;
+  _screenTarget = _sceneSamples > 1 ? &_multisampled : &resolved;
   _screenTarget->BindForDrawing();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (Camera* c : cameras) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : *_screenTarget, sun);
-  if (_sceneSamples > 1) _multisampled.ResolveInto(_scene);
-  Finish(effects);
+  if (_sceneSamples > 1) _multisampled.ResolveInto(resolved);
+  if (finishing) Finish(f);
   _picture.BindForDrawing();
   _ui->DrawScreenSpace(_objects.Canvases, _width, _height, _stats);
   _ui->EndFrame();
@@ -434,16 +446,12 @@ void Renderer::DrawBloom() {
   FullScreenPass(_bloom, _bloomBlur.ColorTexture());
 }
 
-void Renderer::Finish(const ImageEffects* effects) {
+void Renderer::Finish(const Finishing& f) {
   const RenderSettings& s = Settings();
-  const bool bloom = _options.Bloom && s.BloomStrength > 0;
-  if (bloom) DrawBloom();
-  // Without samples to average, the edges are smoothed here instead.
-  const bool smooth = _options.EdgeSmoothing != AntiAliasing::Off && _sceneSamples < 2;
-  const bool anyEffect = effects && effects->AnyActive();
-  Shader& finish = _finish[anyEffect ? 1 : 0][smooth ? 1 : 0];
+  if (f.Bloom) DrawBloom();
+  Shader& finish = _finish[f.Effects ? 1 : 0][f.SmoothEdges ? 1 : 0];
   if (!finish.Use()) return;
-  if (anyEffect) {
+  if (const ImageEffects* effects = f.Effects) {
     float weights[EffectKindCount], amounts[EffectKindCount];
     Vector4 colors[EffectKindCount];
     for (int i = 0; i < EffectKindCount; ++i) {
@@ -459,7 +467,7 @@ void Renderer::Finish(const ImageEffects* effects) {
     finish.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
   }
   finish.Set("uResolution", Vector2(_width, _height));
-  finish.Set("uBloomStrength", bloom ? s.BloomStrength : 0.0f);
+  finish.Set("uBloomStrength", f.Bloom ? s.BloomStrength : 0.0f);
   finish.Set("uToneMap", _options.ToneMapping ? 1 : 0);
   finish.Set("uGrade", Vector4(s.Exposure, s.Contrast, s.Saturation, 0));
   finish.Set("uGain", Rgb(s.Gain));
@@ -468,7 +476,7 @@ void Renderer::Finish(const ImageEffects* effects) {
   finish.Set("uBloom", 1);
   _picture.Framebuffer();
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloom ? _bloom.ColorTexture() : 0);
+  glBindTexture(GL_TEXTURE_2D, f.Bloom ? _bloom.ColorTexture() : 0);
   FullScreenPass(_picture, _scene.ColorTexture());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's renderer: draws every camera at FramePhase::Render into a multisampled picture
 // that keeps light brighter than white, finishes it (bloom, tone map, colour grade, the image
-// effects), draws the UI (world-space canvases in the scene, screen-space ones on top) and
+// effects; a picture with none of them is drawn as it is), draws the UI (world-space canvases in the scene, screen-space ones on top) and
 // presents. Without a GL context (headless) it draws nothing.
 #include <memory>
 #include <string>
@@ -110,7 +110,13 @@ class Renderer : public Service {
   void SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun);
   void DrawLines(const Camera& camera, const Vector3& cameraPosition);
   void DrawParticles(const Camera& camera);
-  void Finish(const ImageEffects* effects);
+  // What the finishing pass does this frame.
+  struct Finishing {
+    bool Bloom = false;
+    bool SmoothEdges = false;
+    const ImageEffects* Effects = nullptr;  // with an effect showing
+  };
+  void Finish(const Finishing& finishing);
   void Present();
   void BindEmptyVertexArray();
 
@@ -121,8 +127,9 @@ class Renderer : public Service {
   bool _frameReady = false;
   int _width = 1, _height = 1;
   RenderStats _stats;
+  // The lit picture, multisampled and resolved; in half floats while the tone map or bloom reads it.
   RenderTexture _multisampled{1, 1, TargetFormat::Rgba16F, 4};
-  RenderTexture _scene{1, 1, TargetFormat::Rgba16F};  // the lit picture, resolved
+  RenderTexture _scene{1, 1, TargetFormat::Rgba16F};
   RenderTexture _bloom{1, 1, TargetFormat::Rgba16F}, _bloomBlur{1, 1, TargetFormat::Rgba16F};
   RenderTexture _picture{1, 1};            // finished, with the UI on top
   RenderTexture* _screenTarget = &_scene;  // where screen cameras draw this frame

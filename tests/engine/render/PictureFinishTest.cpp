@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "RenderFixture.h"
 #include "engine/render/Texture.h"
@@ -110,6 +111,35 @@ TEST_F(PictureFinish, AnEmissiveFlashGlowsOntoItsSurroundings) {
   const Color glowing = Frame().At(beside, Height / 2);
   EXPECT_LT(dark.r, 0.03f) << Describe(dark);
   EXPECT_GT(glowing.r, dark.r + 0.08f) << Describe(glowing);
+}
+
+// A finishing feature switched off costs no pass, and the plain picture looks as finished.
+TEST_F(PictureFinish, OnlyTheFeaturesSwitchedOnCostPasses) {
+  camera->ClearFlags = CameraClear::SolidColor;
+  camera->BackgroundColor = Black;
+  AddBox({0, 0, 5}, {0.8f, 0.4f, 0.2f, 1});
+  renderer->SetOptions(PlainOptions());
+  const PixelBuffer plain = Frame();
+  const int calls = renderer->Stats().DrawCalls;
+  struct Case {
+    const char* name;
+    void (*TurnOn)(RenderOptions&);
+    int passes;
+  };
+  for (const Case& c : {Case{"tone map", [](RenderOptions& o) { o.ToneMapping = true; }, 1},
+                        Case{"bloom", [](RenderOptions& o) { o.Bloom = true; }, 4},  // bright, two blurs, finish
+                        Case{"post-process edges", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::PostProcess; }, 1},
+                        Case{"edges off", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::Off; }, 0}}) {
+    RenderOptions o = PlainOptions();
+    c.TurnOn(o);
+    renderer->SetOptions(o);
+    const PixelBuffer shot = Frame();
+    EXPECT_EQ(renderer->Stats().DrawCalls, calls + c.passes) << c.name;
+    if (c.passes > 0 && std::string(c.name) != "tone map") {
+      const Color a = plain.At(Width / 2, Height / 2), b = shot.At(Width / 2, Height / 2);
+      EXPECT_TRUE(Near(a, b, 2 / 255.0f)) << c.name << ": " << Describe(a) << " became " << Describe(b);
+    }
+  }
 }
 
 TEST_F(PictureFinish, TheToneMapRollsHighlightsOffAndTheGradeShiftsColour) {

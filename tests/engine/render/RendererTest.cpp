@@ -144,9 +144,9 @@ TEST_F(RendererTest, RepeatedMeshesAreInstancedIntoOneDrawCall) {
   }
   Frame();
   // The sky, then one instanced draw of every ball (and one more for their shadows when a sun
-  // exists), and the finishing pass.
-  EXPECT_EQ(renderer->Stats().DrawCalls, 3);
-  EXPECT_EQ(renderer->Stats().Triangles, 2 + 50 * mesh->TriangleCount());
+  // exists); the plain picture needs no finishing pass.
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);
+  EXPECT_EQ(renderer->Stats().Triangles, 1 + 50 * mesh->TriangleCount());
 }
 
 TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
@@ -159,7 +159,7 @@ TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
   alone->transform()->SetEulerAngles({20, 35, 10});
   alone->transform()->SetLocalScale({1.2f, 1, 0.7f});
   const PixelBuffer before = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 4);  // shadows, the box, the sky, the finish
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // shadows, the box, the sky
 
   AddBox({1.2f, 0, 6}, Blue, true)->transform()->SetEulerAngles({0, 20, 0});
   // A mesh shared by a few renderers joins the merge too.
@@ -170,8 +170,8 @@ TEST_F(RendererTest, SmallBatchesAreMergedAndLookAsTheyWouldAlone) {
     g->AddComponent<MeshRenderer>(cube, std::make_shared<Material>(Green));
   }
   const PixelBuffer merged = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 4);  // still one call for the shadows and one for every box
-  EXPECT_EQ(renderer->Stats().Triangles, 4 * 12 + 4 * 12 + 2);
+  EXPECT_EQ(renderer->Stats().DrawCalls, 3);  // still one call for the shadows and one for every box
+  EXPECT_EQ(renderer->Stats().Triangles, 4 * 12 + 4 * 12 + 1);
   const int offset = int(1.2f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
   for (int dy : {-8, 0, 8}) {
     const Color a = before.At(Width / 2 - offset, Height / 2 + dy), b = merged.At(Width / 2 - offset, Height / 2 + dy);
@@ -194,9 +194,8 @@ TEST_F(RendererTest, SeeThroughLargeOrDifferentlyTexturedMeshesAreNotMerged) {
   AddBox({0, -1.5f, 8}, Green)->MeshData = MeshPrimitives::Sphere(0.5f, 96);  // too many vertices
   ASSERT_GT(MeshPrimitives::Sphere(0.5f, 96)->Vertices().size(), DrawBatches::MaxMergedVertices);
   Frame();
-  // The sky, the three red boxes together, the textured box, the sphere, the see-through box and
-  // the finishing pass.
-  EXPECT_EQ(renderer->Stats().DrawCalls, 6);
+  // The sky, the three red boxes together, the textured box, the sphere and the see-through box.
+  EXPECT_EQ(renderer->Stats().DrawCalls, 5);
 }
 
 TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
@@ -205,7 +204,7 @@ TEST_F(RendererTest, ObjectsOutsideTheViewOrTheCullingMaskAreNotDrawn) {
   hidden->gameObject()->Layer = 3;
   camera->CullingMask = LayerMask(~(1u << 3));
   PixelBuffer shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 2);  // the sky and the finishing pass alone
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);  // the sky alone
   EXPECT_TRUE(Near(shot.At(Width / 2, Height / 2), SkyColor));
 }
 
@@ -222,7 +221,7 @@ TEST_F(RendererTest, ComposedModelKeepsPartColoursInOneDrawCall) {
   g->AddComponent<MeshRenderer>(figure, material);
   camera->ClearFlags = CameraClear::SolidColor;
   PixelBuffer shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 2);  // with the finishing pass
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);
   const int offset = int(1.0f / 6.0f / std::tan(30 * Mathf::Deg2Rad) * Height / 2);
   EXPECT_TRUE(Near(shot.At(Width / 2 - offset, Height / 2), Red)) << Describe(shot.At(Width / 2 - offset, Height / 2));
   EXPECT_TRUE(Near(shot.At(Width / 2 + offset, Height / 2), Blue)) << Describe(shot.At(Width / 2 + offset, Height / 2));

@@ -93,7 +93,7 @@ TEST_F(UiRender, ImagesTextAndSpritesOfUpToFourTexturesShareOneDrawInPaintersOrd
   sprite("blue", Color(0, 0, 1), 40, 0);
   Element("Cover", 45, 0, 10, 10)->AddComponent<Image>()->SetColor(Color::Green());  // over the blue one's right half
   PixelBuffer shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 2);  // the scene's finishing pass, then the UI
+  EXPECT_EQ(renderer->Stats().DrawCalls, 1);  // the UI alone: the plain picture needs no finishing pass
   EXPECT_TRUE(Near(shot.At(84, Height - 10), Color(0, 0, 1))) << Describe(shot.At(84, Height - 10));
   EXPECT_TRUE(Near(shot.At(95, Height - 10), Color::Green())) << Describe(shot.At(95, Height - 10));
 
@@ -102,7 +102,7 @@ TEST_F(UiRender, ImagesTextAndSpritesOfUpToFourTexturesShareOneDrawInPaintersOrd
   sprite("cyan", Color(0, 1, 1), 10, 40);
   sprite("magenta", Color(1, 0, 1), 20, 40);
   shot = Frame();
-  EXPECT_EQ(renderer->Stats().DrawCalls, 3);
+  EXPECT_EQ(renderer->Stats().DrawCalls, 2);
   EXPECT_TRUE(Near(shot.At(10, Height - 90), Color(1, 1, 0))) << Describe(shot.At(10, Height - 90));
   EXPECT_TRUE(Near(shot.At(30, Height - 90), Color(0, 1, 1))) << Describe(shot.At(30, Height - 90));
   EXPECT_TRUE(Near(shot.At(50, Height - 90), Color(1, 0, 1))) << Describe(shot.At(50, Height - 90));
