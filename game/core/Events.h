@@ -1,10 +1,9 @@
 #pragma once
 // The registry of the game's events: one process-wide event per field, named after the field.
-// Events are never recreated or cleared, not even on a scene load; every subscriber removes
-// the handlers it added before it goes away.
+// Events are never recreated or cleared, not even on a scene load; a subscriber adds through a
+// Corvid::Subscriptions member, which removes exactly what it added when it goes away.
 //
-//   Corvid::Events::GamePaused += Corvid::Handler(this, &Pause::Show);
-//   Corvid::Events::GamePaused -= Corvid::Handler(this, &Pause::Show);
+//   subscriptions.Add(Corvid::Events::GamePaused, this, &Pause::Show);
 //   Corvid::Events::GamePaused.Call();
 #include <span>
 

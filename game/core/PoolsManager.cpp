@@ -72,6 +72,7 @@ void PoolsManager::Pool::RetrieveElementActions(PoolableElement* element,
 
 void PoolsManager::Pool::ReturnElementActions(PoolableElement* element) {
   element->Unsubscribe();
+  element->subscriptions.Clear();
   element->OnReturned();
   element->Deactivate();
   if (_holder) element->transform()->SetParent(_holder->transform(), false);

@@ -6,12 +6,19 @@
 
 namespace Corvid {
 
+Subscriptions& TweenManager::Handlers() {
+  // Never destroyed: the events it names live as long as the process, and may go first at exit.
+  static Subscriptions* handlers = new Subscriptions;
+  return *handlers;
+}
+
+void TweenManager::Release() { Handlers().Clear(); }
+
 void TweenManager::Initialize(engine::Engine& engine) {
-  // Removing first keeps a second initialisation from subscribing twice.
-  Events::ApplicationResumed -= &OnApplicationResumed;
-  Events::ApplicationResumed += &OnApplicationResumed;
-  Events::ApplicationPaused -= &OnApplicationPaused;
-  Events::ApplicationPaused += &OnApplicationPaused;
+  // Clearing first keeps a second initialisation from subscribing twice.
+  Release();
+  Handlers().Add(Events::ApplicationResumed, &OnApplicationResumed);
+  Handlers().Add(Events::ApplicationPaused, &OnApplicationPaused);
   engine::TweenSystem& tweens = engine.GetService<engine::TweenSystem>();
   _tweens = &tweens;
   _tweensLife = tweens.LifeToken();

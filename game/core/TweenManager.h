@@ -3,6 +3,8 @@
 // the application is in the background.
 #include <memory>
 
+#include "game/core/Subscriptions.h"
+
 namespace engine {
 class Engine;
 class TweenSystem;
@@ -20,9 +22,12 @@ class TweenManager {
   static void OnApplicationPaused();
   /// Plays every tween and sequence; nothing once the engine is gone.
   static void OnApplicationResumed();
+  /// Removes the two handlers, for a test whose game ends before its process does.
+  static void Release();
 
  private:
   static engine::TweenSystem* Tweens();
+  static Subscriptions& Handlers();
 
   // A weak hold on the library: it belongs to the engine, which may end before the process.
   static inline engine::TweenSystem* _tweens = nullptr;

@@ -31,8 +31,7 @@ struct AutoLoaderTest : ::testing::Test {
     AutoLoader::ResetForTests();
   }
   void TearDown() override {
-    Events::ApplicationResumed -= &TweenManager::OnApplicationResumed;
-    Events::ApplicationPaused -= &TweenManager::OnApplicationPaused;
+    Corvid::TweenManager::Release();
     AutoLoader::ResetForTests();
     PoolsManager::ResetForTests();
     ScriptableResources::Clear();

@@ -15,10 +15,7 @@ namespace {
 
 // The registry outlives every test: leave it as it was found.
 struct TweenManagerTest : ::testing::Test {
-  void TearDown() override {
-    Events::ApplicationPaused -= &TweenManager::OnApplicationPaused;
-    Events::ApplicationResumed -= &TweenManager::OnApplicationResumed;
-  }
+  void TearDown() override { Corvid::TweenManager::Release(); }
 };
 
 }  // namespace

@@ -42,8 +42,7 @@ struct MenuSceneFixture {
   ~MenuSceneFixture() {
     engine.reset();  // every subscriber leaves with its objects
     // The bootstrap's tween manager listens for the life of a process; this test's process ends here.
-    Corvid::Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
-    Corvid::Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    Corvid::TweenManager::Release();
     for (const Corvid::IEvent* event : Corvid::Events::All())
       EXPECT_EQ(event->SubscriberCount(), 0) << event->Name() << " kept a subscriber";
     PreferenceStore::SetCurrent(std::move(previous));

@@ -42,8 +42,7 @@ struct FocusLoss : ::testing::Test {
   }
   ~FocusLoss() override {
     engine.reset();
-    Corvid::Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
-    Corvid::Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    Corvid::TweenManager::Release();
     for (const Corvid::IEvent* event : Corvid::Events::All())
       EXPECT_EQ(event->SubscriberCount(), 0) << event->Name() << " kept a subscriber";
     PreferenceStore::SetCurrent(std::move(previous));

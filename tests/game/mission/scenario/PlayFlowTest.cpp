@@ -51,8 +51,7 @@ struct PlayFlow : ::testing::Test {
   void SetUp() override { Start(false); }
   void TearDown() override {
     engine.reset();
-    Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
-    Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    Corvid::TweenManager::Release();
     engine::Network::SetForcedOnline(false);
     LandingScreen::isFirstTimeTutCheck = false;
     PreferenceStore::SetCurrent(std::move(previous));
