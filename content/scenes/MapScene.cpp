@@ -32,6 +32,7 @@
 #include "game/ads/SelfAdsCompletionPage.h"
 #include "game/input/CursorRule.h"
 #include "game/input/DesktopInput.h"
+#include "game/input/GamepadInput.h"
 #include "game/mission/GameEndScript.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
@@ -230,6 +231,8 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
     auto* rule = desktop->AddComponent<Warden::CursorRule>();
     rule->scheme = desktop->AddComponent<Warden::DesktopInput>();
     rule->panels = panels;
+    // After the desktop scheme, so a pushed stick takes over from the keys.
+    desktop->AddComponent<Warden::GamepadInput>();
   }
 }
 

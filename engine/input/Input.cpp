@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ void Input::OnPhase(FramePhase phase) {
 void Input::Latch() {
   for (KeyState& k : _keys) k.Down = k.Up = false;
   for (KeyState& b : _buttons) b.Down = b.Up = false;
+  for (KeyState& b : _padButtons) b.Down = b.Up = false;
   _mouseDelta = _scrollDelta = Vector2(0);
   _text.clear();
   BeginTouchFrame();
@@ -59,10 +61,12 @@ void Input::Apply(const InputFeed::Event& e) {
         return;
       }
       PressKey(_keys[i], e.Type == Kind::KeyDown);
+      if (e.Type == Kind::KeyDown) _lastDevice = InputDevice::KeyboardMouse;
       return;
     }
     case Kind::MouseButton:
       SetMouseButton(e.Id, e.Down);
+      if (e.Down) _lastDevice = InputDevice::KeyboardMouse;
       return;
     case Kind::MouseMove:
       MoveMouse(_mousePosition + e.Delta, e.Delta);
@@ -72,6 +76,7 @@ void Input::Apply(const InputFeed::Event& e) {
       return;
     case Kind::MouseMotion:
       MoveMouse(e.Point, e.Delta);
+      if (e.Delta != Vector2(0)) _lastDevice = InputDevice::KeyboardMouse;
       return;
     case Kind::Scroll:
       _scrollDelta += e.Point;
@@ -88,7 +93,49 @@ void Input::Apply(const InputFeed::Event& e) {
     case Kind::ReleaseAll:
       ReleaseEverything();
       return;
+    case Kind::PadConnected:
+    case Kind::PadDisconnected:
+    case Kind::PadButton:
+    case Kind::PadAxis:
+      ApplyPad(e);
+      return;
   }
+}
+
+void Input::ApplyPad(const InputFeed::Event& e) {
+  // A stick at rest wobbles a little; only a deliberate push makes the pad the device in use.
+  constexpr float kDeliberate = 0.3f;
+  switch (e.Type) {
+    case Kind::PadConnected:
+      if (_padConnected) ReleasePad();
+      _padConnected = true;
+      _padCanRumble = e.Down;
+      _padName = e.Text;
+      return;
+    case Kind::PadDisconnected:
+      ReleasePad();
+      _padConnected = _padCanRumble = false;
+      _padName.clear();
+      _lastDevice = InputDevice::KeyboardMouse;
+      return;
+    case Kind::PadButton:
+      if (!_padConnected || e.Id < 0 || e.Id >= static_cast<int>(GamepadButton::Count)) return;
+      PressKey(_padButtons[e.Id], e.Down);
+      if (e.Down) _lastDevice = InputDevice::Gamepad;
+      return;
+    case Kind::PadAxis:
+      if (!_padConnected || e.Id < 0 || e.Id >= static_cast<int>(GamepadAxis::Count)) return;
+      _padAxes[e.Id] = std::clamp(e.Value, -1.0f, 1.0f);
+      if (std::abs(e.Value) > kDeliberate) _lastDevice = InputDevice::Gamepad;
+      return;
+    default:
+      return;
+  }
+}
+
+void Input::ReleasePad() {
+  for (KeyState& b : _padButtons) PressKey(b, false);
+  for (float& a : _padAxes) a = 0;
 }
 
 void Input::PressKey(KeyState& state, bool down) {
@@ -180,6 +227,7 @@ Touch* Input::FindTouch(int id) {
 
 void Input::ReleaseEverything() {
   for (KeyState& k : _keys) PressKey(k, false);
+  ReleasePad();
   for (int b = 0; b < MouseButtonCount; ++b) SetMouseButton(b, false);
   for (size_t i = 0; i < _touches.size(); ++i) {
     const Touch& t = _touches[i];
@@ -304,6 +352,36 @@ bool Input::GetMouseButtonDown(int button) const {
 bool Input::GetMouseButtonUp(int button) const {
   const KeyState* b = MouseButtonState(button);
   return b && b->Up;
+}
+
+const Input::KeyState* Input::PadButtonState(GamepadButton button) const {
+  auto i = static_cast<int>(button);
+  return i >= 0 && i < static_cast<int>(GamepadButton::Count) ? &_padButtons[i] : nullptr;
+}
+
+bool Input::GetPadButton(GamepadButton button) const {
+  const KeyState* b = PadButtonState(button);
+  return b && b->Held;
+}
+
+bool Input::GetPadButtonDown(GamepadButton button) const {
+  const KeyState* b = PadButtonState(button);
+  return b && b->Down;
+}
+
+bool Input::GetPadButtonUp(GamepadButton button) const {
+  const KeyState* b = PadButtonState(button);
+  return b && b->Up;
+}
+
+float Input::GetPadAxis(GamepadAxis axis) const {
+  auto i = static_cast<int>(axis);
+  return i >= 0 && i < static_cast<int>(GamepadAxis::Count) ? _padAxes[i] : 0.0f;
+}
+
+void Input::Rumble(float low, float high, float seconds) {
+  if (!PadCanRumble() || seconds <= 0) return;
+  _rumbler(std::clamp(low, 0.0f, 1.0f), std::clamp(high, 0.0f, 1.0f), seconds);
 }
 
 const Touch& Input::GetTouch(int index) const {

@@ -4,7 +4,8 @@
 // Everything reported through Feed() between two frames becomes visible together when the next
 // frame begins (FramePhase::BeginFrame) and stays the same for the whole frame. "Down" and "up"
 // are true only in the frame they happened; a key pressed and released between two frames reads
-// down and up in that one frame and not held.
+// down and up in that one frame and not held. One game controller at a time is in use; without
+// one its buttons read up and its axes 0.
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputFeed.h"
@@ -97,6 +99,27 @@ class Input : public Service {
   void SetMouseActsAsFinger(bool on);
   bool MouseActsAsFinger() const { return _mouseActsAsFinger; }
 
+  /// Whether a game controller is in use.
+  bool PadConnected() const { return _padConnected; }
+  /// The controller's name ("" without one).
+  const std::string& PadName() const { return _padName; }
+  /// A pad button held, went down, came up in this frame.
+  bool GetPadButton(GamepadButton button) const;
+  bool GetPadButtonDown(GamepadButton button) const;
+  bool GetPadButtonUp(GamepadButton button) const;
+  /// A pad axis as the pad reports it, no dead zone (sticks −1..1 with y up, triggers 0..1).
+  float GetPadAxis(GamepadAxis axis) const;
+  /// The device the player touched last (a key, a mouse button or motion; a pad button, or a
+  /// stick or trigger moved past a resting wobble). The keyboard and mouse until a pad is used;
+  /// back to them when the pad goes away.
+  InputDevice LastDevice() const { return _lastDevice; }
+  /// Shakes the pad for `seconds`: `low` the heavy motor, `high` the light one, 0..1 each.
+  /// Nothing without a pad that can rumble.
+  void Rumble(float low, float high, float seconds);
+  bool PadCanRumble() const { return _padConnected && _padCanRumble && _rumbler; }
+  /// Driver use: how a rumble reaches the pad.
+  void SetRumbler(std::function<void(float, float, float)> rumbler) { _rumbler = std::move(rumbler); }
+
   /// Characters typed in this frame (UTF-8).
   const std::string& InputString() const { return _text; }
 
@@ -124,6 +147,9 @@ class Input : public Service {
   void MoveTouch(Touch& touch, Vector2 position);
   Touch* FindTouch(int id);
   void ReleaseEverything();
+  void ApplyPad(const InputFeed::Event& e);
+  void ReleasePad();
+  const KeyState* PadButtonState(GamepadButton button) const;
   const KeyState* KeyByName(std::string_view name) const;
   const KeyState* MouseButtonState(int button) const;
   const InputAxis* KeyAxis(std::string_view name) const;
@@ -141,6 +167,12 @@ class Input : public Service {
   std::vector<InputFeed::Event> _carried;  // finger ends held back so every touch shows Began
   bool _mouseActsAsFinger = false;
   std::string _text;
+  KeyState _padButtons[static_cast<int>(GamepadButton::Count)];
+  float _padAxes[static_cast<int>(GamepadAxis::Count)] = {};
+  bool _padConnected = false, _padCanRumble = false;
+  std::string _padName;
+  InputDevice _lastDevice = InputDevice::KeyboardMouse;
+  std::function<void(float, float, float)> _rumbler;
   InputAxis _horizontal, _vertical;
   std::function<std::string(KeyCode)> _labeler;
   mutable std::set<std::string, std::less<>> _reported;  // unknown names already logged

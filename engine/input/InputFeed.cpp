@@ -42,6 +42,20 @@ void InputFeed::TextInput(std::string_view utf8) { _events.push_back({.Type = Ki
 
 void InputFeed::ReleaseAll() { _events.push_back({.Type = Kind::ReleaseAll}); }
 
+void InputFeed::PadConnected(std::string_view name, bool canRumble) {
+  _events.push_back({.Type = Kind::PadConnected, .Down = canRumble, .Text = std::string(name)});
+}
+
+void InputFeed::PadDisconnected() { _events.push_back({.Type = Kind::PadDisconnected}); }
+
+void InputFeed::PadButton(GamepadButton button, bool down) {
+  _events.push_back({.Type = Kind::PadButton, .Id = static_cast<int>(button), .Down = down});
+}
+
+void InputFeed::PadAxis(GamepadAxis axis, float value) {
+  _events.push_back({.Type = Kind::PadAxis, .Id = static_cast<int>(axis), .Value = value});
+}
+
 std::vector<InputFeed::Event> InputFeed::Take() { return std::exchange(_events, {}); }
 
 }  // namespace engine

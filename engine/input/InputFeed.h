@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -27,20 +28,27 @@ class InputFeed {
       FingerUp,
       FingerCancel,
       Text,
-      ReleaseAll
+      ReleaseAll,
+      PadConnected,
+      PadDisconnected,
+      PadButton,
+      PadAxis
     };
     Kind Type = Kind::KeyDown;
     KeyCode Key = KeyCode::None;
-    /// Mouse button index (MouseButton) or finger id (Finger*).
+    /// Mouse button index (MouseButton), finger id (Finger*), GamepadButton (PadButton) or
+    /// GamepadAxis (PadAxis).
     int Id = 0;
-    /// MouseButton: pressed (true) or released.
+    /// MouseButton, PadButton: pressed (true) or released. PadConnected: the pad can rumble.
     bool Down = false;
     /// Pixels, y up from the bottom-left corner: a position (MouseMotion, MouseMoveTo, Finger*)
     /// or the wheel steps (Scroll, y up = away from the user).
     Vector2 Point{0};
     /// MouseMove, MouseMotion: pixels moved, y up.
     Vector2 Delta{0};
-    /// Text: UTF-8 characters typed.
+    /// PadAxis: the axis value (sticks −1..1, y up; triggers 0..1).
+    float Value = 0;
+    /// Text: UTF-8 characters typed. PadConnected: the pad's name.
     std::string Text{};
   };
 
@@ -69,8 +77,17 @@ class InputFeed {
   void FingerCancel(int id);
   /// Characters typed (UTF-8), after the keyboard layout applied.
   void TextInput(std::string_view utf8);
-  /// Everything held is let go (keys, buttons, fingers cancelled): the window lost focus.
+  /// Everything held is let go (keys, buttons, fingers cancelled, pad buttons and axes): the
+  /// window lost focus.
   void ReleaseAll();
+  /// A game controller is in use from now on; `canRumble` when it has motors.
+  void PadConnected(std::string_view name, bool canRumble);
+  /// The game controller in use went away; its buttons come up and its axes rest.
+  void PadDisconnected();
+  /// A pad button went down or up.
+  void PadButton(GamepadButton button, bool down);
+  /// A pad axis now reads `value` (sticks −1..1 with y up, triggers 0..1).
+  void PadAxis(GamepadAxis axis, float value);
 
   /// Input service use: the events reported since the last call, oldest first.
   std::vector<Event> Take();

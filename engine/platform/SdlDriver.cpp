@@ -42,6 +42,9 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
   loop.display.SetWindowed(_window->Windowed());
   loop.renderer.AttachContext(_window->DrawableWidth(), _window->DrawableHeight());
   loop.input.SetKeyLabeler(&SdlKeyMap::LayoutLabel);
+  // Without a controller subsystem there is simply no pad.
+  const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (pads) OpenPad(loop);
   if (_settings.OnWindowOpened) _settings.OnWindowOpened();
   int status = 0;
   Uint64 last = SDL_GetPerformanceCounter();
@@ -73,6 +76,10 @@ int SdlDriver::Run(Engine& engine, int maxFrames) {
   }
   loop.renderer.DetachContext();
   loop.input.SetKeyLabeler({});
+  if (pads) {
+    ClosePad(loop);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
   _window.reset();
   return status;
 }
@@ -152,6 +159,13 @@ void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
     case SDL_FINGERUP:
       HandleFinger(loop, raw);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      HandlePad(loop, raw);
+      break;
     default:
       break;
   }
@@ -227,6 +241,64 @@ void SdlDriver::HandleFinger(Loop& loop, const void* raw) {
   if (f.type == SDL_FINGERDOWN) feed.FingerDown(id, at);
   if (f.type == SDL_FINGERMOTION) feed.FingerMove(id, at);
   if (f.type == SDL_FINGERUP) feed.FingerUp(id, at);
+}
+
+void SdlDriver::OpenPad(Loop& loop) {
+  if (_pad) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (!SDL_IsGameController(i)) continue;
+    SDL_GameController* pad = SDL_GameControllerOpen(i);
+    if (!pad) continue;
+    _pad = pad;
+    _padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    const char* name = SDL_GameControllerName(pad);
+    loop.input.Feed().PadConnected(name ? name : "Game controller", SDL_GameControllerHasRumble(pad) == SDL_TRUE);
+    loop.input.SetRumbler([pad](float low, float high, float seconds) {
+      SDL_GameControllerRumble(pad, Uint16(low * 0xFFFF), Uint16(high * 0xFFFF), Uint32(seconds * 1000));
+    });
+    return;
+  }
+}
+
+void SdlDriver::ClosePad(Loop& loop) {
+  if (!_pad) return;
+  SDL_GameControllerClose(static_cast<SDL_GameController*>(_pad));
+  _pad = nullptr;
+  _padId = -1;
+  loop.input.SetRumbler({});
+  loop.input.Feed().PadDisconnected();
+}
+
+void SdlDriver::HandlePad(Loop& loop, const void* raw) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  InputFeed& feed = loop.input.Feed();
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(loop);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (e.cdevice.which != _padId) return;
+      ClosePad(loop);
+      OpenPad(loop);  // another pad still plugged in takes over
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (e.cbutton.which != _padId || e.cbutton.button >= static_cast<int>(GamepadButton::Count)) return;
+      // SDL numbers the buttons as GamepadButton does.
+      feed.PadButton(static_cast<GamepadButton>(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      return;
+    case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.which != _padId || e.caxis.axis >= static_cast<int>(GamepadAxis::Count)) return;
+      const auto axis = static_cast<GamepadAxis>(e.caxis.axis);
+      float value = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+      // SDL's stick y grows toward the player.
+      if (axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY) value = -value;
+      feed.PadAxis(axis, value);
+      return;
+    }
+    default:
+      return;
+  }
 }
 
 }  // namespace engine

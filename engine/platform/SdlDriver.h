@@ -1,7 +1,8 @@
 #pragma once
-// Runs the engine in an SDL2 window in real time: events into the input feed, focus and pause
-// notifications, fullscreen (F11, Alt+Enter, or the Display service), vsync, a picture that follows
-// the drawable size, frame-rate limiting and the screenshot of one frame.
+// Runs the engine in an SDL2 window in real time: events into the input feed (one game controller
+// at a time, picked up and let go as it is plugged in and out), focus and pause notifications, fullscreen (F11,
+// Alt+Enter, or the Display service), vsync, a picture that follows the drawable size, frame-rate limiting and the
+// screenshot of one frame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,10 @@ class SdlDriver : public Driver {
   void HandleWindowEvent(Loop& loop, const void* event);
   void HandleKey(Loop& loop, const void* event);
   void HandleFinger(Loop& loop, const void* event);
+  void HandlePad(Loop& loop, const void* event);
+  /// Takes the first attached game controller when none is in use.
+  void OpenPad(Loop& loop);
+  void ClosePad(Loop& loop);
   /// Applies what the Display service asks (fullscreen, vsync) and reports the window back.
   void FollowDisplay(Loop& loop);
   void SetPaused(Loop& loop, bool paused);
@@ -49,6 +54,8 @@ class SdlDriver : public Driver {
   SdlDriverSettings _settings;
   std::unique_ptr<SdlWindow> _window;
   std::map<long long, int> _fingers;
+  void* _pad = nullptr;  // the SDL_GameController in use
+  int _padId = -1;       // its joystick instance id
 };
 
 }  // namespace engine

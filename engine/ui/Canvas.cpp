@@ -9,12 +9,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInputRouter.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/ui/UiNavigator.h"
 
 namespace engine {
 
 void Canvas::Awake() {
   gameObject()->SetLayerRecursively(UILayer);
   GetEngine().GetService<PointerInputRouter>();
+  GetEngine().GetService<UiNavigator>();
   if (!gameObject()->rectTransform())
     Log::Error("UI", "Canvas on '" + gameObject()->Name + "' needs a UI object (one with a RectTransform)");
   UpdateLayout();

@@ -27,7 +27,8 @@ class Canvas : public Behaviour {
   /// with false one canvas unit is one pixel.
   bool ScaleWithScreenSize = true;
 
-  /// Puts the tree on the "UI" layer and makes sure input reaches the UI (PointerInputRouter).
+  /// Puts the tree on the "UI" layer and makes sure input reaches the UI (PointerInputRouter,
+  /// UiNavigator).
   void Awake() override;
 
   Vector2 ReferenceResolution() const { return _referenceResolution; }

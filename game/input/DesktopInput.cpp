@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/core/Events.h"
+#include "game/input/BindingCapture.h"
 #include "game/input/CursorRule.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/Pause.h"
 #include "game/player/PlayerBehaviour.h"
 
 namespace Warden {
@@ -84,8 +86,7 @@ void DesktopInput::Update() {
   if (GameManager::IsGamePaused()) {
     InputController::SetVerticalRotation(0);
     InputController::SetHorizontalRotation(0);
-    // The key that paused resumes, so Escape toggles.
-    if (Devices().GetDown(pauseGameKeyCode)) Events::GameResumeRequested.Call();
+    if (Devices().GetDown(pauseGameKeyCode)) StepBackOrResume();
     return;
   }
   const engine::Input& input = Devices();
@@ -94,6 +95,15 @@ void DesktopInput::Update() {
   // The open chooser owns the mouse; only movement keeps working.
   if (isWeaponChoose) return;
   RaiseButtonRequests(input);
+}
+
+void DesktopInput::StepBackOrResume() {
+  // A press taken for a new key binding is only that.
+  if (BindingCapture::Active(GetTime().FrameCount())) return;
+  // Out of the settings sheet first; the key that paused resumes, so Escape toggles.
+  Pause* pause = GetEngine().FindObjectOfType<Pause>();
+  if (pause && pause->Back()) return;
+  Events::GameResumeRequested.Call();
 }
 
 void DesktopInput::UpdateWeaponChooser(const engine::Input& input) {
@@ -118,7 +128,8 @@ void DesktopInput::UpdateAxes(const engine::Input& input) {
 }
 
 void DesktopInput::RaiseButtonRequests(const engine::Input& input) {
-  if (input.GetDown(pauseGameKeyCode)) Events::GamePauseRequested.Call();
+  if (input.GetDown(pauseGameKeyCode) && !BindingCapture::Active(GetTime().FrameCount()))
+    Events::GamePauseRequested.Call();
   InputController::SetIsRun(input.Get(runKeyCode));
   InputController::SetIsBrakePressed(input.Get(carBrakeKeyCode));
   if (input.GetDown(jumpKeyCode)) Events::JumpRequested.Call();

@@ -58,7 +58,7 @@ class DesktopInput : public engine::Behaviour {
   /// locks it. From then on the scheme's CursorRule decides it from what is showing.
   void Awake() override;
   /// Reads the devices into InputController and raises this frame's requests; while paused the
-  /// pause key asks to resume.
+  /// pause key closes the settings sheet over the pause panel, else asks to resume.
   void Update() override;
   /// Unsubscribes.
   void OnDestroy() override;
@@ -72,6 +72,7 @@ class DesktopInput : public engine::Behaviour {
   static float MouseAxisPerCount();
   /// The chooser toggle; true when it is open.
   void UpdateWeaponChooser(const engine::Input& input);
+  void StepBackOrResume();
   void UpdateAxes(const engine::Input& input);
   void RaiseButtonRequests(const engine::Input& input);
   void RaiseSwapRequests(const engine::Input& input);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/input/BindingCapture.h"
 #include "game/mission/SoundManager.h"
 
 namespace Warden {
@@ -31,8 +32,15 @@ void KeyBindingsPanel::ShowRows(const KeyBindings& bindings) {
       text->SetText(LabelOf(bindings.Bindings[static_cast<std::size_t>(i)]));
 }
 
-void KeyBindingsPanel::Refresh() {
+void KeyBindingsPanel::StopWaiting() {
+  if (_waiting) BindingCapture::Stop(GetTime().FrameCount());
   _waiting.reset();
+}
+
+void KeyBindingsPanel::OnDisable() { StopWaiting(); }
+
+void KeyBindingsPanel::Refresh() {
+  StopWaiting();
   ShowRows(KeyBindings::Load());
   if (noticeText) noticeText->SetText("");
 }
@@ -42,6 +50,7 @@ void KeyBindingsPanel::OnRowClick(KeyBindings::Action action) {
   SoundManager::PlayClip(SoundManager::ClipName::ClickBtnSound);
   ShowRows(KeyBindings::Load());
   _waiting = action;
+  BindingCapture::Start();
   const auto i = static_cast<std::size_t>(action);
   if (i < keyTexts.size() && keyTexts[i]) keyTexts[i]->SetText("PRESS A KEY");
   if (noticeText)
@@ -72,7 +81,7 @@ void KeyBindingsPanel::Bind(const engine::InputBinding& input) {
   KeyBindings bindings = KeyBindings::Load();
   const engine::InputBinding old = bindings.Of(action);
   std::optional<KeyBindings::Action> swapped;
-  _waiting.reset();
+  StopWaiting();
   _boundAt = GetTime().UnscaledElapsed();
   if (!bindings.Rebind(action, input, swapped)) {
     ShowRows(bindings);

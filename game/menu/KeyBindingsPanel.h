@@ -2,7 +2,7 @@
 // The key bindings page of the settings: one row per action showing its key as the keyboard
 // layout names it. Clicking a row waits for the next key or mouse button and binds it; an input
 // another action held is swapped onto that action, and the notice says so. Escape gives up the
-// wait (unless it is the pause action waiting).
+// wait (unless it is the pause action waiting) and does nothing else (BindingCapture).
 #include <optional>
 #include <vector>
 
@@ -34,8 +34,11 @@ class KeyBindingsPanel : public engine::Behaviour {
   /// Binds the first input of the frame while one is awaited.
   void Update() override;
   void Start() override;
+  /// A page closed while waiting gives the wait up.
+  void OnDisable() override;
 
  private:
+  void StopWaiting();
   void Bind(const engine::InputBinding& input);
   void ShowRows(const KeyBindings& bindings);
 

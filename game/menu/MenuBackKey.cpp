@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/input/BindingCapture.h"
 #include "game/menu/QuitConfirmation.h"
 
 namespace Warden {
 
 void MenuBackKey::Update() {
-  if (GetEngine().GetService<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) Back();
+  const engine::Input& input = GetEngine().GetService<engine::Input>();
+  if (BindingCapture::Active(GetTime().FrameCount())) return;
+  if (input.GetKeyDown(engine::KeyCode::Escape) || input.GetPadButtonDown(engine::GamepadButton::B)) Back();
 }
 
 void MenuBackKey::Back() {

@@ -1,5 +1,5 @@
 #pragma once
-// The back key (Escape) in the menu scene: closes the panel on top and goes back one screen; on
+// The back key (Escape, or B on a pad) in the menu scene: closes the panel on top and goes back one screen; on
 // the first screen (landing or main menu) it asks whether to quit.
 #include <functional>
 #include <vector>
@@ -24,7 +24,8 @@ class MenuBackKey : public engine::Behaviour {
   /// Asked when no step's panel is showing.
   engine::Ref<QuitConfirmation> quit;
 
-  /// On the key: answers the open question with "stay", else leaves the top screen, else asks.
+  /// On the key (not while it is taken for a key binding): answers the open question with "stay", else leaves the top
+  /// screen, else asks.
   void Update() override;
   /// What the key does now, as if it were pressed.
   void Back();

@@ -17,7 +17,14 @@ void Settings::OnStartShowing() {
   if (touchpadSensitivitySlider) touchpadSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadSensitivity());
   if (touchpadAimingSensitivitySlider)
     touchpadAimingSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadAimingSensitivity());
-  if (controls) controls->Refresh();
+  if (controls) {
+    controls->CloseBindingsPage();
+    controls->Refresh();
+  }
+}
+
+void Settings::OnBackKey() {
+  if (!controls || !controls->CloseBindingsPage()) OnBack();
 }
 
 void Settings::OnAutoshootValueChanged() {

@@ -34,6 +34,8 @@ class Settings : public Corvid::CanvasElement {
   void OnTouchpadAimingSensitivityChanged();
   /// Closes the panel after 0.7 s.
   void OnBack();
+  /// The back key: closes the key bindings page when it is open, else the panel.
+  void OnBackKey();
 };
 
 }  // namespace Warden

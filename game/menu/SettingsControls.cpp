@@ -129,4 +129,11 @@ void SettingsControls::OnFrameCapClick() {
   ShowLabels();
 }
 
+bool SettingsControls::CloseBindingsPage() {
+  engine::GameObject* page = bindingsPage.Get();
+  if (!page || !page->ActiveSelf()) return false;
+  page->SetActive(false);
+  return true;
+}
+
 }  // namespace Warden

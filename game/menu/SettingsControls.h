@@ -20,6 +20,8 @@ class SettingsControls : public engine::Behaviour {
   engine::Ref<engine::GameObject> invertYCheck, fullscreenCheck, vsyncCheck;
   // Labels of the quality preset and the frame cap.
   engine::Ref<engine::Text> qualityText, frameCapText;
+  /// The key bindings page that opens over the sheet.
+  engine::Ref<engine::GameObject> bindingsPage;
 
   /// Shows the stored settings (and the window's mode as it is now) without changing them.
   void Refresh();
@@ -38,6 +40,9 @@ class SettingsControls : public engine::Behaviour {
   void OnQualityClick();
   /// Steps to the next frame cap.
   void OnFrameCapClick();
+
+  /// Closes the key bindings page if it is open (a wait for a key is given up); false when it was not.
+  bool CloseBindingsPage();
 
   /// Puts the stored values on the controls before the first showing.
   void Start() override;

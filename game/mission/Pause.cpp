@@ -2,9 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Events.h"
+#include "game/input/Touchpad.h"
+#include "game/menu/SettingsControls.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/SoundManager.h"
-#include "game/input/Touchpad.h"
 #include "game/player/PlayerAutoshoot.h"
 
 namespace Warden {
@@ -26,10 +27,27 @@ void Pause::ApplyAutoShoot(bool on) {
 }
 
 void Pause::OnStartShowing() {
+  CloseSettings();
   ApplyAutoShoot(SaveLoad::IsAutoShoot());
   if (touchpadSensitivitySlider) touchpadSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadSensitivity());
   if (touchpadAimingSensitivitySlider)
     touchpadAimingSensitivitySlider->SetValueWithoutNotify(SaveLoad::TouchpadAimingSensitivity());
+}
+
+void Pause::OnStartHiding() { CloseSettings(); }
+
+void Pause::CloseSettings() {
+  SettingsControls* sheet = settings.Get();
+  if (!sheet) return;
+  sheet->CloseBindingsPage();
+  sheet->gameObject()->SetActive(false);
+}
+
+bool Pause::Back() {
+  SettingsControls* sheet = settings.Get();
+  if (!sheet || !sheet->gameObject()->ActiveSelf()) return false;
+  if (!sheet->CloseBindingsPage()) sheet->gameObject()->SetActive(false);
+  return true;
 }
 
 void Pause::OnResume() { ClickAndRaise(Events::GameResumeRequested); }

@@ -1,11 +1,14 @@
 #pragma once
-// The pause panel: resume, replay, home, the automatic-fire switch and the touch sensitivities.
+// The pause panel: resume, replay, home, the automatic-fire switch, the touch sensitivities and
+// the settings sheet over it, which closes with the panel.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/MissionPanel.h"
 
 namespace Warden {
+
+class SettingsControls;
 
 class Pause : public MissionPanel {
  public:
@@ -14,9 +17,16 @@ class Pause : public MissionPanel {
   /// Touch look sensitivity, and the same while aiming.
   engine::Ref<engine::Slider> touchpadSensitivitySlider;
   engine::Ref<engine::Slider> touchpadAimingSensitivitySlider;
+  /// The settings sheet opened over the card (its object is the sheet).
+  engine::Ref<SettingsControls> settings;
 
-  /// Shows the saved automatic-fire state and sensitivities.
+  /// Shows the saved automatic-fire state and sensitivities, with the settings sheet closed.
   void OnStartShowing() override;
+  /// A resumed game leaves no sheet behind to show at the next pause.
+  void OnStartHiding() override;
+  /// What the back key does over the panel: closes the key bindings page, else the settings
+  /// sheet. False when neither was open (the key then resumes).
+  bool Back();
   /// Click; raises GameResumeRequested.
   void OnResume();
   /// Click; raises GameReplayRequested.
@@ -36,6 +46,7 @@ class Pause : public MissionPanel {
 
  private:
   void ApplyAutoShoot(bool on);
+  void CloseSettings();
 };
 
 }  // namespace Warden

@@ -574,7 +574,7 @@ void BindBackKey(GameObject& canvas, const Screens& screens, Warden::QuitConfirm
   step(screens.loading, {});  // nothing to go back to while a scene loads
   step(screens.daily, [p = screens.daily] { p->OnClaim(); });
   step(screens.profile, [p = screens.profile] { p->OnGoAhead(); });
-  step(screens.settings, [p = screens.settings] { p->OnBack(); });
+  step(screens.settings, [p = screens.settings] { p->OnBackKey(); });
   step(screens.weapons, [p = screens.weapons] { p->OnBack(); });
   step(screens.players, [p = screens.players] { p->OnBack(); });
   step(screens.missions, [p = screens.missions] { p->OnBack(); });

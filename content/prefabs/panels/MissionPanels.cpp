@@ -68,7 +68,11 @@ void BuildPauseSettings(Engine& e, Warden::Pause& pause, Transform* pauseCard) {
   GameObject* heading = K::Rect(e, "Title", sheet->transform(), {0.5f, 1}, {0, -40}, {800, 60});
   K::Label(e, heading->transform(), "<b>SETTINGS</b>", 40, kTitle);
   Warden::SettingsControls* controls = SettingsSheet::Build(e, sheet->transform(), 70);
-  K::Button(e, sheet->transform(), "Back", {0.5f, 0}, {0, 44}, {240, 56}, [sheet] { sheet->SetActive(false); });
+  pause.settings = controls;
+  K::Button(e, sheet->transform(), "Back", {0.5f, 0}, {0, 44}, {240, 56}, [sheet, controls] {
+    controls->CloseBindingsPage();
+    sheet->SetActive(false);
+  });
   sheet->SetActive(false);
   K::Button(e, pauseCard, "Settings", {1, 1}, {-105, -50}, {170, 56}, [sheet, controls] {
     sheet->SetActive(true);

@@ -116,6 +116,7 @@ Warden::SettingsControls* SettingsSheet::Build(Engine& e, Transform* card, float
                       &Warden::SettingsControls::OnPadSensitivityChanged);
   s->invertYCheck = SwitchRow(e, card, top, 0, 4, "Invert Y", [s] { s->OnInvertYClick(); });
   GameObject* bindings = BindingsPage(e, card, top);
+  s->bindingsPage = bindings;
   Text* keys = CycleRow(e, card, top, 0, 5, "Keys and buttons", [bindings] {
     bindings->SetActive(true);
     bindings->GetComponent<Warden::KeyBindingsPanel>()->Refresh();
