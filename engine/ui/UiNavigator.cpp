@@ -201,6 +201,13 @@ void UiNavigator::Move(Direction direction) {
   }
 }
 
+void UiNavigator::Focus(GameObject* target) {
+  if (!target || !TakesClicks(target) || !Reachable(target)) return;
+  _focused = target;
+  _hadFocus = true;
+  _lastFocusCentre = ScreenRect(target).Center();
+}
+
 void UiNavigator::Submit() {
   GameObject* focused = _focused.Get();
   if (!focused || focused->GetComponent<Slider>()) return;

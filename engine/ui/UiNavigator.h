@@ -41,6 +41,9 @@ class UiNavigator : public Service {
   /// Focuses the nearest reachable element from the focused one in `direction`; a focused
   /// slider moves instead for left and right. Without a focus, takes the first element.
   void Move(Direction direction);
+  /// Puts the focus on `target` (a screen choosing where the pad starts); ignored when it
+  /// cannot be reached.
+  void Focus(GameObject* target);
   /// Clicks the focused element as a pointer would.
   void Submit();
   /// Elements that take clicks and that a pointer reaches at their centre now, top-left first.

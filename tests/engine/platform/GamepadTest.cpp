@@ -1,5 +1,4 @@
-// A game controller through SDL's virtual joystick: attached, driven and pulled out by the test,
-// so the window driver sees the same events a real pad sends.
+// A game controller plugged in and out while the window runs.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlDriver.h"
+#include "tests/support/VirtualPad.h"
 
 using namespace engine;
 
@@ -23,52 +23,18 @@ struct FrameScript : Behaviour {
   }
 };
 
-// A standard pad: every button and axis SDL's game controller knows.
-struct VirtualPad {
-  int device = -1;
-  SDL_Joystick* joystick = nullptr;
-  static inline int rumbles = 0;
-
-  void Attach() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test pad";
-    desc.Rumble = [](void*, Uint16, Uint16) {
-      ++rumbles;
-      return 0;
-    };
-    device = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(device, 0) << SDL_GetError();
-    joystick = SDL_JoystickOpen(device);
-    ASSERT_NE(joystick, nullptr) << SDL_GetError();
-  }
-  void Detach() {
-    if (!joystick) return;
-    SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(device);
-    joystick = nullptr;
-  }
-  void Button(SDL_GameControllerButton b, bool down) const { SDL_JoystickSetVirtualButton(joystick, b, down); }
-  void Axis(SDL_GameControllerAxis a, Sint16 value) const { SDL_JoystickSetVirtualAxis(joystick, a, value); }
-};
-
 struct Gamepad : ::testing::Test {
   Engine engine;
   FrameScript* script = engine.CreateGameObject("Script")->AddComponent<FrameScript>();
-  VirtualPad pad;
+  testsupport::VirtualPad pad;
 
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
-    // The test's window is hidden and never has the focus, where SDL drops pad events by default.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    ASSERT_TRUE(testsupport::VirtualPad::Hold());
   }
   void TearDown() override {
     pad.Detach();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    testsupport::VirtualPad::Release();
   }
   Input& Devices() { return engine.GetService<Input>(); }
   void Run(int frames) {
@@ -122,7 +88,7 @@ TEST_F(Gamepad, APadPluggedInMidRunReportsItsButtonsAndAxesAndGoesAwayCleanly) {
   EXPECT_FLOAT_EQ(seen.leftY, 1) << "a stick pushed forward reads up";
   EXPECT_FLOAT_EQ(seen.rightTrigger, 1);
   EXPECT_TRUE(seen.padInUse);
-  EXPECT_GE(VirtualPad::rumbles, 1) << "the rumble reaches the pad";
+  EXPECT_GE(testsupport::VirtualPad::rumbles, 1) << "the rumble reaches the pad";
   EXPECT_TRUE(seen.aUp);
   EXPECT_TRUE(seen.gone);
   EXPECT_TRUE(seen.releasedOnUnplug) << "a held button comes up when its pad goes";

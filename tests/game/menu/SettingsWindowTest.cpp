@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
 #include "game/input/ControlSettings.h"
@@ -29,6 +30,7 @@
 #include "game/menu/Settings.h"
 #include "game/menu/WindowMemory.h"
 #include "tests/game/menu/MenuSceneFixture.h"
+#include "tests/support/VirtualPad.h"
 
 namespace menutest {
 namespace {
@@ -204,6 +206,85 @@ TEST_F(SettingsWindow, PressingAKeyOnARowBindsItAndSwapsTheActionThatHadIt) {
   EXPECT_EQ(notice, "C was on Crouch: Crouch now uses Space");
   EXPECT_EQ(game->Store().GetInt("Bind.Jump"), SDL_SCANCODE_C);
   EXPECT_EQ(game->Store().GetInt("Bind.Crouch"), SDL_SCANCODE_SPACE);
+}
+
+TEST_F(SettingsWindow, EscapeWhileAKeyIsAwaitedOnlyGivesUpTheWaitAndTheNextGoesBackOneStep) {
+  Open();
+  ClickAt(
+      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
+  ClickAt(40, [this] {
+    auto& page = game->Find<Warden::KeyBindingsPanel>();
+    return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
+  });
+  auto pressEscape = [](int frame, std::map<int, std::function<void()>>& steps, std::function<void()> before) {
+    steps[frame] = [before] {
+      before();
+      Push(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+    };
+    steps[frame + 1] = [] { Push(Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)); };
+  };
+  bool waiting = false;
+  pressEscape(45, script->steps, [&] { waiting = game->Find<Warden::KeyBindingsPanel>().Waiting().has_value(); });
+  struct Seen {
+    bool panel = false, page = false, waiting = true;
+  } afterWait, afterBack;
+  auto look = [this](Seen& seen) {
+    return [this, &seen] {
+      auto& page = game->Find<Warden::KeyBindingsPanel>();
+      seen = {game->Find<Warden::Settings>().gameObject()->ActiveSelf(), page.gameObject()->ActiveSelf(),
+              page.Waiting().has_value()};
+    };
+  };
+  pressEscape(50, script->steps, look(afterWait));
+  script->steps[55] = look(afterBack);
+  Run(56);
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(afterWait.panel && afterWait.page) << "the first Escape leaves every screen as it was";
+  EXPECT_FALSE(afterWait.waiting);
+  EXPECT_FALSE(game->Store().HasKey("Bind.Jump")) << "the old key is kept";
+  EXPECT_TRUE(afterBack.panel) << "the second Escape closes the key page only";
+  EXPECT_FALSE(afterBack.page);
+}
+
+TEST_F(SettingsWindow, APadChoosesWithAMovesTheFocusWithTheDPadAndGoesBackWithB) {
+  if (!testsupport::VirtualPad::Hold()) return;
+  testsupport::VirtualPad pad;
+  Open();
+  auto tap = [&](int frame, SDL_GameControllerButton button) {
+    script->steps[frame] = [&pad, button] { pad.Button(button, true); };
+    script->steps[frame + 1] = [&pad, button] { pad.Button(button, false); };
+  };
+  engine::UiNavigator* navigator = nullptr;
+  script->steps[22] = [&] {
+    pad.Attach();
+    navigator = &game->engine->GetService<engine::UiNavigator>();
+  };
+  script->steps[26] = [&] { navigator->Focus(Sheet().invertYCheck->transform()->Parent()->gameObject()); };
+  tap(27, SDL_CONTROLLER_BUTTON_A);
+  bool highlighted = false;
+  script->steps[30] = [&] { highlighted = navigator->HighlightShown(); };
+  tap(31, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  GameObject* below = nullptr;
+  script->steps[34] = [&] { below = navigator->Focused(); };
+  tap(35, SDL_CONTROLLER_BUTTON_B);
+  double backAt = 0;
+  bool closed = false;
+  script->steps[36] = [&] { backAt = game->engine->GetTime().UnscaledElapsed(); };
+  for (int frame = 37; frame < 600; ++frame)
+    script->steps[frame] = [&] {
+      // The panel slides out before it hides.
+      if (game->engine->GetTime().UnscaledElapsed() - backAt < 2.0) return;
+      closed = !game->Find<Warden::Settings>().gameObject()->ActiveSelf();
+      game->engine->Quit();
+    };
+  Run(600);
+  pad.Detach();
+  testsupport::VirtualPad::Release();
+  EXPECT_TRUE(Warden::ControlSettings::Load().InvertY) << "A clicked the focused switch";
+  EXPECT_TRUE(highlighted) << "the focus frame shows once the pad is used";
+  ASSERT_NE(below, nullptr);
+  EXPECT_EQ(below->transform()->Parent()->gameObject()->Name, "Keys and buttons") << "the row under Invert Y";
+  EXPECT_TRUE(closed) << "B left the settings panel";
 }
 
 }  // namespace
