@@ -154,7 +154,9 @@ void AutoplayBot::Update() {
   if (won || lost) {
     MarkEnd();
     _input->ReleaseAll();
-    if (MissionTime() - _endedAt > PayoutWait) Finish(won);
+    // The last dry shot can raise the offer after the end, and it stops the clock the payout waits on.
+    AnswerOffer();
+    if (GetTime().UnscaledElapsed() - _endedUnscaled > PayoutWait) Finish(won);
     return;
   }
   // A frozen clock (the out-of-ammunition offer stops time) ends the run on the real one.
@@ -217,6 +219,7 @@ void AutoplayBot::GiveUp() {
 void AutoplayBot::MarkEnd() {
   if (_endedAt >= 0) return;
   _endedAt = MissionTime();
+  _endedUnscaled = GetTime().UnscaledElapsed();
   const PlayerBehaviour* player = PlayerBehaviour::GetInstance();
   _healthAtEnd = player ? player->hp : 0;
 }

@@ -161,6 +161,7 @@ class AutoplayBot : public engine::Behaviour {
   double _startedAt = 0;
   double _startedUnscaled = 0;
   double _endedAt = -1;  // when the mission was won or lost
+  double _endedUnscaled = 0;
   float _healthAtEnd = 0;
   double _lastReload = -1e9;
   double _stuckCheckAt = 0;

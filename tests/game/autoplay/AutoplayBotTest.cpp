@@ -172,6 +172,18 @@ TEST_F(AutoplayMission, ClosesTheOfferWithoutAVideoAndFetchesAGunLyingOnTheGroun
   EXPECT_GT(Rounds(*player), 0);
 }
 
+// The last dry shot raises the offer a second later, when the soldier may already be down: left
+// open, it held the clock the defeat waits on and the run never ended.
+TEST_F(AutoplayMission, EndsARunLostUnderAnOfferThatCameAfterTheDeath) {
+  engine->Frame(1 / 60.0f);
+  PlayerBehaviour::GetInstance()->DecreaseHP(1e6f);
+  engine->Frame(1 / 60.0f);
+  OutOfAmmunition();
+  PlayFor(40);
+  ASSERT_TRUE(bot->IsFinished());
+  EXPECT_EQ(bot->ExitStatus(), 1);
+}
+
 struct AutoplayMissionOnline : AutoplayMission {
   AutoplayMissionOnline() : AutoplayMission(true) {}
 };

@@ -102,7 +102,7 @@ TEST(PickupPlacement, ALevelsPickupsLieOnTheGroundAndARiderOnTheDeck) {
     const float deck = platform->TransformPoint({0, content::HelicopterRoute::DeckTop, 0}).y;
     const auto onGround = PickupsUnder(engine, engine.Find("Level4")->transform());
     const auto onDeck = PickupsUnder(engine, platform);
-    EXPECT_EQ(onGround.size(), 5u);
+    EXPECT_EQ(onGround.size(), 7u);
     for (const GameObject* g : onGround) EXPECT_NEAR(LowestShown(*g), 0, 1e-3f) << g->Name;
     ASSERT_EQ(onDeck.size(), 1u);
     EXPECT_NEAR(LowestShown(*onDeck[0]), deck, 1e-3f);
