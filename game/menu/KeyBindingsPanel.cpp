@@ -50,6 +50,7 @@ void KeyBindingsPanel::OnRowClick(KeyBindings::Action action) {
   SoundManager::PlayClip(SoundManager::ClipName::ClickBtnSound);
   ShowRows(KeyBindings::Load());
   _waiting = action;
+  _waitingSince = GetTime().FrameCount();
   BindingCapture::Start();
   const auto i = static_cast<std::size_t>(action);
   if (i < keyTexts.size() && keyTexts[i]) keyTexts[i]->SetText("PRESS A KEY");
@@ -66,7 +67,8 @@ void KeyBindingsPanel::OnResetClick() {
 }
 
 void KeyBindingsPanel::Update() {
-  if (!_waiting) return;
+  // A click pressed and released within one frame is still down in the frame it opened the wait.
+  if (!_waiting || GetTime().FrameCount() == _waitingSince) return;
   const engine::InputBinding input = GetEngine().GetService<engine::Input>().FirstDown();
   if (input.IsNone()) return;
   if (input == engine::InputBinding(engine::KeyCode::Escape) && *_waiting != KeyBindings::Action::Pause) {

@@ -44,6 +44,7 @@ class KeyBindingsPanel : public engine::Behaviour {
 
   std::optional<KeyBindings::Action> _waiting;
   double _boundAt = -1;  // unscaled time of the last binding
+  int _waitingSince = -1;  // frame the wait began
 };
 
 }  // namespace Warden

@@ -123,15 +123,19 @@ struct SettingsWindow : ::testing::Test {
     const float height = float(game->engine->GetService<engine::Renderer>().ScreenHeight());
     return {screen.x, height - screen.y};
   }
-  // A click as SDL delivers one: move, press, release, over three frames from `frame`.
-  void ClickAt(int frame, std::function<GameObject*()> target, float share = 0.5f) {
+  // A click as SDL delivers one: move, press, release, over three frames from `frame`; a quick
+  // one (as xdotool sends it) presses and releases within the second frame.
+  void ClickAt(int frame, std::function<GameObject*()> target, float share = 0.5f, bool quick = false) {
     auto point = std::make_shared<Vector2>();
     script->steps[frame] = [=, this] {
       *point = WindowPoint(target(), share);
       Push(Mouse(SDL_MOUSEMOTION, *point));
     };
-    script->steps[frame + 1] = [=] { Push(Mouse(SDL_MOUSEBUTTONDOWN, *point)); };
-    script->steps[frame + 2] = [=] { Push(Mouse(SDL_MOUSEBUTTONUP, *point)); };
+    script->steps[frame + 1] = [=] {
+      Push(Mouse(SDL_MOUSEBUTTONDOWN, *point));
+      if (quick) Push(Mouse(SDL_MOUSEBUTTONUP, *point));
+    };
+    if (!quick) script->steps[frame + 2] = [=] { Push(Mouse(SDL_MOUSEBUTTONUP, *point)); };
   }
 };
 
@@ -206,6 +210,24 @@ TEST_F(SettingsWindow, PressingAKeyOnARowBindsItAndSwapsTheActionThatHadIt) {
   EXPECT_EQ(notice, "C was on Crouch: Crouch now uses Space");
   EXPECT_EQ(game->Store().GetInt("Bind.Jump"), SDL_SCANCODE_C);
   EXPECT_EQ(game->Store().GetInt("Bind.Crouch"), SDL_SCANCODE_SPACE);
+}
+
+TEST_F(SettingsWindow, AQuickClickOnARowWaitsForTheNextKeyInsteadOfBindingItsOwnButton) {
+  Open();
+  ClickAt(
+      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
+  ClickAt(
+      40,
+      [this] {
+        auto& page = game->Find<Warden::KeyBindingsPanel>();
+        return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
+      },
+      0.5f, true);
+  std::optional<Warden::KeyBindings::Action> waiting;
+  script->steps[45] = [&] { waiting = game->Find<Warden::KeyBindingsPanel>().Waiting(); };
+  Run(46);
+  EXPECT_EQ(waiting, Warden::KeyBindings::Action::Jump) << "the click's own press is not the new key";
+  EXPECT_FALSE(game->Store().HasKey("Bind.Jump"));
 }
 
 TEST_F(SettingsWindow, EscapeWhileAKeyIsAwaitedOnlyGivesUpTheWaitAndTheNextGoesBackOneStep) {
