@@ -86,7 +86,9 @@ void PlayerBehaviour::Fire() {
   if (weapon->BulletsAmount == 0 && weapon->BulletsInMag == 0) {
     DelayAction(
         1,
-        [] {
+        [this] {
+          // A second is long enough to fall: an offer over the body would hold the defeat.
+          if (!IsAlive) return;
           SoundManager::PlayClip(Clip::DryGunShotSound);
           if (AdsController::IsRewardedAdLoaded()) Events::GameOutOfAmmo.Call();
         },

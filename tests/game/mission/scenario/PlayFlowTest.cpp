@@ -312,6 +312,21 @@ TEST_F(PlayFlow, TheAmmunitionOfferAndItsVideoLeaveTimeAsTheScreenShowsIt) {
   EXPECT_FALSE(Locked());
 }
 
+TEST_F(PlayFlow, TheLastShotOfAFallenSoldierOffersNoAmmunition) {
+  Start(true);
+  ASSERT_TRUE(AdsController::IsRewardedAdLoaded());
+  PlayerWeapon* gun = Held();
+  gun->BulletsAmount = 0;
+  gun->BulletsInMag = 1;
+  Events::FireRequested.Call();
+  Frames(2);
+  ASSERT_EQ(gun->BulletsInMag, 0) << "the last round was not fired";
+  Kill();
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown("AmmoRefill")) << "an offer over the body holds the defeat";
+  EXPECT_EQ(TimeScale(), 1);
+}
+
 // The shop means something: a mission hands out only the equipped gun and the free pistol.
 TEST_F(PlayFlow, TheSoldierCarriesOnlyTheEquippedGunAndThePistol) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
