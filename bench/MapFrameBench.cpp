@@ -17,9 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +108,8 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       if (rendered) Window()->Swap();  // waits for a software rasteriser to finish
     };
     frame();
-    const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    const double loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     for (int i = 1; i < kWarmUpFrames; ++i) frame();
 
     std::vector<double> times, cpu;
@@ -156,7 +157,10 @@ void BM_SimulationFrame(benchmark::State& state) { PlayFrames(state, false); }
 void BM_RenderedFrame(benchmark::State& state) { PlayFrames(state, true); }
 
 BENCHMARK(BM_SimulationFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(480);
-BENCHMARK(BM_RenderedFrame)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RenderedFrame)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(120);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's renderer: draws every camera at FramePhase::Render into a multisampled picture
 // that keeps light brighter than white, finishes it (bloom, tone map, colour grade, the image
-// effects; a picture with none of them is drawn as it is), draws the UI (world-space canvases in the scene, screen-space ones on top) and
-// presents. Without a GL context (headless) it draws nothing.
+// effects; a picture with none of them is drawn as it is), draws the UI (world-space canvases in the scene,
+// screen-space ones on top) and presents. Without a GL context (headless) it draws nothing.
 #include <memory>
 #include <string>
 #include <vector>

@@ -43,7 +43,7 @@ class KeyBindingsPanel : public engine::Behaviour {
   void ShowRows(const KeyBindings& bindings);
 
   std::optional<KeyBindings::Action> _waiting;
-  double _boundAt = -1;  // unscaled time of the last binding
+  double _boundAt = -1;    // unscaled time of the last binding
   int _waitingSince = -1;  // frame the wait began
 };
 

@@ -126,10 +126,11 @@ TEST_F(PictureFinish, OnlyTheFeaturesSwitchedOnCostPasses) {
     void (*TurnOn)(RenderOptions&);
     int passes;
   };
-  for (const Case& c : {Case{"tone map", [](RenderOptions& o) { o.ToneMapping = true; }, 1},
-                        Case{"bloom", [](RenderOptions& o) { o.Bloom = true; }, 4},  // bright, two blurs, finish
-                        Case{"post-process edges", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::PostProcess; }, 1},
-                        Case{"edges off", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::Off; }, 0}}) {
+  for (const Case& c :
+       {Case{"tone map", [](RenderOptions& o) { o.ToneMapping = true; }, 1},
+        Case{"bloom", [](RenderOptions& o) { o.Bloom = true; }, 4},  // bright, two blurs, finish
+        Case{"post-process edges", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::PostProcess; }, 1},
+        Case{"edges off", [](RenderOptions& o) { o.EdgeSmoothing = AntiAliasing::Off; }, 0}}) {
     RenderOptions o = PlainOptions();
     c.TurnOn(o);
     renderer->SetOptions(o);
