@@ -88,6 +88,7 @@ int Application::Run() {
   engine.Scenes().LoadScene(start);
   engine::Ref<Warden::AutoplayBot> bot;
   if (_options.autoplay) bot = StartBot(engine);
+  if (OnStarted) OnStarted(engine);
   // With a bot the run's outcome is the mission's; a driver that stopped first means it was not won.
   auto outcome = [&bot](int status) {
     if (!bot) return status;

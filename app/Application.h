@@ -1,6 +1,8 @@
 #pragma once
 // One run of warden: the saved progress store, the engine with its content, the start scene and
 // the windowed or headless driver.
+#include <functional>
+
 #include "app/AppOptions.h"
 #include "engine/core/Object.h"
 
@@ -18,6 +20,10 @@ class Application {
   explicit Application(AppOptions options) : _options(std::move(options)) {}
   /// Runs until the player quits or the frame count is reached; returns the exit status.
   int Run();
+
+  /// Called once the engine holds its content and start scene, before the first frame; what it
+  /// attaches runs with the game (a test's scripted player is put on here).
+  std::function<void(engine::Engine&)> OnStarted;
 
  private:
   /// Installs the preference store; an exit status when the file is refused, else 0.
