@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "content/ContentFolder.h"
+#include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -35,7 +35,6 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoplayBot.h"
-#include "game/menu/MenuCatalog.h"
 #include "game/menu/TopBarManager.h"
 #include "game/mission/GameManager.h"
 #include "game/player/PlayerBehaviour.h"
@@ -159,7 +158,9 @@ SDL_Event TextEvent(const char* text) {
 }
 
 struct FreshInstall : ::testing::Test {
-  static constexpr double StillSeconds = 0.3;
+  /// How long a person looks at a button before clicking it: a slow frame rate takes longer.
+  static constexpr double StillSeconds = 0.5;
+  static constexpr int StillFrames = 6;
   std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "fresh_install.sqlite3";
   engine::Engine* engine = nullptr;
   ScriptedPlayer* player = nullptr;
@@ -206,6 +207,7 @@ struct FreshInstall : ::testing::Test {
     struct Sighting {
       Vector2 at{-1};
       double since = 0;
+      int frames = 0;
     };
     auto seen = std::make_shared<Sighting>();
     player->Then(
@@ -214,10 +216,10 @@ struct FreshInstall : ::testing::Test {
           const std::optional<Vector2> at = locate();
           const double now = engine->GetTime().UnscaledElapsed();
           if (!at || *at != seen->at) {
-            *seen = {at.value_or(Vector2(-1)), now};
+            *seen = {at.value_or(Vector2(-1)), now, 0};
             return false;
           }
-          return now - seen->since >= StillSeconds;
+          return ++seen->frames >= StillFrames && now - seen->since >= StillSeconds;
         },
         [this, seen, also] {
           if (also) also();
@@ -252,11 +254,9 @@ struct FreshInstall : ::testing::Test {
 };
 
 TEST_F(FreshInstall, LandingToABoughtGunByClicksInTheRealWindow) {
-  const auto catalog =
-      Warden::MenuCatalog::Load((content::ContentFolder::Path() / Warden::MenuCatalog::DefaultPath).string());
-  ASSERT_TRUE(catalog);
-  const Warden::MenuCatalog::Weapon* cheapest = nullptr;
-  for (const auto& w : catalog->weapons)
+  const std::vector<Warden::WeaponFigures> weapons = content::WeaponCatalog::Figures();
+  const Warden::WeaponFigures* cheapest = nullptr;
+  for (const auto& w : weapons)
     if (w.price > 0 && (!cheapest || w.price < cheapest->price)) cheapest = &w;
   ASSERT_NE(cheapest, nullptr);
   const int price = cheapest->price;
