@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/art/MapDressing.h"
 #include "content/prefabs/ads/PromoSlots.h"
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/OpponentPlacement.h"
@@ -58,15 +59,6 @@ GameObject* Child(Engine& e, const std::string& name, Transform* parent) {
 void PlaceSun(Scene& scene, Engine& e, const MapLook& look) {
   auto* sun = e.CreateGameObject("Sun")->AddComponent<Light>();
   LevelLight::Apply(look.LightOf(0), scene.GetService<RenderSettings>(), *sun);
-}
-
-GameObject* Box(Engine& e, const std::string& name, Transform* parent, Vector3 position, Vector3 size,
-                const std::shared_ptr<Material>& look) {
-  GameObject* g = Child(e, name, parent);
-  g->transform()->SetPosition(position);
-  g->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), look);
-  g->AddComponent<BoxCollider>()->SetSize(size);
-  return g;
 }
 
 GameObject* BuildGround(Engine& e, const MapLayout& layout) {
@@ -150,12 +142,11 @@ void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* groun
   const LevelSettings& level = layout.levels[index];
   GameObject* root = e.CreateGameObject("Level" + std::to_string(index));
   root->AddComponent<LevelLight>()->light = layout.look.LightOf(index);
-  const auto cover = std::make_shared<Material>(layout.look.cover);
-  const auto landmark = std::make_shared<Material>(layout.look.landmark);
-  const auto wall = std::make_shared<Material>(Mathf::Lerp(layout.look.landmark, layout.look.ground, 0.5f));
   for (const BlockSettings& b : level.blocks) {
-    const auto& look = b.kind == "landmark" ? landmark : b.kind == "wall" ? wall : cover;
-    Box(e, b.kind, root->transform(), b.position, b.size, look);
+    GameObject* block = Child(e, b.kind, root->transform());
+    block->transform()->SetPosition(b.position);
+    block->AddComponent<BoxCollider>()->SetSize(b.size);
+    MapDressing::DressBlock(*block, b, layout, index);
   }
   for (const VolumeSettings& v : level.killVolumes) {
     GameObject* volume = Child(e, "KillVolume", root->transform());
@@ -217,6 +208,9 @@ void MapScene::Build(Scene& scene, int theme, const std::string& map) {
   GameObject* controller = e.CreateGameObject("GameManager");
   auto* manager = controller->AddComponent<Warden::GameManager>();
   for (int i = 0; i < static_cast<int>(layout.levels.size()); ++i) BuildLevel(e, layout, i, ground, *manager);
+  std::vector<GameObject*> roots;
+  for (const auto& root : manager->LevelsArr) roots.push_back(root.Get());
+  MapDressing::DressMap(*ground, layout, roots);
   // With touch the HUD carries the touch controls; without it the desktop scheme reads the keys.
   const bool touch = e.GetService<Input>().MouseActsAsFinger();
   e.Instantiate(touch ? HudCanvas::TouchPath : HudCanvas::DesktopPath);

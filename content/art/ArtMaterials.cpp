@@ -1,0 +1,29 @@
+#include "content/art/ArtMaterials.h"
+
+namespace content {
+namespace {
+
+std::shared_ptr<engine::Material> Glowing(const engine::Color& light) {
+  auto m = std::make_shared<engine::Material>(engine::Color::White());
+  m->Emission = light;
+  return m;
+}
+
+}  // namespace
+
+const std::shared_ptr<engine::Material>& ArtMaterials::Painted() {
+  static const auto m = std::make_shared<engine::Material>(engine::Color::White());
+  return m;
+}
+
+const std::shared_ptr<engine::Material>& ArtMaterials::LitWindow() {
+  static const auto m = Glowing({1.1f, 0.8f, 0.45f, 1});
+  return m;
+}
+
+const std::shared_ptr<engine::Material>& ArtMaterials::LampGlow() {
+  static const auto m = Glowing({2.4f, 1.9f, 1.2f, 1});
+  return m;
+}
+
+}  // namespace content

@@ -1,0 +1,253 @@
+#include "content/art/CityDressing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/art/ArtMaterials.h"
+#include "content/art/ArtSeed.h"
+#include "content/art/ArtShapes.h"
+#include "content/art/CityBuilding.h"
+#include "content/art/CityProps.h"
+#include "content/prefabs/weapons/WeaponModels.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ModelBuilder;
+using engine::Vector2;
+using engine::Vector3;
+
+// The street plan: an avenue along z and two cross streets along x; pavements fill the rest.
+constexpr float AvenueHalf = 6;
+constexpr float CrossStreets[][2] = {{20, 30}, {60, 70}};
+constexpr float PlanNear = -30, PlanFar = 86, PlanSide = 70;
+constexpr float Kerb = 0.08f;
+
+const Color Paving(0.5f, 0.49f, 0.47f);
+const Color KerbStone(0.66f, 0.65f, 0.62f);
+const Color Paint(0.92f, 0.92f, 0.88f);
+
+GameObject* Piece(GameObject& parent, const std::string& name, const Vector3& at, float yaw = 0) {
+  GameObject* g = WeaponModels::Child(parent, name, at);
+  g->transform()->SetLocalEulerAngles({0, yaw, 0});
+  return g;
+}
+
+void Draw(GameObject& g, std::shared_ptr<engine::Mesh> mesh, const std::shared_ptr<engine::Material>& material) {
+  g.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+}
+
+// A shared mesh by name, so every copy is one instance of it.
+std::shared_ptr<engine::Mesh> Shared(GameObject& g, const std::string& name, std::shared_ptr<engine::Mesh> (*build)()) {
+  return g.GetEngine().GetService<engine::MeshLibrary>().Get(name, build);
+}
+
+bool OnCrossStreet(float z) {
+  return std::any_of(std::begin(CrossStreets), std::end(CrossStreets),
+                     [z](const float(&s)[2]) { return z > s[0] && z < s[1]; });
+}
+
+void Pavement(ModelBuilder& m, float x0, float x1, float z0, float z1) {
+  const Vector3 centre((x0 + x1) / 2, 0, (z0 + z1) / 2), size(x1 - x0, 0, z1 - z0);
+  ArtShapes::Block(m, centre + Vector3(0, Kerb / 2, 0), size + Vector3(0, Kerb, 0), KerbStone);
+  ArtShapes::Block(m, centre + Vector3(0, (Kerb + 0.01f) / 2, 0), size + Vector3(-0.6f, Kerb + 0.01f, -0.6f), Paving);
+}
+
+void Line(ModelBuilder& m, float x, float z, float sx, float sz, const Color& c = Paint) {
+  ArtShapes::Block(m, {x, 0.01f, z}, {sx, 0.02f, sz}, c);
+}
+
+std::shared_ptr<engine::Mesh> Streets() {
+  ModelBuilder m;
+  // Pavements between the streets.
+  float z0 = PlanNear;
+  for (int i = 0; i <= 2; ++i) {
+    const float z1 = i < 2 ? CrossStreets[i][0] : PlanFar;
+    for (float side : {-1.0f, 1.0f}) {
+      const float a = side * AvenueHalf, b = side * PlanSide;
+      Pavement(m, std::min(a, b), std::max(a, b), z0, z1);
+    }
+    if (i < 2) z0 = CrossStreets[i][1];
+  }
+  // The avenue's centre dashes and edge lines, broken at the crossings.
+  for (float z = PlanNear; z < PlanFar; z += 6)
+    if (!OnCrossStreet(z) && !OnCrossStreet(z + 3)) Line(m, 0, z + 1.5f, 0.15f, 3);
+  for (float z = PlanNear; z < PlanFar; z += 2)
+    if (!OnCrossStreet(z + 1))
+      for (float x : {-AvenueHalf + 0.5f, AvenueHalf - 0.5f}) Line(m, x, z + 1, 0.12f, 2);
+  for (const auto& s : CrossStreets) {
+    const float mid = (s[0] + s[1]) / 2;
+    for (float x = AvenueHalf + 2; x < PlanSide; x += 6)
+      for (float side : {-1.0f, 1.0f}) Line(m, side * (x + 1.5f), mid, 3, 0.15f);
+    // Zebra crossings over the avenue on both sides of the junction, and over the cross street.
+    for (float z : {s[0] - 1.8f, s[1] + 1.8f})
+      for (float x = -AvenueHalf + 0.8f; x < AvenueHalf - 0.5f; x += 1.1f) Line(m, x + 0.3f, z, 0.6f, 2.8f);
+    for (float side : {-1.0f, 1.0f})
+      for (float z = s[0] + 0.8f; z < s[1] - 0.5f; z += 1.1f) Line(m, side * (AvenueHalf + 1.8f), z + 0.3f, 2.8f, 0.6f);
+    // Stop lines.
+    Line(m, AvenueHalf / 2, s[0] - 3.6f, AvenueHalf - 0.6f, 0.4f);
+    Line(m, -AvenueHalf / 2, s[1] + 3.6f, AvenueHalf - 0.6f, 0.4f);
+  }
+  return m.Build();
+}
+
+// Keeps furniture off everything a level places: circles round points and boxes round blocks.
+struct Clearance {
+  std::vector<std::pair<Vector2, float>> circles;
+  std::vector<std::pair<Vector2, Vector2>> boxes;  // min, max on the ground
+
+  explicit Clearance(const MapLayout& layout) {
+    auto point = [this](const Vector3& p, float r) { circles.push_back({{p.x, p.z}, r}); };
+    for (const LevelSettings& l : layout.levels) {
+      point(l.start, 3);
+      for (const BlockSettings& b : l.blocks) {
+        const Vector2 half(b.size.x / 2 + 1.5f, b.size.z / 2 + 1.5f), c(b.position.x, b.position.z);
+        if (b.kind != "wall") boxes.push_back({c - half, c + half});
+      }
+      for (const auto* list : {&l.enemies, &l.zombies})
+        for (const OpponentSettings& o : *list) {
+          point(o.position, 2);
+          for (const auto& stop : o.waypoints) point(stop.position, 2);
+        }
+      for (const WaveSettings& w : l.waves)
+        for (const Vector3& p : w.points) point(p, 2);
+      for (const PlacedSettings& p : l.pickups) point(p.position, 1.5f);
+      for (const PlacedSettings& v : l.vehicles) point(v.position, 4);
+    }
+  }
+  bool Free(const Vector3& p, float radius) const {
+    const Vector2 q(p.x, p.z);
+    for (const auto& [c, r] : circles)
+      if (glm::length(q - c) < r + radius) return false;
+    for (const auto& [lo, hi] : boxes)
+      if (q.x > lo.x - radius && q.x < hi.x + radius && q.y > lo.y - radius && q.y < hi.y + radius) return false;
+    return true;
+  }
+};
+
+void Solid(GameObject& g, const Vector3& size, const Vector3& centre) {
+  auto* box = g.AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCentre(centre);
+}
+
+void Lamp(GameObject& furniture, const Vector3& at, float yaw, const std::vector<GameObject*>& nightRoots) {
+  GameObject* lamp = Piece(furniture, "StreetLamp", at, yaw);
+  Draw(*lamp, Shared(*lamp, "City/Lamp", &CityProps::Lamp), ArtMaterials::Painted());
+  Solid(*lamp, {0.35f, 5.6f, 0.35f}, {0, 2.8f, 0});
+  const Vector3 head = lamp->transform()->TransformPoint(CityProps::LampHead);
+  for (GameObject* night : nightRoots) {
+    GameObject* light = Piece(*night, "StreetLampLight", at, yaw);
+    Draw(*light, Shared(*light, "City/LampGlass", &CityProps::LampGlass), ArtMaterials::LampGlow());
+    GameObject* glow = WeaponModels::Child(*night, "LampLight");
+    glow->transform()->SetPosition(head - Vector3(0, 0.4f, 0));
+    auto* point = glow->AddComponent<engine::PointLight>();
+    point->LightColor = {1, 0.78f, 0.5f, 1};
+    point->Intensity = 2.2f;
+    point->Range = 11;
+  }
+}
+
+void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
+  const Clearance clear(layout);
+  GameObject* furniture = WeaponModels::Child(ground, "StreetFurniture");
+  furniture->transform()->SetPosition({0, 0, 0});
+  int n = 0;
+  for (float z = PlanNear + 8; z < PlanFar - 4; z += 13)
+    for (float side : {-1.0f, 1.0f}) {
+      if (OnCrossStreet(z) || OnCrossStreet(z - 2) || OnCrossStreet(z + 2)) continue;
+      const Vector3 at(side * (AvenueHalf + 0.7f), Kerb, z);
+      if (!clear.Free(at, 1)) continue;
+      Lamp(*furniture, at, side < 0 ? 0.0f : 180.0f, nightRoots);
+      // Every other lamp has a bench and a bin by it, back to the buildings.
+      const Vector3 bench(side * (AvenueHalf + 2.6f), Kerb, z + 3.5f);
+      if (++n % 2 == 0 && clear.Free(bench, 1.4f)) {
+        GameObject* b = Piece(*furniture, "Bench", bench, side < 0 ? -90.0f : 90.0f);
+        Draw(*b, Shared(*b, "City/Bench", &CityProps::Bench), ArtMaterials::Painted());
+        Solid(*b, {1.9f, 1.0f, 0.6f}, {0, 0.5f, 0});
+        const Vector3 bin(side * (AvenueHalf + 1.2f), Kerb, z + 1.6f);
+        if (clear.Free(bin, 0.6f)) {
+          GameObject* c = Piece(*furniture, "Bin", bin);
+          Draw(*c, Shared(*c, "City/Bin", &CityProps::Bin), ArtMaterials::Painted());
+          Solid(*c, {0.5f, 0.9f, 0.5f}, {0, 0.45f, 0});
+        }
+      }
+    }
+  // Traffic lights on the corners of the junctions.
+  for (const auto& s : CrossStreets)
+    for (float side : {-1.0f, 1.0f}) {
+      const Vector3 at(side * (AvenueHalf + 0.6f), Kerb, side < 0 ? s[1] + 0.8f : s[0] - 0.8f);
+      if (!clear.Free(at, 0.8f)) continue;
+      GameObject* t = Piece(*furniture, "TrafficLight", at, side < 0 ? 180.0f : 0.0f);
+      Draw(*t, Shared(*t, "City/TrafficLight", &CityProps::TrafficLight), ArtMaterials::Painted());
+      Solid(*t, {0.3f, 4.0f, 0.3f}, {0, 2.0f, 0});
+    }
+}
+
+// The buildings beyond the levels' edge, a few shared designs repeated along the far wall and the sides.
+void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
+  const Clearance clear(layout);
+  GameObject* skyline = WeaponModels::Child(ground, "Skyline");
+  skyline->transform()->SetPosition({0, 0, 0});
+  const Vector3 designs[] = {{10, 14, 9}, {12, 22, 10}, {9, 10, 9}, {11, 28, 11}, {8, 17, 8}, {13, 12, 10}};
+  auto place = [&](const Vector3& at, float yaw, int design, float streetSide) {
+    const Vector3 size = designs[design];
+    if (!clear.Free(at, std::max(size.x, size.z) / 2)) return;
+    const std::string name = "City/Skyline" + std::to_string(design);
+    GameObject* g = Piece(*skyline, "Building", at + Vector3(0, size.y / 2, 0), yaw);
+    auto& library = g->GetEngine().GetService<engine::MeshLibrary>();
+    Draw(*g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false).body; }),
+         ArtMaterials::Painted());
+    Solid(*g, size, Vector3(0));
+    for (GameObject* night : nightRoots) {
+      GameObject* lit = Piece(*night, "SkylineWindows", at + Vector3(0, size.y / 2, 0), yaw);
+      Draw(*lit,
+           library.Get(name + "/night", [&] { return CityBuilding::Build(size, 11u + design, streetSide, true).glow; }),
+           ArtMaterials::LitWindow());
+    }
+  };
+  int design = 0;
+  for (float x = -PlanSide + 6; x < PlanSide - 4; x += 13.5f) place({x, 0, PlanFar + 8}, 180, design++ % 6, 0);
+  for (float side : {-1.0f, 1.0f})
+    for (float z = PlanNear + 10; z < PlanFar; z += 14)
+      place({side * (PlanSide - 6), 0, z}, side * 90, design++ % 6, 0);
+}
+
+}  // namespace
+
+void CityDressing::DressMap(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
+  GameObject* streets = WeaponModels::Child(ground, "Streets");
+  streets->transform()->SetPosition({0, 0, 0});
+  Draw(*streets, Shared(*streets, "City/Streets", &Streets), ArtMaterials::Painted());
+  streets->GetComponent<engine::MeshRenderer>()->CastShadows = false;
+  Furnish(ground, layout, nightRoots);
+  Skyline(ground, layout, nightRoots);
+}
+
+void CityDressing::DressBlock(GameObject& block, const BlockSettings& b, bool night) {
+  const std::uint32_t seed = ArtSeed::Of(b.position);
+  if (b.kind == "landmark") {
+    const float streetSide = b.position.x > 0 ? -1.0f : 1.0f;
+    const CityBuildingMeshes meshes = CityBuilding::Build(b.size, seed, streetSide, night);
+    Draw(block, meshes.body, ArtMaterials::Painted());
+    if (meshes.glow) Draw(*WeaponModels::Child(block, "LitWindows"), meshes.glow, ArtMaterials::LitWindow());
+    // The building's own pavement round its foot.
+    ModelBuilder plinth;
+    ArtShapes::Block(plinth, {0, -b.size.y / 2 + Kerb / 2 + 0.02f, 0}, {b.size.x + 3, Kerb, b.size.z + 3}, KerbStone);
+    Draw(*WeaponModels::Child(block, "Pavement"), plinth.Build(), ArtMaterials::Painted());
+  } else if (b.kind == "wall") {
+    Draw(block, CityProps::Wall(b.size), ArtMaterials::Painted());
+  } else {
+    Draw(block, CityProps::Cover(b.size, seed), ArtMaterials::Painted());
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#include "content/art/MapDressing.h"
+
+#include <memory>
+
+#include "content/art/CityDressing.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+void MapDressing::DressMap(engine::GameObject& ground, const MapLayout& layout,
+                           const std::vector<engine::GameObject*>& levelRoots) {
+  if (layout.map != "city") return;
+  std::vector<engine::GameObject*> nightRoots;
+  for (int i = 0; i < static_cast<int>(levelRoots.size()); ++i)
+    if (layout.look.LightOf(i).night) nightRoots.push_back(levelRoots[i]);
+  CityDressing::DressMap(ground, layout, nightRoots);
+}
+
+void MapDressing::DressBlock(engine::GameObject& block, const BlockSettings& b, const MapLayout& layout, int level) {
+  if (layout.map == "city") return CityDressing::DressBlock(block, b, layout.look.LightOf(level).night);
+  const MapLook& look = layout.look;
+  const engine::Color color = b.kind == "landmark" ? look.landmark
+                              : b.kind == "wall"   ? engine::Mathf::Lerp(look.landmark, look.ground, 0.5f)
+                                                   : look.cover;
+  block.AddComponent<engine::MeshRenderer>(engine::MeshPrimitives::Box(b.size),
+                                           std::make_shared<engine::Material>(color));
+}
+
+}  // namespace content
