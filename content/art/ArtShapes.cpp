@@ -15,6 +15,13 @@ void ArtShapes::Block(ModelBuilder& model, const Vector3& centre, const Vector3&
   model.Add(*unit, centre, color, Mathf::Euler(0, yaw, 0), size);
 }
 
+void ArtShapes::Panel(ModelBuilder& model, const Vector3& centre, const engine::Vector2& size, const Color& color,
+                      float yaw) {
+  static const auto unit = MeshPrimitives::Plane(1, 1);
+  // The plane faces +y; pitched up a quarter turn it faces -z with its depth standing up.
+  model.Add(*unit, centre, color, Mathf::Euler(-90, yaw, 0), {size.x, 1, size.y});
+}
+
 void ArtShapes::Post(ModelBuilder& model, const Vector3& base, float height, float radius, const Color& color,
                      int segments) {
   model.Add(*MeshPrimitives::Cylinder(height, radius, segments), base + Vector3(0, height / 2, 0), color);

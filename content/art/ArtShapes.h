@@ -11,6 +11,10 @@ class ArtShapes {
   /// A block of `size` centred on `centre`, turned `yaw` degrees about +Y.
   static void Block(engine::ModelBuilder& model, const engine::Vector3& centre, const engine::Vector3& size,
                     const engine::Color& color, float yaw = 0);
+  /// A flat rectangle of `size` (across, up) centred on `centre`, facing -z turned `yaw` degrees
+  /// about +Y: details on a wall seen only from the front (panes, frames, posters).
+  static void Panel(engine::ModelBuilder& model, const engine::Vector3& centre, const engine::Vector2& size,
+                    const engine::Color& color, float yaw = 0);
   /// An upright cylinder of `height` and `radius` standing on `base`.
   static void Post(engine::ModelBuilder& model, const engine::Vector3& base, float height, float radius,
                    const engine::Color& color, int segments = 8);

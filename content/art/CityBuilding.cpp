@@ -44,11 +44,18 @@ struct Builder {
     anyGlow |= glowing;
   }
 
+  // A flat detail on `face`, `size` across and up, just proud of the wall.
+  void Flat(const Face& f, float x, float y, float depth, const engine::Vector2& size, const Color& c,
+            bool glowing = false) {
+    ArtShapes::Panel(glowing ? glow : body, f.At(x, y, depth), size, c, f.yaw);
+    anyGlow |= glowing;
+  }
+
   void Window(const Face& f, float x, float y) {
     const bool lit = night && random.Next() < 0.45f;
-    OnFace(f, x, y, 0.03f, {1.3f, 1.8f, 0.06f}, Frame);
-    OnFace(f, x, y + 0.05f, 0.05f, {1.1f, 1.55f, 0.06f}, lit ? Color(0.9f, 0.7f, 0.4f) : Glass, lit);
-    OnFace(f, x, y - 0.95f, 0.1f, {1.5f, 0.1f, 0.2f}, Frame);
+    Flat(f, x, y, 0.01f, {1.3f, 1.8f}, Frame);
+    Flat(f, x, y + 0.05f, 0.02f, {1.1f, 1.55f}, lit ? Color(0.9f, 0.7f, 0.4f) : Glass, lit);
+    OnFace(f, x, y - 0.95f, 0.08f, {1.5f, 0.1f, 0.16f}, Frame);
   }
 
   void ShopFront(const Face& f, const Color& wall, const Color& sign, float shop) {
@@ -58,10 +65,10 @@ struct Builder {
     OnFace(f, doorX + 0.4f, 1.1f, 0.15f, {0.08f, 0.08f, 0.06f}, Frame);  // handle
     const float shopLeft = doorX + 1.0f, shopRight = f.width / 2 - 0.5f;
     if (shopRight - shopLeft > 1.2f)
-      OnFace(f, (shopLeft + shopRight) / 2, 1.35f, 0.1f, {shopRight - shopLeft, 1.9f, 0.06f},
-             night ? Color(0.85f, 0.75f, 0.5f) : Glass, night);
+      Flat(f, (shopLeft + shopRight) / 2, 1.35f, 0.09f, {shopRight - shopLeft, 1.9f},
+           night ? Color(0.85f, 0.75f, 0.5f) : Glass, night);
     OnFace(f, 0, shop - 0.45f, 0.14f, {f.width * 0.7f, 0.6f, 0.12f}, sign, night);
-    OnFace(f, 0, shop - 0.45f, 0.21f, {f.width * 0.45f, 0.18f, 0.04f}, Color(0.95f, 0.93f, 0.85f), night);
+    Flat(f, 0, shop - 0.45f, 0.21f, {f.width * 0.45f, 0.18f}, Color(0.95f, 0.93f, 0.85f), night);
     // An awning over the shop windows, sloping out.
     OnFace(f, (shopLeft + shopRight) / 2, 2.75f, 0.6f, {std::max(1.0f, shopRight - shopLeft), 0.1f, 1.1f},
            ArtShapes::Shade(sign, 0.9f));
@@ -80,7 +87,8 @@ struct Builder {
 
 }  // namespace
 
-CityBuildingMeshes CityBuilding::Build(const Vector3& size, std::uint32_t seed, float streetSide, bool night) {
+CityBuildingMeshes CityBuilding::Build(const Vector3& size, std::uint32_t seed, float streetSide, bool night,
+                                       bool blindBack) {
   Builder b{{}, {}, false, ArtSeed(seed), night};
   const Color wall = Walls[b.random.Below(6)];
   const Color sign = Signs[b.random.Below(4)];
@@ -95,6 +103,7 @@ CityBuildingMeshes CityBuilding::Build(const Vector3& size, std::uint32_t seed, 
                         {{-half.x, foot, 0}, {-1, 0, 0}, {0, 0, -1}, size.z, 90},
                         {{half.x, foot, 0}, {1, 0, 0}, {0, 0, 1}, size.z, -90}};
   for (int i = 0; i < 4; ++i) {
+    if (blindBack && i == 1) continue;
     const Face& f = faces[i];
     const bool front = i == 0 || (i == 2 && streetSide < 0) || (i == 3 && streetSide > 0);
     if (front && h > 5) b.ShopFront(f, wall, sign, shop);

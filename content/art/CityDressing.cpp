@@ -204,18 +204,19 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
     const std::string name = "City/Skyline" + std::to_string(design);
     GameObject* g = Piece(*skyline, "Building", at + Vector3(0, size.y / 2, 0), yaw);
     auto& library = g->GetEngine().GetService<engine::MeshLibrary>();
-    Draw(*g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false).body; }),
+    Draw(*g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false, true).body; }),
          ArtMaterials::Painted());
     Solid(*g, size, Vector3(0));
     for (GameObject* night : nightRoots) {
       GameObject* lit = Piece(*night, "SkylineWindows", at + Vector3(0, size.y / 2, 0), yaw);
       Draw(*lit,
-           library.Get(name + "/night", [&] { return CityBuilding::Build(size, 11u + design, streetSide, true).glow; }),
+           library.Get(name + "/night",
+                       [&] { return CityBuilding::Build(size, 11u + design, streetSide, true, true).glow; }),
            ArtMaterials::LitWindow());
     }
   };
   int design = 0;
-  for (float x = -PlanSide + 6; x < PlanSide - 4; x += 13.5f) place({x, 0, PlanFar + 8}, 180, design++ % 6, 0);
+  for (float x = -PlanSide + 6; x < PlanSide - 4; x += 13.5f) place({x, 0, PlanFar + 8}, 0, design++ % 6, 0);
   for (float side : {-1.0f, 1.0f})
     for (float z = PlanNear + 10; z < PlanFar; z += 14)
       place({side * (PlanSide - 6), 0, z}, side * 90, design++ % 6, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Registration.h"
+#include "content/art/EnemyUniforms.h"
 #include "content/art/MapDressing.h"
 #include "content/prefabs/ads/PromoSlots.h"
 #include "content/prefabs/hud/HudCanvas.h"
@@ -74,15 +75,16 @@ GameObject* BuildGround(Engine& e, const MapLayout& layout) {
   return ground;
 }
 
-void PlaceOpponents(Engine& e, const LevelSettings& level, Transform* root) {
+// Soldiers come in the gear of the map they fight on.
+void PlaceOpponents(Engine& e, const LevelSettings& level, const std::string& map, Transform* root) {
   for (const OpponentSettings& o : level.enemies)
-    OpponentPlacement::Soldier(e, o.prefab, root, o.position, o.yaw, o.waypoints);
+    OpponentPlacement::Soldier(e, EnemyUniforms::Themed(o.prefab, map), root, o.position, o.yaw, o.waypoints);
   for (const OpponentSettings& o : level.zombies) OpponentPlacement::Zombie(e, root, o.position, o.yaw, o.waypoints);
   if (level.waves.empty()) return;
   auto* generator = Child(e, "EnemyGenerator", root)->AddComponent<Warden::EnemyGenerator>();
   for (const WaveSettings& w : level.waves) {
     Warden::GenerationWave& wave = generator->generationWaves.emplace_back();
-    wave.enemyTemplate = PrefabRegistry::Find(w.prefab);
+    wave.enemyTemplate = PrefabRegistry::Find(EnemyUniforms::Themed(w.prefab, map));
     for (const Vector3& p : w.points) {
       GameObject* point = Child(e, "SpawnPoint", root);
       point->transform()->SetPosition(p);
@@ -161,7 +163,7 @@ void BuildLevel(Engine& e, const MapLayout& layout, int index, GameObject* groun
   auto* fire = root->AddComponent<Warden::EnemyFireTuning>();
   fire->intervalScale = level.enemyIntervalScale;
   fire->aimFreezeScale = level.enemyAimFreezeScale;
-  PlaceOpponents(e, level, root->transform());
+  PlaceOpponents(e, level, layout.map, root->transform());
   Transform* platform = PlaceHelicopter(e, level, root->transform());
   PlacePickups(e, level, root->transform(), platform);
   PlaceTemplates(e, level.vehicles, root->transform());
