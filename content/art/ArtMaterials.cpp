@@ -1,5 +1,8 @@
 #include "content/art/ArtMaterials.h"
 
+#include "engine/core/Engine.h"
+#include "engine/procedural/TextureCache.h"
+
 namespace content {
 namespace {
 
@@ -13,6 +16,17 @@ std::shared_ptr<engine::Material> Glowing(const engine::Color& light) {
 
 const std::shared_ptr<engine::Material>& ArtMaterials::Painted() {
   static const auto m = std::make_shared<engine::Material>(engine::Color::White());
+  return m;
+}
+
+std::shared_ptr<engine::Material> ArtMaterials::Paving(engine::Engine& e) {
+  const engine::SurfaceTextures concrete = e.GetService<engine::TextureCache>().Get(engine::SurfaceKind::Concrete);
+  auto m = std::make_shared<engine::Material>(engine::Color::White());
+  m->MainTexture = concrete.Albedo;
+  m->NormalTexture = concrete.Normals;
+  m->Triplanar = true;
+  m->Tiling = {0.5f, 0.5f};
+  m->MacroVariation = 0.5f;
   return m;
 }
 

@@ -5,6 +5,10 @@
 
 #include "engine/render/Material.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace content {
 
 class ArtMaterials {
@@ -12,6 +16,9 @@ class ArtMaterials {
   ArtMaterials() = delete;
   /// White and lit: the vertex colours show as they are.
   static const std::shared_ptr<engine::Material>& Painted();
+  /// Concrete paving slabs, textured along the world axes so any size takes the same slabs; one
+  /// per engine (its textures come from the engine's cache).
+  static std::shared_ptr<engine::Material> Paving(engine::Engine& e);
   /// Warm light from a window at night.
   static const std::shared_ptr<engine::Material>& LitWindow();
   /// The glow of a street lamp's head, bright enough to bloom.

@@ -31,8 +31,8 @@ constexpr float CrossStreets[][2] = {{20, 30}, {60, 70}};
 constexpr float PlanNear = -30, PlanFar = 86, PlanSide = 70;
 constexpr float Kerb = 0.08f;
 
-const Color Paving(0.5f, 0.49f, 0.47f);
-const Color KerbStone(0.66f, 0.65f, 0.62f);
+const Color Paving(0.8f, 0.78f, 0.74f);
+const Color KerbStone(0.95f, 0.94f, 0.9f);
 const Color Paint(0.92f, 0.92f, 0.88f);
 
 GameObject* Piece(GameObject& parent, const std::string& name, const Vector3& at, float yaw = 0) {
@@ -65,9 +65,9 @@ void Line(ModelBuilder& m, float x, float z, float sx, float sz, const Color& c 
   ArtShapes::Block(m, {x, 0.01f, z}, {sx, 0.02f, sz}, c);
 }
 
-std::shared_ptr<engine::Mesh> Streets() {
+// Pavements between the streets.
+std::shared_ptr<engine::Mesh> Pavements() {
   ModelBuilder m;
-  // Pavements between the streets.
   float z0 = PlanNear;
   for (int i = 0; i <= 2; ++i) {
     const float z1 = i < 2 ? CrossStreets[i][0] : PlanFar;
@@ -77,6 +77,11 @@ std::shared_ptr<engine::Mesh> Streets() {
     }
     if (i < 2) z0 = CrossStreets[i][1];
   }
+  return m.Build();
+}
+
+std::shared_ptr<engine::Mesh> Markings() {
+  ModelBuilder m;
   // The avenue's centre dashes and edge lines, broken at the crossings.
   for (float z = PlanNear; z < PlanFar; z += 6)
     if (!OnCrossStreet(z) && !OnCrossStreet(z + 3)) Line(m, 0, z + 1.5f, 0.15f, 3);
@@ -225,10 +230,14 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
 }  // namespace
 
 void CityDressing::DressMap(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
-  GameObject* streets = WeaponModels::Child(ground, "Streets");
+  GameObject* streets = WeaponModels::Child(ground, "Markings");
   streets->transform()->SetPosition({0, 0, 0});
-  Draw(*streets, Shared(*streets, "City/Streets", &Streets), ArtMaterials::Painted());
+  Draw(*streets, Shared(*streets, "City/Markings", &Markings), ArtMaterials::Painted());
   streets->GetComponent<engine::MeshRenderer>()->CastShadows = false;
+  GameObject* pavements = WeaponModels::Child(ground, "Pavements");
+  pavements->transform()->SetPosition({0, 0, 0});
+  Draw(*pavements, Shared(*pavements, "City/Pavements", &Pavements), ArtMaterials::Paving(ground.GetEngine()));
+  pavements->GetComponent<engine::MeshRenderer>()->CastShadows = false;
   Furnish(ground, layout, nightRoots);
   Skyline(ground, layout, nightRoots);
 }
