@@ -37,6 +37,7 @@ struct Builder {
   bool anyGlow = false;
   ArtSeed random;
   bool night;
+  bool distant;
 
   // A part lying flat on `face`: `size` across, up and out from it.
   void OnFace(const Face& f, float x, float y, float depth, const Vector3& size, const Color& c, bool glowing = false) {
@@ -55,7 +56,7 @@ struct Builder {
     const bool lit = night && random.Next() < 0.45f;
     Flat(f, x, y, 0.01f, {1.3f, 1.8f}, Frame);
     Flat(f, x, y + 0.05f, 0.02f, {1.1f, 1.55f}, lit ? Color(0.9f, 0.7f, 0.4f) : Glass, lit);
-    OnFace(f, x, y - 0.95f, 0.08f, {1.5f, 0.1f, 0.16f}, Frame);
+    if (!distant) OnFace(f, x, y - 0.95f, 0.08f, {1.5f, 0.1f, 0.16f}, Frame);
   }
 
   void ShopFront(const Face& f, const Color& wall, const Color& sign, float shop) {
@@ -88,8 +89,8 @@ struct Builder {
 }  // namespace
 
 CityBuildingMeshes CityBuilding::Build(const Vector3& size, std::uint32_t seed, float streetSide, bool night,
-                                       bool blindBack) {
-  Builder b{{}, {}, false, ArtSeed(seed), night};
+                                       bool distant) {
+  Builder b{{}, {}, false, ArtSeed(seed), night, distant};
   const Color wall = Walls[b.random.Below(6)];
   const Color sign = Signs[b.random.Below(4)];
   const float foot = -size.y / 2, h = size.y;
@@ -103,7 +104,7 @@ CityBuildingMeshes CityBuilding::Build(const Vector3& size, std::uint32_t seed, 
                         {{-half.x, foot, 0}, {-1, 0, 0}, {0, 0, -1}, size.z, 90},
                         {{half.x, foot, 0}, {1, 0, 0}, {0, 0, 1}, size.z, -90}};
   for (int i = 0; i < 4; ++i) {
-    if (blindBack && i == 1) continue;
+    if (distant && i == 1) continue;
     const Face& f = faces[i];
     const bool front = i == 0 || (i == 2 && streetSide < 0) || (i == 3 && streetSide > 0);
     if (front && h > 5) b.ShopFront(f, wall, sign, shop);

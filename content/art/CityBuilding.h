@@ -20,10 +20,10 @@ class CityBuilding {
  public:
   CityBuilding() = delete;
   /// The building of `size` centred on the origin. Its shop fronts face -z and the side toward
-  /// `streetSide` (-1: -x, +1: +x); at `night` some windows and the sign are lit. A `blindBack`
-  /// building has no windows on its +z face (one nobody sees).
+  /// `streetSide` (-1: -x, +1: +x); at `night` some windows and the sign are lit. A `distant`
+  /// building, seen only from afar, has no window sills and no windows on its +z face.
   static CityBuildingMeshes Build(const engine::Vector3& size, std::uint32_t seed, float streetSide, bool night,
-                                  bool blindBack = false);
+                                  bool distant = false);
 };
 
 }  // namespace content

@@ -211,6 +211,8 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
     auto& library = g->GetEngine().GetService<engine::MeshLibrary>();
     Draw(*g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false, true).body; }),
          ArtMaterials::Painted());
+    // Beyond the shadows' reach: drawing them into the shadow map would cost and show nothing.
+    g->GetComponent<engine::MeshRenderer>()->CastShadows = false;
     Solid(*g, size, Vector3(0));
     for (GameObject* night : nightRoots) {
       GameObject* lit = Piece(*night, "SkylineWindows", at + Vector3(0, size.y / 2, 0), yaw);
@@ -223,7 +225,7 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
   int design = 0;
   for (float x = -PlanSide + 6; x < PlanSide - 4; x += 13.5f) place({x, 0, PlanFar + 8}, 0, design++ % 6, 0);
   for (float side : {-1.0f, 1.0f})
-    for (float z = PlanNear + 10; z < PlanFar; z += 14)
+    for (float z = PlanNear + 12; z < PlanFar; z += 18)
       place({side * (PlanSide - 6), 0, z}, side * 90, design++ % 6, 0);
 }
 

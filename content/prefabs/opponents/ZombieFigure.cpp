@@ -19,7 +19,7 @@ using engine::MeshPrimitives;
 using engine::ModelBuilder;
 using engine::Vector3;
 
-const Color Skin(0.45f, 0.55f, 0.4f);
+const Color Skin(0.47f, 0.55f, 0.43f);
 const Color Shirt(0.42f, 0.36f, 0.3f);
 const Color Trousers(0.22f, 0.24f, 0.3f);
 const Color Wound(0.45f, 0.05f, 0.05f);
@@ -63,6 +63,12 @@ void ZombieFigure::Build(GameObject& root) {
     ModelBuilder torso;
     torso.Add(*MeshPrimitives::Box({0.4f, 0.3f, 0.22f}), {0, 0.12f, 0}, Shirt);
     torso.Add(*MeshPrimitives::Box({0.12f, 0.1f, 0.02f}), {0.08f, 0.1f, 0.115f}, Wound);
+    // The shirt hangs torn: a bare patch of skin and strips of uneven length round the hem.
+    torso.Add(*MeshPrimitives::Box({0.1f, 0.12f, 0.02f}), {-0.11f, 0.05f, 0.112f}, Skin);
+    const float strips[][2] = {{-0.15f, 0.14f}, {-0.06f, 0.09f}, {0.03f, 0.17f}, {0.13f, 0.11f}};
+    for (const auto& [x, length] : strips)
+      for (float z : {0.1f, -0.1f})
+        torso.Add(*MeshPrimitives::Box({0.07f, length, 0.025f}), {x, -0.03f - length / 2, z}, Shirt);
     return torso.Build();
   });
   Show(*spine, [] {
@@ -84,7 +90,7 @@ void ZombieFigure::Build(GameObject& root) {
           {0.23f * side, 0.2f, 0}, 0.3f, 0.28f, Shirt, Skin);
     Chain(*hips, left ? HumanBone::LeftUpperLeg : HumanBone::RightUpperLeg,
           left ? HumanBone::LeftLowerLeg : HumanBone::RightLowerLeg, left ? HumanBone::LeftFoot : HumanBone::RightFoot,
-          {0.1f * side, -0.05f, 0}, 0.44f, 0.42f, Trousers, Trousers);
+          {0.1f * side, -0.05f, 0}, 0.44f, 0.42f, Trousers, left ? Skin : Trousers);  // one trouser leg torn off
   }
 }
 
