@@ -137,6 +137,21 @@ struct SettingsWindow : ::testing::Test {
     };
     if (!quick) script->steps[frame + 2] = [=] { Push(Mouse(SDL_MOUSEBUTTONUP, *point)); };
   }
+  // Opens the key page at frame 30 and clicks the jump row at frame 40.
+  void ClickJumpRowOnTheKeyPage(bool quick = false) {
+    ClickAt(
+        30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
+    ClickAt(
+        40,
+        [this] {
+          auto& page = game->Find<Warden::KeyBindingsPanel>();
+          return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]
+              ->transform()
+              ->Parent()
+              ->gameObject();
+        },
+        0.5f, quick);
+  }
 };
 
 TEST_F(SettingsWindow, ClicksAndF11ChangeTheSettingsAtOnceAndARestartKeepsThemAll) {
@@ -184,12 +199,7 @@ TEST_F(SettingsWindow, ClicksAndF11ChangeTheSettingsAtOnceAndARestartKeepsThemAl
 
 TEST_F(SettingsWindow, PressingAKeyOnARowBindsItAndSwapsTheActionThatHadIt) {
   Open();
-  ClickAt(
-      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
-  ClickAt(40, [this] {
-    auto& page = game->Find<Warden::KeyBindingsPanel>();
-    return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
-  });
+  ClickJumpRowOnTheKeyPage();
   bool waiting = false;
   script->steps[45] = [&] {
     waiting = game->Find<Warden::KeyBindingsPanel>().Waiting() == Warden::KeyBindings::Action::Jump;
@@ -214,15 +224,7 @@ TEST_F(SettingsWindow, PressingAKeyOnARowBindsItAndSwapsTheActionThatHadIt) {
 
 TEST_F(SettingsWindow, AQuickClickOnARowWaitsForTheNextKeyInsteadOfBindingItsOwnButton) {
   Open();
-  ClickAt(
-      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
-  ClickAt(
-      40,
-      [this] {
-        auto& page = game->Find<Warden::KeyBindingsPanel>();
-        return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
-      },
-      0.5f, true);
+  ClickJumpRowOnTheKeyPage(true);
   std::optional<Warden::KeyBindings::Action> waiting;
   script->steps[45] = [&] { waiting = game->Find<Warden::KeyBindingsPanel>().Waiting(); };
   Run(46);
@@ -232,12 +234,7 @@ TEST_F(SettingsWindow, AQuickClickOnARowWaitsForTheNextKeyInsteadOfBindingItsOwn
 
 TEST_F(SettingsWindow, EscapeWhileAKeyIsAwaitedOnlyGivesUpTheWaitAndTheNextGoesBackOneStep) {
   Open();
-  ClickAt(
-      30, [this] { return Sheet().transform()->Find("Keys and buttons")->gameObject(); }, 0.9f);
-  ClickAt(40, [this] {
-    auto& page = game->Find<Warden::KeyBindingsPanel>();
-    return page.keyTexts[static_cast<int>(Warden::KeyBindings::Action::Jump)]->transform()->Parent()->gameObject();
-  });
+  ClickJumpRowOnTheKeyPage();
   auto pressEscape = [](int frame, std::map<int, std::function<void()>>& steps, std::function<void()> before) {
     steps[frame] = [before] {
       before();
