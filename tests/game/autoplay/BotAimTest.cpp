@@ -1,22 +1,15 @@
-#include "game/autoplay/BotAim.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/autoplay/BotAim.h"
+#include "tests/game/autoplay/AimDirections.h"
+
 using Warden::BotAim;
 using engine::Vector3;
 
-namespace {
-
-constexpr float Dt = 1.0f / 60;
-
-Vector3 Along(float yawDegrees, float pitchDegrees) {
-  const float yaw = glm::radians(yawDegrees), pitch = glm::radians(pitchDegrees);
-  return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-}
-
-}  // namespace
+using aimtest::Along;
+using aimtest::Dt;
 
 TEST(BotAim, ErrorsAreSignedRightAndUp) {
   struct Case {

@@ -5,21 +5,14 @@
 
 #include "game/autoplay/BotAim.h"
 #include "game/autoplay/HumanHand.h"
+#include "tests/game/autoplay/AimDirections.h"
 
 using engine::Vector3;
 using Warden::BotAim;
 using Warden::HumanHand;
 
-namespace {
-
-constexpr float Dt = 1.0f / 60;
-
-Vector3 Along(float yawDegrees, float pitchDegrees) {
-  const float yaw = glm::radians(yawDegrees), pitch = glm::radians(pitchDegrees);
-  return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-}
-
-}  // namespace
+using aimtest::Along;
+using aimtest::Dt;
 
 // Driven through the camera (a pixel turns it by a fixed angle), a quick turn is capped in speed, runs past where
 // the hand means to go, settles back, and ends a degree or two off the target itself.
