@@ -15,26 +15,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIScreen.h"
 #include "game/core/CanvasManager.h"
-#include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/mission/GameManager.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
+#include "tests/support/EventLeakCheck.h"
+#include "tests/support/FrameSteps.h"
 
 namespace hudtest {
 
 using namespace engine;
-
-/// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
+using Warden::test::NoSubscribersLeft;
 
 struct HudFixture : ::testing::Test {
   static constexpr float Dt = 1.0f / 100;
 
-  NoSubscribersLeft check;  // declared first: runs after the engine is gone
+  NoSubscribersLeft check;              // declared first: runs after the engine is gone
+  Corvid::Subscriptions subscriptions;  // the test's own handlers, gone before the check
   std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   GameObject* canvas = MakeCanvas();
@@ -88,9 +85,7 @@ struct HudFixture : ::testing::Test {
   void Ready() { canvas->AddComponent<Corvid::CanvasManager>(); }
   /// The screen pixel of a point `at` from the canvas centre.
   static Vector2 Screen(Vector2 at) { return Vector2(640, 360) + at; }
-  void Frames(int n, float dt = Dt) {
-    for (int i = 0; i < n; ++i) engine->Frame(dt);
-  }
+  void Frames(int n, float dt = Dt) { engine::test::StepFrames(*engine, n, dt); }
   EventSystem& Pointers() { return engine->GetService<EventSystem>(); }
 };
 

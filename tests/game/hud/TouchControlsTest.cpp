@@ -14,6 +14,7 @@
 #include "game/input/VirtualJoystick.h"
 #include "game/mission/SaveLoad.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/support/InputReset.h"
 
 namespace touchtest {
 namespace {
@@ -32,11 +33,7 @@ struct Touch : HudFixture {
   std::vector<Warden::Touchpad*> pads;
 
   Touch() {
-    InputController::SetHorizontalMovement(0);
-    InputController::SetVerticalMovement(0);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetVerticalRotation(0);
-    InputController::SetIsRun(false);
+    Warden::test::ResetInput();
     permanent = Group<Warden::PermanentMobileInput>("Permanent");
     onFoot = Group<Warden::PlayerMobileInput>("OnFoot");
     GameObject* back = Ui("Stick", StickAt, {240, 240}, onFoot->gameObject());
@@ -250,12 +247,11 @@ TEST_F(Groups, HeldFireButtonFiresEveryFrameAndTheAutomaticSwitchIsSaved) {
   weapon->autoShotCheckImg = Ui("Check", {0, 0}, {10, 10}, weapon->gameObject());
   Start();
   Fires::count = 0;
-  Events::FireRequested += Corvid::Handler(&Fires::Fire);
+  subscriptions.Add(Events::FireRequested, &Fires::Fire);
   Pointers().PointerDown(4, Screen({500, -200}));
   Frames(5);
   Pointers().PointerUp(4, Screen({500, -200}));
   Frames(3);
-  Events::FireRequested -= Corvid::Handler(&Fires::Fire);
   EXPECT_EQ(Fires::count, 5);
 
   EXPECT_FALSE(weapon->autoShotCheckImg->ActiveSelf()) << "off by default";

@@ -14,7 +14,6 @@ namespace hudtest {
 namespace {
 
 using Corvid::Events;
-using Corvid::Handler;
 
 // Records the swap and drop requests.
 struct Requests {
@@ -29,13 +28,9 @@ struct ChooserScene : HudFixture {
 
   ChooserScene() {
     Requests::log.clear();
-    Events::SwapWeaponRequested += Handler(&Requests::Swap);
-    Events::DropWeaponRequested += Handler(&Requests::Drop);
+    subscriptions.Add(Events::SwapWeaponRequested, &Requests::Swap);
+    subscriptions.Add(Events::DropWeaponRequested, &Requests::Drop);
     Warden::SaveLoad::SetWeaponTag("TT33");
-  }
-  ~ChooserScene() override {
-    Events::SwapWeaponRequested -= Handler(&Requests::Swap);
-    Events::DropWeaponRequested -= Handler(&Requests::Drop);
   }
   Chooser* Make() {
     GameObject* g = Ui("Chooser", {0, 0}, {400, 100});

@@ -8,14 +8,15 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/ControlSettings.h"
 #include "game/input/DesktopInput.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
+#include "tests/support/InputReset.h"
 
 using namespace Warden;
 using Corvid::Events;
-using Corvid::Handler;
 using engine::KeyCode;
 
 namespace {
@@ -36,6 +37,7 @@ struct Requests {
 
 struct Desktop : ::testing::Test {
   engine::Engine engine;
+  Corvid::Subscriptions subscriptions;
   DesktopInput* input = nullptr;
 
   std::unique_ptr<engine::PreferenceStore> previous =
@@ -43,28 +45,19 @@ struct Desktop : ::testing::Test {
 
   Desktop() {
     GameManager::SetIsGamePaused(false);
-    InputController::SetVerticalRotation(0);
-    InputController::SetVerticalMovement(0);
+    test::ResetInput();
     Requests::log.clear();
-    Events::FireRequested += Handler(&Requests::Fire);
-    Events::JumpRequested += Handler(&Requests::Jump);
-    Events::GamePauseRequested += Handler(&Requests::Pause);
-    Events::WeaponChooseStartRequest += Handler(&Requests::ChooseStart);
-    Events::WeaponChooseFinishRequest += Handler(&Requests::ChooseFinish);
-    Events::GrenadeStartThrowRequest += Handler(&Requests::GrenadeStart);
-    Events::GrenadeFinishThrowRequest += Handler(&Requests::GrenadeFinish);
-    Events::SwapWeaponRequested += Handler(&Requests::Swap);
+    subscriptions.Add(Events::FireRequested, &Requests::Fire);
+    subscriptions.Add(Events::JumpRequested, &Requests::Jump);
+    subscriptions.Add(Events::GamePauseRequested, &Requests::Pause);
+    subscriptions.Add(Events::WeaponChooseStartRequest, &Requests::ChooseStart);
+    subscriptions.Add(Events::WeaponChooseFinishRequest, &Requests::ChooseFinish);
+    subscriptions.Add(Events::GrenadeStartThrowRequest, &Requests::GrenadeStart);
+    subscriptions.Add(Events::GrenadeFinishThrowRequest, &Requests::GrenadeFinish);
+    subscriptions.Add(Events::SwapWeaponRequested, &Requests::Swap);
     input = engine.CreateGameObject("Input")->AddComponent<DesktopInput>();
   }
   ~Desktop() override {
-    Events::FireRequested -= Handler(&Requests::Fire);
-    Events::JumpRequested -= Handler(&Requests::Jump);
-    Events::GamePauseRequested -= Handler(&Requests::Pause);
-    Events::WeaponChooseStartRequest -= Handler(&Requests::ChooseStart);
-    Events::WeaponChooseFinishRequest -= Handler(&Requests::ChooseFinish);
-    Events::GrenadeStartThrowRequest -= Handler(&Requests::GrenadeStart);
-    Events::GrenadeFinishThrowRequest -= Handler(&Requests::GrenadeFinish);
-    Events::SwapWeaponRequested -= Handler(&Requests::Swap);
     GameManager::SetIsGamePaused(false);
     engine::PreferenceStore::SetCurrent(std::move(previous));
   }
@@ -145,13 +138,12 @@ TEST_F(Desktop, RequestsOfOneFrameComeInTheirFixedOrder) {
 
 // The cursor itself is the scheme's CursorRule's business (the mission scene tests show it).
 TEST_F(Desktop, WhilePausedOnlyThePauseKeyCountsAndItAsksToResume) {
-  Events::GameResumeRequested += Handler(&Requests::Resume);
+  subscriptions.Add(Events::GameResumeRequested, &Requests::Resume);
   GameManager::SetIsGamePaused(true);
   Feed().KeyDown(KeyCode::Escape);
   Feed().KeyDown(KeyCode::Space);
   Frame();
   GameManager::SetIsGamePaused(false);
-  Events::GameResumeRequested -= Handler(&Requests::Resume);
   EXPECT_EQ(Take(), Log{"resume"}) << "no pause request and no jump";
 }
 

@@ -8,14 +8,15 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/ControlSettings.h"
 #include "game/input/GamepadInput.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
+#include "tests/support/InputReset.h"
 
 using namespace Warden;
 using Corvid::Events;
-using Corvid::Handler;
 using engine::GamepadAxis;
 using engine::GamepadButton;
 
@@ -33,32 +34,26 @@ struct Requests {
 
 struct Pad : ::testing::Test {
   engine::Engine engine;
+  Corvid::Subscriptions subscriptions;
   std::unique_ptr<engine::PreferenceStore> previous =
       engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
   GamepadInput* pad = nullptr;
 
   Pad() {
     GameManager::SetIsGamePaused(false);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetVerticalRotation(0);
+    test::ResetInput();
     Requests::log.clear();
-    Events::FireRequested += Handler(&Requests::Fire);
-    Events::JumpRequested += Handler(&Requests::Jump);
-    Events::CrouchRequested += Handler(&Requests::Crouch);
-    Events::AimActivateRequested += Handler(&Requests::Aim);
-    Events::GamePauseRequested += Handler(&Requests::Pause);
-    Events::GameResumeRequested += Handler(&Requests::Resume);
+    subscriptions.Add(Events::FireRequested, &Requests::Fire);
+    subscriptions.Add(Events::JumpRequested, &Requests::Jump);
+    subscriptions.Add(Events::CrouchRequested, &Requests::Crouch);
+    subscriptions.Add(Events::AimActivateRequested, &Requests::Aim);
+    subscriptions.Add(Events::GamePauseRequested, &Requests::Pause);
+    subscriptions.Add(Events::GameResumeRequested, &Requests::Resume);
     pad = engine.CreateGameObject("Input")->AddComponent<GamepadInput>();
     Feed().PadConnected("Test pad", true);
     Frame();
   }
   ~Pad() override {
-    Events::FireRequested -= Handler(&Requests::Fire);
-    Events::JumpRequested -= Handler(&Requests::Jump);
-    Events::CrouchRequested -= Handler(&Requests::Crouch);
-    Events::AimActivateRequested -= Handler(&Requests::Aim);
-    Events::GamePauseRequested -= Handler(&Requests::Pause);
-    Events::GameResumeRequested -= Handler(&Requests::Resume);
     GameManager::SetIsGamePaused(false);
     engine::PreferenceStore::SetCurrent(std::move(previous));
   }

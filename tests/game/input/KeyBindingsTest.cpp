@@ -8,10 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/DesktopInput.h"
 #include "game/input/InputController.h"
 #include "game/input/KeyBindings.h"
 #include "game/mission/GameManager.h"
+#include "tests/support/FrameSteps.h"
+#include "tests/support/InputReset.h"
 
 using namespace Warden;
 using Action = KeyBindings::Action;
@@ -92,8 +95,9 @@ TEST_F(Bindings, TheDesktopSchemeFollowsARebindingAtOnce) {
   GameManager::SetIsGamePaused(false);
   engine::Engine engine;
   engine.CreateGameObject("Input")->AddComponent<DesktopInput>();
-  Corvid::Events::JumpRequested += Corvid::Handler(&Requests::Jump);
-  Corvid::Events::FireRequested += Corvid::Handler(&Requests::Fire);
+  Corvid::Subscriptions subscriptions;
+  subscriptions.Add(Corvid::Events::JumpRequested, &Requests::Jump);
+  subscriptions.Add(Corvid::Events::FireRequested, &Requests::Fire);
   Requests::log.clear();
   engine::InputFeed& feed = engine.GetService<engine::Input>().Feed();
   engine.Frame(1.0f / 60);
@@ -113,11 +117,9 @@ TEST_F(Bindings, TheDesktopSchemeFollowsARebindingAtOnce) {
   EXPECT_GT(InputController::VerticalMovement(), 0) << "Z walks forward";
   feed.KeyUp(KeyCode::Z);
   feed.KeyDown(KeyCode::W);
-  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+  engine::test::StepFrames(engine, 30, 1.0f / 60);
   EXPECT_FLOAT_EQ(InputController::VerticalMovement(), 0) << "W no longer does";
-  Corvid::Events::JumpRequested -= Corvid::Handler(&Requests::Jump);
-  Corvid::Events::FireRequested -= Corvid::Handler(&Requests::Fire);
-  InputController::SetVerticalMovement(0);
+  test::ResetInput();
 }
 
 }  // namespace

@@ -26,20 +26,15 @@ void OnKillNotice() { ++killNotices; }
 
 // Counts the events a test listens to, and leaves them as it found them.
 struct Listening {
+  Corvid::Subscriptions subscriptions;
+
   Listening() {
     headshots = victories = completions = reloads = killNotices = 0;
-    Corvid::Events::EnemyHeadshot += Corvid::Handler(&OnHeadshot);
-    Corvid::Events::GameVictory += Corvid::Handler(&OnVictory);
-    Corvid::Events::GameCompleteRequested += Corvid::Handler(&OnComplete);
-    Corvid::Events::ReloadRequested += Corvid::Handler(&OnReload);
-    Corvid::Events::EnemyKilledVFX += Corvid::Handler(&OnKillNotice);
-  }
-  ~Listening() {
-    Corvid::Events::EnemyHeadshot -= Corvid::Handler(&OnHeadshot);
-    Corvid::Events::GameVictory -= Corvid::Handler(&OnVictory);
-    Corvid::Events::GameCompleteRequested -= Corvid::Handler(&OnComplete);
-    Corvid::Events::ReloadRequested -= Corvid::Handler(&OnReload);
-    Corvid::Events::EnemyKilledVFX -= Corvid::Handler(&OnKillNotice);
+    subscriptions.Add(Corvid::Events::EnemyHeadshot, &OnHeadshot);
+    subscriptions.Add(Corvid::Events::GameVictory, &OnVictory);
+    subscriptions.Add(Corvid::Events::GameCompleteRequested, &OnComplete);
+    subscriptions.Add(Corvid::Events::ReloadRequested, &OnReload);
+    subscriptions.Add(Corvid::Events::EnemyKilledVFX, &OnKillNotice);
   }
 };
 

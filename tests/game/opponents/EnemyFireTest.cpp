@@ -24,9 +24,8 @@ struct EnemyFire : OpponentScene {
   EnemyFire() {
     BuildNavMesh();
     hits = 0;
-    Corvid::Events::PlayerBulletHit += Corvid::Handler(&OnHit);
+    subscriptions.Add(Corvid::Events::PlayerBulletHit, &OnHit);
   }
-  ~EnemyFire() override { Corvid::Events::PlayerBulletHit -= Corvid::Handler(&OnHit); }
 };
 
 struct Motion {

@@ -10,8 +10,10 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/player/EnemyBullet.h"
 #include "game/player/PlayerBehaviour.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
@@ -31,8 +33,9 @@ void OnStrike(Warden::ZombieBehaviour*) { ++hits; }
 TEST(LevelStart, AStillPlayerIsNotHitInHisFirstFiveSeconds) {
   const char* maps[] = {"city", "desert", "dockyard", "snow"};
   auto previous = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
-  Corvid::Events::PlayerBulletHit += Corvid::Handler(&OnBullet);
-  Corvid::Events::PlayerZombieHit += Corvid::Handler(&OnStrike);
+  Corvid::Subscriptions subscriptions;
+  subscriptions.Add(Corvid::Events::PlayerBulletHit, &OnBullet);
+  subscriptions.Add(Corvid::Events::PlayerZombieHit, &OnStrike);
   for (int theme = 0; theme < 4; ++theme) {
     for (int level = 0; level < 5; ++level) {
       SCOPED_TRACE(std::string(maps[theme]) + " level " + std::to_string(level + 1));
@@ -43,13 +46,11 @@ TEST(LevelStart, AStillPlayerIsNotHitInHisFirstFiveSeconds) {
       engine->Scenes().LoadScene(theme + 1);
       hits = 0;
       shooters.clear();
-      for (int frame = 0; frame < 5 * 60; ++frame) engine->Frame(1 / 60.0f);
+      engine::test::StepFrames(*engine, 5 * 60, 1 / 60.0f);
       ASSERT_NE(Warden::PlayerBehaviour::instance.Get(), nullptr);
       EXPECT_EQ(hits, 0) << "shot from" << shooters;
       EXPECT_EQ(Warden::PlayerBehaviour::instance->hp, Warden::PlayerBehaviour::MaxHP);
     }
   }
-  Corvid::Events::PlayerBulletHit -= Corvid::Handler(&OnBullet);
-  Corvid::Events::PlayerZombieHit -= Corvid::Handler(&OnStrike);
   engine::PreferenceStore::SetCurrent(std::move(previous));
 }

@@ -11,7 +11,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
@@ -21,20 +21,16 @@
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerBullet.h"
+#include "tests/support/EventLeakCheck.h"
+#include "tests/support/InputReset.h"
 
 namespace Warden::test {
-
-/// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
 
 struct OpponentScene : ::testing::Test {
   static constexpr float Dt = 1.0f / 60;
 
-  NoSubscribersLeft check;  // declared first: destroyed after the engine
+  NoSubscribersLeft check;              // declared first: destroyed after the engine
+  Corvid::Subscriptions subscriptions;  // the test's own handlers, gone before the check
   engine::Engine engine;
   engine::GameObject* level = nullptr;
   PlayerBehaviour* player = nullptr;
@@ -42,8 +38,7 @@ struct OpponentScene : ::testing::Test {
   bool keepPlayerAlive = true;
 
   OpponentScene() {
-    InputController::SetVerticalMovement(0);
-    InputController::SetHorizontalMovement(0);
+    ResetInput();
     GameManager::SetIsGamePaused(false);
     GameManager::enemyKillCount = 0;
     GameManager::headShotCount = 0;

@@ -65,8 +65,8 @@ TEST_F(Pickups, MedKitHealsFullyAndIsGone) {
 
 TEST_F(Pickups, AmmoPackAddsTwoMagazinesAndReloads) {
   ammoNotices = reloadRequests = 0;
-  Corvid::Events::GotAmmoPackLoot += Corvid::Handler(&OnAmmoNotice);
-  Corvid::Events::ReloadRequested += Corvid::Handler(&OnReloadRequest);
+  subscriptions.Add(Corvid::Events::GotAmmoPackLoot, &OnAmmoNotice);
+  subscriptions.Add(Corvid::Events::ReloadRequested, &OnReloadRequest);
   PlayerWeapon* weapon = player->CurrentWeaponBehaviour();
   ASSERT_NE(weapon, nullptr);
   weapon->MagCapacity = 30;
@@ -79,8 +79,6 @@ TEST_F(Pickups, AmmoPackAddsTwoMagazinesAndReloads) {
   EXPECT_EQ(reloadRequests, 1);
   EXPECT_TRUE(player->IsReloading);
   EXPECT_FALSE(Alive(pack));
-  Corvid::Events::GotAmmoPackLoot -= Corvid::Handler(&OnAmmoNotice);
-  Corvid::Events::ReloadRequested -= Corvid::Handler(&OnReloadRequest);
 }
 
 TEST_F(Pickups, AmmoPackWaitsForAWeaponInTheHands) {

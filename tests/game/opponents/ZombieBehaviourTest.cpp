@@ -109,7 +109,7 @@ TEST_F(Zombies, TheAttackClipStrikesOncePerCycle) {
 
 TEST_F(Zombies, HeadHitsDamageAndNotifyButAreNotCountedForTheMission) {
   zombieHeadshots = 0;
-  Corvid::Events::ZombieHeadshot += Corvid::Handler(&OnZombieHeadshot);
+  subscriptions.Add(Corvid::Events::ZombieHeadshot, &OnZombieHeadshot);
   ZombieBehaviour* zombie = Zombie();
   PlacePlayer({0, 0, 150});
   Frames(1);
@@ -120,13 +120,12 @@ TEST_F(Zombies, HeadHitsDamageAndNotifyButAreNotCountedForTheMission) {
   EXPECT_EQ(zombieHeadshots, 1);
   EXPECT_EQ(GameManager::headShotCount, 0);
   EXPECT_STREQ(StateName(*zombie), "Idle");  // a hit does not make a zombie attack
-  Corvid::Events::ZombieHeadshot -= Corvid::Handler(&OnZombieHeadshot);
 }
 
 TEST_F(Zombies, KillingTheLastZombieCountsNothingAndCompletesNothing) {
   zombieKills = completions = 0;
-  Corvid::Events::ZobmieKilled += Corvid::Handler(&OnZombieKilled);
-  Corvid::Events::GameCompleteRequested += Corvid::Handler(&OnComplete);
+  subscriptions.Add(Corvid::Events::ZobmieKilled, &OnZombieKilled);
+  subscriptions.Add(Corvid::Events::GameCompleteRequested, &OnComplete);
   ZombieBehaviour* zombie = Zombie();
   PlacePlayer({0, 0, 150});
   Frames(1);
@@ -138,8 +137,6 @@ TEST_F(Zombies, KillingTheLastZombieCountsNothingAndCompletesNothing) {
   EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 1);
   Seconds(4);
   EXPECT_EQ(completions, 0);
-  Corvid::Events::ZobmieKilled -= Corvid::Handler(&OnZombieKilled);
-  Corvid::Events::GameCompleteRequested -= Corvid::Handler(&OnComplete);
 }
 
 TEST_F(Zombies, GrenadesVehiclesAndThePlayersDeath) {
