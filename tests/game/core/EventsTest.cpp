@@ -7,6 +7,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 
 using namespace Corvid;
 
@@ -58,18 +59,17 @@ TEST(Events, RegistryHoldsEveryEventOfTheListNamedAfterItsField) {
 TEST(Events, SubscribeCallAndRemoveThroughTheRegistry) {
   engine::LogCapture log;
   Panel pause;
-  Events::GamePaused += Handler(&pause, &Panel::Show);
-  Events::GamePaused += Handler(&pause, &Panel::Show);
+  Subscriptions subscriptions;
+  subscriptions.Add(Events::GamePaused, &pause, &Panel::Show);
+  subscriptions.Add(Events::GamePaused, &pause, &Panel::Show);
   EXPECT_EQ(log.Count("Event duplicate subscription detected: GamePaused"), 1);
   Events::GamePaused.Call();
   EXPECT_EQ(pause.shown, 2);
 
-  Events::RequestMenuDownloading += Handler(&pause, &Panel::OnRequestMenuDownloading);
+  subscriptions.Add(Events::RequestMenuDownloading, &pause, &Panel::OnRequestMenuDownloading);
   Events::RequestMenuDownloading.Call(3);
   EXPECT_EQ(pause.lastScene, 3);
 
-  Events::GamePaused -= Handler(&pause, &Panel::Show);
-  Events::GamePaused -= Handler(&pause, &Panel::Show);
-  Events::RequestMenuDownloading -= Handler(&pause, &Panel::OnRequestMenuDownloading);
+  subscriptions.Clear();
   for (IEvent* e : Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
 }

@@ -25,12 +25,9 @@ struct Shell : PoolableElement {
   void OnDisable() override { Note("OnDisable"); }
   void Subscribe() override {
     Note("Subscribe");
-    Events::PlayerFire += Handler(this, &Shell::OnPlayerFire);
+    subscriptions.Add(Events::PlayerFire, this, &Shell::OnPlayerFire);
   }
-  void Unsubscribe() override {
-    Note("Unsubscribe");
-    Events::PlayerFire -= Handler(this, &Shell::OnPlayerFire);
-  }
+  void Unsubscribe() override { Note("Unsubscribe"); }
   void OnRetrieved() override { Note("OnRetrieved"); }
   void OnReturned() override { Note("OnReturned"); }
   void OnPlayerFire() {}

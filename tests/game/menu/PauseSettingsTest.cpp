@@ -40,8 +40,7 @@ struct PauseSettings : ::testing::Test {
   }
   ~PauseSettings() override {
     engine.reset();
-    Corvid::Events::ApplicationResumed -= &Corvid::TweenManager::OnApplicationResumed;
-    Corvid::Events::ApplicationPaused -= &Corvid::TweenManager::OnApplicationPaused;
+    Corvid::TweenManager::Release();
     PreferenceStore::SetCurrent(std::move(previous));
   }
   void Frames(int n) {

@@ -42,18 +42,13 @@ struct Mission : MissionFixture, ::testing::Test {
   Mission() {
     engine::PrefabRegistry::Register("_Players/Player0", [](engine::GameObject&) {});
     Journal::calls = &calls;
-#define SUBSCRIBE(Name) Events::Name += Corvid::Handler(&Journal::Note<&Events::Name>);
+#define SUBSCRIBE(Name) subscriptions.Add(Events::Name, &Journal::Note<&Events::Name>);
     JOURNAL_EVENTS(SUBSCRIBE)
 #undef SUBSCRIBE
     engine->Scenes().Register(0, "Menu", [](engine::Scene&) {});
     for (int i = 1; i <= 4; ++i) engine->Scenes().Register(i, "Map", [this](engine::Scene& s) { Build(s); });
   }
-  ~Mission() override {
-#define UNSUBSCRIBE(Name) Events::Name -= Corvid::Handler(&Journal::Note<&Events::Name>);
-    JOURNAL_EVENTS(UNSUBSCRIBE)
-#undef UNSUBSCRIBE
-    engine::PrefabRegistry::Clear();
-  }
+  ~Mission() override { engine::PrefabRegistry::Clear(); }
 
   void Build(engine::Scene& scene) {
     ++builds;

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on a fresh in-memory preference store, with a driver that runs a call inside
-// a frame's Update (where events are normally raised) and a frame counter in game seconds.
+// a frame's Update (where events are normally raised), a frame counter in game seconds, and the
+// test's own event handlers, removed with the fixture.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/Subscriptions.h"
+#include "tests/support/FrameSteps.h"
 
 namespace missiontest {
 
@@ -22,6 +25,7 @@ struct InFrame : Behaviour {
 };
 
 struct MissionFixture {
+  Corvid::Subscriptions subscriptions;
   std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   InFrame* inFrame = MakeDriver();
@@ -43,9 +47,7 @@ struct MissionFixture {
     inFrame->next = std::move(call);
     engine->Frame(1 / 60.0f);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
-  }
+  void Frames(int n) { engine::test::StepFrames(*engine, n, 1 / 60.0f); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
   /// An inactive object with component T added; activate it once its fields are set.

@@ -176,16 +176,14 @@ void HomeScene() { journal->push_back("GameLoadHomeScene"); }
 TEST_F(Panels, NextMissionHidesCompleteAtOnceThenAsksForTheNextMissionAndHome) {
   std::vector<std::string> calls;
   journal = &calls;
-  Events::GameNextMissionRequested += Corvid::Handler(&NextRequested);
-  Events::GameLoadHomeScene += Corvid::Handler(&HomeScene);
+  subscriptions.Add(Events::GameNextMissionRequested, &NextRequested);
+  subscriptions.Add(Events::GameLoadHomeScene, &HomeScene);
   Raise(Events::GameCompleted);
   engine::LogCapture log;
   complete->OnNextMission();
   EXPECT_FALSE(complete->gameObject()->ActiveSelf());
   EXPECT_EQ(log.Count("NextMissionCalled"), 1);
   EXPECT_EQ(calls, (std::vector<std::string>{"GameNextMissionRequested", "GameLoadHomeScene"}));
-  Events::GameNextMissionRequested -= Corvid::Handler(&NextRequested);
-  Events::GameLoadHomeScene -= Corvid::Handler(&HomeScene);
 }
 
 TEST_F(Panels, ReviveRunsOutAfterFiveRealSecondsUnlessTaken) {
@@ -196,8 +194,8 @@ TEST_F(Panels, ReviveRunsOutAfterFiveRealSecondsUnlessTaken) {
   r = &revived;
   auto onFinished = +[] { ++*f; };
   auto onRevive = +[] { ++*r; };
-  Events::GameFinished += Corvid::Handler(onFinished);
-  Events::GamePlayerReviveRequested += Corvid::Handler(onRevive);
+  subscriptions.Add(Events::GameFinished, onFinished);
+  subscriptions.Add(Events::GamePlayerReviveRequested, onRevive);
   Clock().SetTimeScale(0);  // the wait counts real time
   Raise(Events::GameWaitForRevive);
   Seconds(5.1f);
@@ -209,6 +207,4 @@ TEST_F(Panels, ReviveRunsOutAfterFiveRealSecondsUnlessTaken) {
   Seconds(6);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(revived, 1);
-  Events::GameFinished -= Corvid::Handler(onFinished);
-  Events::GamePlayerReviveRequested -= Corvid::Handler(onRevive);
 }

@@ -102,7 +102,7 @@ void CountMenuRequest() { ++menuRequests; }
 // screen has left, so only its click is heard.
 TEST_F(SceneBehaviours, GoToMenuOpensTheMenuAtOnceAndCallsPlayAgainFiftyFiveSecondsLater) {
   menuRequests = 0;
-  Corvid::Events::RequestMenu += Corvid::Handler(&CountMenuRequest);
+  subscriptions.Add(Corvid::Events::RequestMenu, &CountMenuRequest);
   auto* sounds = Inactive<SoundManager>("Sounds");
   sounds->soundSource = sounds->gameObject()->AddComponent<engine::AudioSource>();
   sounds->soundSource->SetPlayOnAwake(false);
@@ -118,5 +118,4 @@ TEST_F(SceneBehaviours, GoToMenuOpensTheMenuAtOnceAndCallsPlayAgainFiftyFiveSeco
   EXPECT_FALSE(sounds->soundSource->IsPlaying());
   Seconds(0.5f);
   EXPECT_TRUE(sounds->soundSource->IsPlaying());
-  Corvid::Events::RequestMenu -= Corvid::Handler(&CountMenuRequest);
 }

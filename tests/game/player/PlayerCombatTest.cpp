@@ -84,7 +84,7 @@ TEST_F(Combat, TheLastBulletPlaysTheDryClipAndReloadsByItself) {
 
 TEST_F(Combat, OutOfAmmunitionClicksAgainAfterASecondAndWithoutAVideoRaisesNothing) {
   Counter::count = 0;
-  Corvid::Events::GameOutOfAmmo += Corvid::Handler(&Counter::Count);
+  subscriptions.Add(Corvid::Events::GameOutOfAmmo, &Counter::Count);
   PlayerWeapon* pistol = Weapon();
   pistol->BulletsInMag = 1;
   pistol->BulletsAmount = 0;
@@ -98,7 +98,6 @@ TEST_F(Combat, OutOfAmmunitionClicksAgainAfterASecondAndWithoutAVideoRaisesNothi
   Frames(2);
   EXPECT_TRUE(Heard()) << "the second dry click, a second later";
   EXPECT_EQ(Counter::count, 0);
-  Corvid::Events::GameOutOfAmmo -= Corvid::Handler(&Counter::Count);
 }
 
 TEST_F(Combat, ReloadMovesWhatFitsFromTheReserve) {
@@ -198,8 +197,8 @@ TEST_F(Combat, HealthClampsAndTheLowHealthClipPlaysAtExactlyThirtyAndTen) {
 
 TEST_F(Combat, DeathStopsEverythingAndReviveRestoresFullHealth) {
   Counter::count = 0;
-  Corvid::Events::PlayerDied += Corvid::Handler(&Counter::Count);
-  Corvid::Events::PlayerRevived += Corvid::Handler(&Counter::Count);
+  subscriptions.Add(Corvid::Events::PlayerDied, &Counter::Count);
+  subscriptions.Add(Corvid::Events::PlayerRevived, &Counter::Count);
   player->AddDeltaHP(-250);
   EXPECT_FLOAT_EQ(player->hp, 0);
   EXPECT_FALSE(player->IsAlive);
@@ -218,8 +217,6 @@ TEST_F(Combat, DeathStopsEverythingAndReviveRestoresFullHealth) {
   EXPECT_FLOAT_EQ(player->hp, 100);
   EXPECT_TRUE(player->GetComponent<engine::CharacterController>()->IsEnabled());
   EXPECT_EQ(Counter::count, 2);
-  Corvid::Events::PlayerDied -= Corvid::Handler(&Counter::Count);
-  Corvid::Events::PlayerRevived -= Corvid::Handler(&Counter::Count);
 }
 
 TEST_F(Combat, AimingTogglesAndALeavingActionEndsIt) {

@@ -67,8 +67,8 @@ TEST_F(Movement, TheFallStartsAt1Point2AndGrowsBy9Point81EachSecond) {
 
 TEST_F(Movement, CrouchTogglesTheControllerShapeAndAJumpWhileCrouchedOnlyStands) {
   crouched = stood = 0;
-  Corvid::Events::PlayerCrouch += Corvid::Handler(&OnCrouch);
-  Corvid::Events::PlayerStand += Corvid::Handler(&OnStand);
+  subscriptions.Add(Corvid::Events::PlayerCrouch, &OnCrouch);
+  subscriptions.Add(Corvid::Events::PlayerStand, &OnStand);
   Corvid::Events::CrouchRequested.Call();
   EXPECT_TRUE(player->IsCrouching);
   EXPECT_FLOAT_EQ(Controller()->Height(), 1.2f);
@@ -83,8 +83,6 @@ TEST_F(Movement, CrouchTogglesTheControllerShapeAndAJumpWhileCrouchedOnlyStands)
   EXPECT_NEAR(Y(), ground, 0.02f) << "no jump";
   EXPECT_EQ(crouched, 1);
   EXPECT_EQ(stood, 1);
-  Corvid::Events::PlayerCrouch -= Corvid::Handler(&OnCrouch);
-  Corvid::Events::PlayerStand -= Corvid::Handler(&OnStand);
 }
 
 TEST_F(Movement, RunNeedsForwardAboveAThirdUnlessUnarmedAndNothingElseGoingOn) {

@@ -11,39 +11,31 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
-#include "game/core/Events.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/InputController.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
+#include "tests/support/EventLeakCheck.h"
+#include "tests/support/FrameSteps.h"
+#include "tests/support/InputReset.h"
 
 namespace Warden::test {
-
-/// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All())
-      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
 
 struct PlayerScene : ::testing::Test {
   static constexpr float Dt = 1.0f / 60;
 
-  NoSubscribersLeft check;  // declared first: destroyed after the engine
+  NoSubscribersLeft check;              // declared first: destroyed after the engine
+  Corvid::Subscriptions subscriptions;  // the test's own handlers, gone before the check
   engine::Engine engine;
   engine::ImageEffects* effects = nullptr;
   SoundManager* sounds = nullptr;
   PlayerBehaviour* player = nullptr;
 
   PlayerScene() {
-    InputController::SetVerticalMovement(0);
-    InputController::SetHorizontalMovement(0);
-    InputController::SetVerticalRotation(0);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetIsRun(false);
+    ResetInput();
     GameManager::SetIsGamePaused(false);
     Box("Floor", {0, -0.5f, 0}, {200, 1, 200});
     engine::GameObject* camera = engine.CreateGameObject("Camera");
@@ -77,9 +69,7 @@ struct PlayerScene : ::testing::Test {
     g->AddComponent<engine::BoxCollider>()->SetSize(size);
     return g;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(Dt);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, Dt); }
   /// Frames until `done` holds, at most `limit`; returns how many ran.
   template <class F>
   int FramesUntil(F done, int limit = 600) {
