@@ -3,48 +3,28 @@
 // binding's wait does nothing else.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "content/Registration.h"
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "game/core/AutoLoader.h"
 #include "game/core/BaseButton.h"
 #include "game/core/Events.h"
-#include "game/core/TweenManager.h"
 #include "game/menu/KeyBindingsPanel.h"
 #include "game/menu/SettingsControls.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/Pause.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
 using namespace engine;
 using Warden::GameManager;
 
-struct PauseSettings : ::testing::Test {
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+struct PauseSettings : Warden::test::GameSession, ::testing::Test {
   Warden::Pause* pause = nullptr;
 
   PauseSettings() {
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    Corvid::AutoLoader::ResetForTests();
-    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);
-    PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", 0);
-    engine->Scenes().LoadScene(1);
+    Boot(true);
+    LoadMission(0, 0);
     Frames(2);
     pause = engine->FindObjectOfType<Warden::Pause>(true);
-  }
-  ~PauseSettings() override {
-    engine.reset();
-    Corvid::TweenManager::Release();
-    PreferenceStore::SetCurrent(std::move(previous));
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
   }
   void Escape() {
     engine->GetService<Input>().Feed().KeyDown(KeyCode::Escape);

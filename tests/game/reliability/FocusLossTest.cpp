@@ -2,21 +2,15 @@
 // hurt while the player is away, and coming back leaves the choice to resume to the player.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
-#include "content/Registration.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "game/core/AutoLoader.h"
-#include "game/core/Events.h"
-#include "game/core/TweenManager.h"
 #include "game/mission/GameManager.h"
 #include "game/player/PlayerBehaviour.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
@@ -26,32 +20,14 @@ using Warden::PlayerBehaviour;
 
 // The city's first mission as the application runs it: the auto-loaded objects turn the
 // platform's notifications into the game's events.
-struct FocusLoss : ::testing::Test {
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+struct FocusLoss : Warden::test::GameSession, ::testing::Test {
   LogCapture log;
 
   FocusLoss() {
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    Corvid::AutoLoader::ResetForTests();
-    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);
-    PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", 0);
-    engine->Scenes().LoadScene(1);
+    Boot(true);
+    LoadMission(0, 0);
     Frames(1);
   }
-  ~FocusLoss() override {
-    engine.reset();
-    Corvid::TweenManager::Release();
-    for (const Corvid::IEvent* event : Corvid::Events::All())
-      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name() << " kept a subscriber";
-    PreferenceStore::SetCurrent(std::move(previous));
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   /// What the window driver does when the window loses or regains the focus.
   void Focus(bool focus) {
     if (!focus) engine->GetService<Input>().Feed().ReleaseAll();

@@ -18,37 +18,18 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/vehicles/Helicopter.h"
 #include "game/vehicles/Vehicle.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
 constexpr const char* Maps[] = {"city", "desert", "dockyard", "snow"};
 
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
-
 // One map scene on a fresh store, at the level asked for.
-struct LevelScene : ::testing::Test {
-  NoSubscribersLeft check;
-  std::unique_ptr<engine::PreferenceStore> previous =
-      engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
-  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
-
-  LevelScene() { content::SceneCatalog::RegisterAll(engine->Scenes()); }
-  ~LevelScene() override {
-    engine.reset();
-    engine::PreferenceStore::SetCurrent(std::move(previous));
-  }
+struct LevelScene : Warden::test::GameSession, ::testing::Test {
+  LevelScene() { Boot(); }
   void Play(int theme, int level) {
-    engine::PreferenceStore::Current().SetInt("CurTheme", theme);
-    engine::PreferenceStore::Current().SetInt("CurLevel", level);
-    engine->Scenes().LoadScene(theme + 1);
-    Seconds(1 / 60.0f);
-  }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine->Frame(1 / 60.0f);
+    LoadMission(theme, level);
+    Frames(1);
   }
 };
 

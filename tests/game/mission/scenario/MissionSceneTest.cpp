@@ -17,13 +17,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIScreen.h"
-#include "game/core/CanvasElement.h"
 #include "game/core/BaseButton.h"
+#include "game/core/CanvasElement.h"
 #include "game/core/Events.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
+#include "tests/support/GameSession.h"
 
 using namespace Warden;
 using Corvid::Events;
@@ -31,36 +32,14 @@ using engine::PreferenceStore;
 
 namespace {
 
-// Checks, after the engine is gone, that nothing is left subscribed to the game's events.
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
-
 // A map scene as the game loads it, on a fresh store, played one 60 Hz frame at a time.
-struct MissionScene : ::testing::Test {
-  NoSubscribersLeft check;  // declared first: checked after the engine is gone
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
-
-  MissionScene() { content::SceneCatalog::RegisterAll(engine->Scenes()); }
-  ~MissionScene() override {
-    engine.reset();
-    PreferenceStore::SetCurrent(std::move(previous));
-  }
-  PreferenceStore& Store() { return PreferenceStore::Current(); }
+struct MissionScene : test::GameSession, ::testing::Test {
+  MissionScene() { Boot(); }
 
   void Play(int theme, int level) {
-    Store().SetInt("CurTheme", theme);
-    Store().SetInt("CurLevel", level);
-    engine->Scenes().LoadScene(theme + 1);
+    LoadMission(theme, level);
     Frames(1);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   engine::GameObject* Find(const char* name) { return engine->Find(name); }
   bool Shown(const char* panel) {
     engine::GameObject* g = engine->Find("Panels Canvas");

@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "content/Registration.h"
 #include "engine/ads/AdNetwork.h"
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/net/Network.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/ads/AdsController.h"
-#include "game/core/AutoLoader.h"
 #include "game/core/Events.h"
-#include "game/core/TweenManager.h"
 #include "game/hud/WeaponChoose.h"
 #include "game/hud/WeaponChooseButton.h"
 #include "game/hud/WeaponChooseDesktop.h"
@@ -35,6 +29,7 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerWeapon.h"
+#include "tests/support/GameSession.h"
 
 using namespace Warden;
 using Corvid::Events;
@@ -44,18 +39,11 @@ using engine::PreferenceStore;
 
 namespace {
 
-struct PlayFlow : ::testing::Test {
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<engine::Engine> engine;
-
+struct PlayFlow : test::GameSession, ::testing::Test {
   void SetUp() override { Start(false); }
   void TearDown() override {
-    engine.reset();
-    Corvid::TweenManager::Release();
-    engine::Network::SetForcedOnline(false);
+    End();
     LandingScreen::isFirstTimeTutCheck = false;
-    PreferenceStore::SetCurrent(std::move(previous));
-    for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
   }
   /// City level `level` (0: mission 1) with the gun `equipped` in the shop, by mouse and keys or
   /// by `touch`.
@@ -65,28 +53,19 @@ struct PlayFlow : ::testing::Test {
 
   /// The city mission; `online` lets the house-ad network fill videos, `hint` is a first run's.
   void Start(bool online, bool hint = false) {
-    engine.reset();
+    End();
     LandingScreen::isFirstTimeTutCheck = hint;
     engine::Network::SetForcedOnline(online);
-    engine = std::make_unique<engine::Engine>();
+    Store().SetString("Weapon", equipped);
+    Boot(true);  // focus changes become ApplicationPaused
     engine->GetService<engine::Input>().SetMouseActsAsFinger(touch);
-    PreferenceStore::Current().SetString("Weapon", equipped);
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    Corvid::AutoLoader::ResetForTests();
-    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);  // focus changes become ApplicationPaused
-    PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", level);
-    engine->Scenes().LoadScene(1);
+    LoadMission(0, level);
     Frames(1);
     // The level's soldiers stand down: these runs are about the panels, not the fight.
     for (EnemyBehaviour* soldier : engine->FindObjectsOfType<EnemyBehaviour>()) soldier->gameObject()->SetActive(false);
     Seconds(online ? 3 : 0.5f);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   engine::InputFeed& Feed() { return engine->GetService<engine::Input>().Feed(); }
   void Press(KeyCode key) {
     Feed().KeyDown(key);

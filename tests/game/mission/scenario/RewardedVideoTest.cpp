@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "content/Registration.h"
 #include "engine/ads/AdNetwork.h"
-#include "engine/core/Engine.h"
-#include "engine/net/Network.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "game/ads/AdsController.h"
-#include "game/core/Events.h"
 #include "game/mission/GameManager.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
+#include "tests/support/GameSession.h"
 
 using namespace Warden;
 using engine::PreferenceStore;
@@ -19,29 +13,15 @@ using engine::PreferenceStore;
 namespace {
 
 // The city scene as the game loads it, online, with the house-ad network filling every video.
-struct RewardedVideo : ::testing::Test {
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<engine::Engine> engine;
+struct RewardedVideo : test::GameSession, ::testing::Test {
   GameManager* mission = nullptr;
 
   void SetUp() override {
     engine::Network::SetForcedOnline(true);
-    engine = std::make_unique<engine::Engine>();
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", 0);
-    engine->Scenes().LoadScene(1);
+    Boot();
+    LoadMission(0, 0);
     Seconds(3);  // the network starts and a video fills
     mission = engine->FindObjectOfType<GameManager>();
-  }
-  void TearDown() override {
-    engine.reset();
-    engine::Network::SetForcedOnline(false);
-    PreferenceStore::SetCurrent(std::move(previous));
-    for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
-  }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine->Frame(1 / 60.0f);
   }
 };
 
