@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "content/prefabs/menu/MapCardArt.h"
 #include "content/prefabs/menu/MenuPictures.h"
 #include "content/prefabs/menu/PanelAnimations.h"
 #include "content/prefabs/panels/SettingsSheet.h"
@@ -192,24 +193,22 @@ Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::
 
 // ---- maps, missions, loading
 
-const std::array<Color, 4> kThemeColors{
-    {{0.36f, 0.42f, 0.52f, 1}, {0.78f, 0.62f, 0.36f, 1}, {0.2f, 0.45f, 0.5f, 1}, {0.8f, 0.86f, 0.92f, 1}}};
-
 Warden::LocationChoose* BuildLocations(Engine& e, Transform* root, const Warden::MenuCatalog& catalog) {
   Transform* content = nullptr;
   auto* maps = Panel<Warden::LocationChoose>(e, root, "LocationChoose", &content);
   LabelAt(e, content, "<b>SELECT MAP</b>", 48, {0.5f, 1}, {0, -150}, {900, 60});
+  const std::vector<Sprite> cardPictures = MapCardArt::Paint(e);
   for (int i = 0; i < Warden::MenuCatalog::ThemeCount; ++i) {
     GameObject* frame = Rect(e, "Map" + std::to_string(i), content, {0.5f, 0.5f}, {(i - 1.5f) * 290, -10}, {260, 320});
     UiKit::Fill(frame, Color::White(), true);
     auto* button = frame->AddComponent<Button>();
     button->onClick.Subscribe(frame, [maps, i] { maps->OnThemeSelection(i); });
     GameObject* card = Rect(e, "Card", frame->transform(), {0.5f, 0.5f}, {0, 0}, {248, 308});
-    UiKit::Fill(card, kThemeColors[static_cast<size_t>(i)]);
+    UiKit::Fill(card, Color::White())->SetSprite(cardPictures[static_cast<size_t>(i)]);
     GameObject* band = Rect(e, "Band", card->transform(), {0.5f, 0}, {0, 40}, {248, 80});
     UiKit::Fill(band, {0, 0, 0, 0.55f});
     Label(e, band->transform(), "<b>" + catalog.themes[static_cast<size_t>(i)].name + "</b>", 32);
-    LabelAt(e, card->transform(), fmt::format("MAP {}", i + 1), 20, {0.5f, 1}, {0, -30}, {240, 30}, {0, 0, 0, 0.7f});
+    LabelAt(e, card->transform(), fmt::format("MAP {}", i + 1), 20, {0.5f, 1}, {0, -30}, {240, 30}, {1, 1, 1, 0.85f});
     GameObject* lock = UiKit::Stretch(e, "Lock", frame->transform());
     UiKit::Fill(lock, {0, 0, 0, 0.7f});
     Label(e, lock->transform(), "<b>LOCKED</b>", 30, kMuted);

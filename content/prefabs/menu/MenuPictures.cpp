@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/prefabs/menu/PixelPainter.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
@@ -12,22 +13,7 @@ namespace content {
 
 using namespace engine;
 
-namespace {
-
-void FillBox(PixelBuffer& p, int x0, int y0, int x1, int y1, Color c) {
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) p.Set(x, y, c);
-}
-
-void FillDisc(PixelBuffer& p, float cx, float cy, float r, Color c, float keepBelow = 1e9f) {
-  for (int y = 0; y < p.Height; ++y)
-    for (int x = 0; x < p.Width; ++x) {
-      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-      if (dx * dx + dy * dy <= r * r && y < keepBelow) p.Set(x, y, c);
-    }
-}
-
-Sprite Register(Engine& e, const std::string& name, PixelBuffer pixels) {
+Sprite MenuPictures::Register(Engine& e, const std::string& name, PixelBuffer pixels) {
   const float w = static_cast<float>(pixels.Width), h = static_cast<float>(pixels.Height);
   e.GetService<TextureLibrary>().Register(name, Texture::FromPixels(std::move(pixels)));
   Sprite sprite;
@@ -35,8 +21,6 @@ Sprite Register(Engine& e, const std::string& name, PixelBuffer pixels) {
   sprite.Region = {0, 0, w, h};
   return sprite;
 }
-
-}  // namespace
 
 std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
   const std::array<Color, 4> backs{
@@ -48,12 +32,13 @@ std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < backs.size(); ++i) {
     PixelBuffer p(64, 64);
-    FillBox(p, 0, 0, 64, 64, backs[i]);
-    FillBox(p, 14, 50, 50, 64, helmets[i]);  // shoulders
-    FillDisc(p, 32, 32, 16, skins[i]);
-    FillDisc(p, 32, 28, 18, helmets[i], 26);  // helmet over the brow
-    FillBox(p, 24, 33, 28, 37, {0.1f, 0.1f, 0.1f});
-    FillBox(p, 36, 33, 40, 37, {0.1f, 0.1f, 0.1f});
+    PixelPainter paint(p);
+    paint.Box(0, 0, 64, 64, backs[i]);
+    paint.Box(14, 50, 50, 64, helmets[i]);  // shoulders
+    paint.Disc(32, 32, 16, skins[i]);
+    paint.Disc(32, 28, 18, helmets[i], 26);  // helmet over the brow
+    paint.Box(24, 33, 28, 37, {0.1f, 0.1f, 0.1f});
+    paint.Box(36, 33, 40, 37, {0.1f, 0.1f, 0.1f});
     sprites.push_back(Register(e, "menu/avatar" + std::to_string(i), std::move(p)));
   }
   return sprites;
@@ -61,16 +46,17 @@ std::vector<Sprite> MenuPictures::Avatars(Engine& e) {
 
 Sprite MenuPictures::MissionButton(Engine& e, bool open) {
   PixelBuffer p(64, 64);
+  PixelPainter paint(p);
   const Color face = open ? Color{0.93f, 0.62f, 0.18f} : Color{0.22f, 0.24f, 0.27f};
   const Color edge = open ? Color{0.7f, 0.42f, 0.08f} : Color{0.14f, 0.15f, 0.17f};
-  FillBox(p, 0, 0, 64, 64, edge);
-  FillBox(p, 4, 4, 60, 60, face);
+  paint.Box(0, 0, 64, 64, edge);
+  paint.Box(4, 4, 60, 60, face);
   if (!open) {
     const Color metal{0.55f, 0.58f, 0.62f};
-    FillDisc(p, 32, 26, 10, metal);
-    FillDisc(p, 32, 26, 6, face);
-    FillBox(p, 20, 28, 44, 48, metal);
-    FillBox(p, 30, 34, 34, 42, edge);
+    paint.Disc(32, 26, 10, metal);
+    paint.Disc(32, 26, 6, face);
+    paint.Box(20, 28, 44, 48, metal);
+    paint.Box(30, 34, 34, 42, edge);
   }
   return Register(e, open ? "menu/mission-open" : "menu/mission-locked", std::move(p));
 }
@@ -82,18 +68,19 @@ std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& cat
     for (const WeaponDesign& s : WeaponCatalog::All())
       if (s.tag == catalog.weapons[i].tag) design = s;
     PixelBuffer p(200, 100);
+    PixelPainter paint(p);
     const Color body{0.85f, 0.87f, 0.9f}, dark{0.55f, 0.58f, 0.62f};
     const bool pistol = design.kind == WeaponKind::Pistol;
     const int length = pistol ? 90 : static_cast<int>(110 + design.length * 60);
     const int x0 = 100 - length / 2;
-    FillBox(p, x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);                    // receiver
-    FillBox(p, x0 + length * 3 / 4, 42, x0 + length, 48, dark);                                       // barrel
-    FillBox(p, x0 + (pistol ? 10 : length / 3), 54, x0 + (pistol ? 26 : length / 3 + 14), 80, body);  // grip
+    paint.Box(x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);                    // receiver
+    paint.Box(x0 + length * 3 / 4, 42, x0 + length, 48, dark);                                       // barrel
+    paint.Box(x0 + (pistol ? 10 : length / 3), 54, x0 + (pistol ? 26 : length / 3 + 14), 80, body);  // grip
     if (!pistol) {
-      FillBox(p, x0, 40, x0 + length / 4, 58, dark);                    // stock
-      FillBox(p, x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);  // magazine
+      paint.Box(x0, 40, x0 + length / 4, 58, dark);                    // stock
+      paint.Box(x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);  // magazine
     }
-    if (design.kind == WeaponKind::SniperRifle) FillBox(p, x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
+    if (design.kind == WeaponKind::SniperRifle) paint.Box(x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
     sprites.push_back(Register(e, "menu/gun" + std::to_string(i), std::move(p)));
   }
   return sprites;

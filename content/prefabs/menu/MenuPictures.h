@@ -1,9 +1,11 @@
 #pragma once
 // Pictures the menu draws for itself: soldier avatars and weapon silhouettes, registered as
 // textures so UI images can show them.
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/MenuCatalog.h"
 
@@ -18,6 +20,8 @@ class MenuPictures {
   static engine::Sprite MissionButton(engine::Engine& e, bool open);
   /// One silhouette per catalogued weapon, in catalogue order.
   static std::vector<engine::Sprite> Guns(engine::Engine& e, const Warden::MenuCatalog& catalog);
+  /// Registers `pixels` as the texture `name` and returns a sprite showing all of it.
+  static engine::Sprite Register(engine::Engine& e, const std::string& name, engine::PixelBuffer pixels);
 };
 
 }  // namespace content
