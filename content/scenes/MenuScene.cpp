@@ -15,14 +15,12 @@
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/menu/DailyRewards.h"
 #include "game/menu/MenuCatalog.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/MenuSoldier.h"
+#include "game/menu/PlayerMenuWeapon.h"
 #include "game/menu/QuitConfirmation.h"
-#include "game/menu/SimpleRotator.h"
 #include "game/mission/MenuSoundManager.h"
 #include "game/mission/SoundManager.h"
 
@@ -40,24 +38,15 @@ void BuildSounds(Engine& e) {
   click->AddComponent<Warden::MenuSoundManager>()->clickSource = source;
 }
 
-// The main menu's 3D piece: the unit's emblem turning slowly over the pad.
-GameObject* BuildEmblem(Engine& e) {
+// The main menu's 3D piece: the player's own soldier standing on the pad with his gun.
+GameObject* BuildMenuSoldier(Engine& e, const Warden::MenuCatalog& catalog) {
   GameObject* holder = e.CreateGameObject("MenuHolder");
-  GameObject* emblem = e.CreateGameObject("Emblem");
-  emblem->transform()->SetParent(holder->transform(), false);
-  emblem->transform()->SetLocalPosition({0.9f, 1.2f, 0});
-  emblem->transform()->SetLocalEulerAngles({90, 0, 0});
-  emblem->AddComponent<MeshRenderer>(MeshPrimitives::Cylinder(0.12f, 0.75f, 32),
-                                     std::make_shared<Material>(Color{0.85f, 0.6f, 0.18f}));
-  GameObject* star = e.CreateGameObject("Star");
-  star->transform()->SetParent(emblem->transform(), false);
-  star->transform()->SetLocalPosition({0, 0.07f, 0});
-  star->AddComponent<MeshRenderer>(MeshPrimitives::Cylinder(0.04f, 0.45f, 5),
-                                   std::make_shared<Material>(Color{0.95f, 0.9f, 0.75f}));
-  // The holder turns about the world vertical; the emblem on it stands on its edge.
-  auto* spin = holder->AddComponent<Warden::SimpleRotator>();
-  spin->angleRot = {0, 30, 0};
-  spin->speedRot = 1;
+  holder->transform()->SetPosition({0.9f, 0, 0});
+  holder->transform()->SetEulerAngles({0, 200, 0});
+  for (size_t i = 0; i < catalog.characters.size(); ++i)
+    if (GameObject* model = e.Instantiate("_Players/Player" + std::to_string(i), holder->transform()))
+      model->AddComponent<Warden::PlayerMenuWeapon>();
+  holder->AddComponent<Warden::MenuSoldier>();
   holder->SetActive(false);
   return holder;
 }
@@ -73,7 +62,7 @@ void BuildMenuScene(Scene& scene) {
   auto* rewards = e.CreateGameObject("DailyRewards")->AddComponent<Warden::DailyRewards>();
   e.CreateGameObject("MenuManager")->AddComponent<Warden::MenuManager>();
   const MenuStage stage = MenuStage::Build(scene, catalog);
-  GameObject* menuHolder = BuildEmblem(e);
+  GameObject* menuHolder = BuildMenuSoldier(e, catalog);
   GameObject* canvas = MenuPanels::Build(e, stage, catalog, *rewards, MenuPictures::Avatars(e),
                                          MenuPictures::Guns(e, catalog), menuHolder);
   // The top bar's free-coins video and the banner come through the ad gateway.

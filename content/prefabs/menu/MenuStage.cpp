@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/menu/HangarSet.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -54,23 +54,7 @@ void BuildSet(Scene& scene, Engine& e) {
   light->Intensity = 1.15f;
   sun->transform()->SetEulerAngles({38, -40, 0});
 
-  GameObject* set = e.CreateGameObject("Hangar");
-  // The soldiers on the turntable are real player characters: the floor has to carry them.
-  Block(e, "Floor", set->transform(), {0, -0.05f, 4}, {40, 0.1f, 30}, {0.24f, 0.24f, 0.23f})
-      ->AddComponent<BoxCollider>()
-      ->SetSize({40, 0.1f, 30});
-  Block(e, "Pad", set->transform(), {0.9f, 0.02f, 0}, {2.6f, 0.06f, 2.6f}, {0.55f, 0.38f, 0.14f});
-  Block(e, "BackWall", set->transform(), {0, 3, 9}, {40, 6, 0.4f}, {0.3f, 0.31f, 0.3f});
-  for (int i = 0; i < 7; ++i)
-    Block(e, "Beam", set->transform(), {-12 + i * 4.0f, 3, 8.7f}, {0.35f, 6, 0.3f}, {0.2f, 0.21f, 0.2f});
-  const Color crate{0.46f, 0.38f, 0.22f};
-  Block(e, "Crate", set->transform(), {-4.2f, 0.6f, 3.5f}, Vector3(1.2f), crate);
-  Block(e, "Crate", set->transform(), {-3.0f, 0.5f, 4.4f}, Vector3(1.0f), crate);
-  Block(e, "Crate", set->transform(), {-4.0f, 1.7f, 3.6f}, Vector3(1.0f), Shade(crate, 0.85f));
-  Block(e, "Barrel", set->transform(), {4.6f, 0.6f, 4}, {0.8f, 1.2f, 0.8f}, {0.35f, 0.42f, 0.3f});
-  Block(e, "Barrel", set->transform(), {5.5f, 0.6f, 4.6f}, {0.8f, 1.2f, 0.8f}, {0.55f, 0.2f, 0.15f});
-  Block(e, "Container", set->transform(), {-9, 1.3f, 6}, {6, 2.6f, 2.4f}, {0.22f, 0.32f, 0.42f});
-  Block(e, "Container", set->transform(), {9.5f, 1.3f, 6.5f}, {6, 2.6f, 2.4f}, {0.5f, 0.24f, 0.16f});
+  HangarSet::Build(e, e.CreateGameObject("Hangar")->transform(), {0.9f, 0, 0});
 }
 
 GameObject* BuildCamera(Engine& e) {
