@@ -7,7 +7,6 @@
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 
@@ -21,20 +20,15 @@ using S = ArtShapes;
 
 constexpr float WallZ = 9, Height = 6.5f;
 
+// Big surfaces stay a few large faces: a software rasteriser pays for every edge crossing them.
 void Floor(ModelBuilder& m, const Vector3& pad) {
   S::Block(m, {0, -0.05f, 4}, {40, 0.1f, 30}, {0.34f, 0.34f, 0.33f});
-  // Joints between the slabs, a hazard border round the pad and a lane painted to the door.
-  for (float x = -16; x <= 16; x += 4) S::Block(m, {x, 0.002f, 4}, {0.04f, 0.004f, 30}, {0.26f, 0.26f, 0.25f});
-  for (float z = -10; z <= 18; z += 4) S::Block(m, {0, 0.002f, z}, {40, 0.004f, 0.04f}, {0.26f, 0.26f, 0.25f});
-  const Color yellow{0.9f, 0.7f, 0.12f}, black{0.08f, 0.08f, 0.08f};
-  for (int i = 0; i < 14; ++i) {
-    const float t = -1.6f + i * 0.25f;
-    const Color c = i % 2 ? black : yellow;
-    S::Block(m, pad + Vector3(t, 0.004f, -1.6f), {0.25f, 0.008f, 0.12f}, c);
-    S::Block(m, pad + Vector3(t, 0.004f, 1.6f), {0.25f, 0.008f, 0.12f}, c);
-    S::Block(m, pad + Vector3(-1.6f, 0.004f, t), {0.12f, 0.008f, 0.25f}, c);
-    S::Block(m, pad + Vector3(1.6f, 0.004f, t), {0.12f, 0.008f, 0.25f}, c);
-  }
+  // A painted border round the pad and a lane to the door.
+  const Color yellow{0.9f, 0.7f, 0.12f};
+  S::Block(m, pad + Vector3(0, 0.004f, -1.6f), {3.3f, 0.008f, 0.12f}, yellow);
+  S::Block(m, pad + Vector3(0, 0.004f, 1.6f), {3.3f, 0.008f, 0.12f}, yellow);
+  S::Block(m, pad + Vector3(-1.6f, 0.004f, 0), {0.12f, 0.008f, 3.1f}, yellow);
+  S::Block(m, pad + Vector3(1.6f, 0.004f, 0), {0.12f, 0.008f, 3.1f}, yellow);
   S::Block(m, pad + Vector3(0, 0.03f, 0), {2.6f, 0.06f, 2.6f}, {0.3f, 0.32f, 0.3f});
   S::Block(m, {-6.5f, 0.003f, 5}, {0.15f, 0.006f, 8}, yellow);
   S::Block(m, {-3.5f, 0.003f, 5}, {0.15f, 0.006f, 8}, yellow);
@@ -43,8 +37,6 @@ void Floor(ModelBuilder& m, const Vector3& pad) {
 void BackWall(ModelBuilder& m, ModelBuilder& windows) {
   const Color sheet{0.42f, 0.45f, 0.44f};
   S::Block(m, {0, Height / 2, WallZ + 0.2f}, {40, Height, 0.4f}, sheet);
-  for (float x = -19.8f; x < 20; x += 0.3f)
-    S::Block(m, {x, Height / 2, WallZ - 0.03f}, {0.1f, Height, 0.06f}, S::Shade(sheet, 0.82f));
   // A roller door between two columns, its slats catching the light.
   const Color door{0.55f, 0.5f, 0.36f};
   S::Block(m, {-5, 2, WallZ - 0.1f}, {4.4f, 4, 0.1f}, door);
@@ -68,9 +60,7 @@ void Columns(ModelBuilder& m) {
   const Color steel{0.2f, 0.25f, 0.3f};
   for (int i = 0; i < 9; ++i) {
     const float x = -16 + i * 4.0f;
-    S::Block(m, {x, Height / 2, WallZ - 0.35f}, {0.35f, Height, 0.06f}, steel);
-    S::Block(m, {x, Height / 2, WallZ - 0.2f}, {0.06f, Height, 0.3f}, steel);
-    S::Block(m, {x, Height / 2, WallZ - 0.05f}, {0.35f, Height, 0.06f}, steel);
+    S::Block(m, {x, Height / 2, WallZ - 0.2f}, {0.35f, Height, 0.35f}, steel);
   }
   S::Block(m, {0, Height - 0.2f, WallZ - 0.4f}, {40, 0.35f, 0.2f}, steel);
 }
@@ -79,19 +69,10 @@ void Crate(ModelBuilder& m, const Vector3& base, float size, float yaw) {
   const Color wood{0.56f, 0.42f, 0.24f}, frame{0.42f, 0.3f, 0.16f};
   const Vector3 c = base + Vector3(0, size / 2, 0);
   S::Block(m, c, Vector3(size), wood, yaw);
-  // Boards round each face's edges and a brace across, standing proud of the sides.
-  const float e = size * 0.1f, h = size / 2 + 0.01f;
-  const Quaternion turn = Mathf::Euler(0, yaw, 0);
-  for (int side = 0; side < 4; ++side) {
-    const Quaternion face = turn * Mathf::Euler(0, side * 90.0f, 0);
-    const Vector3 out = face * Vector3(0, 0, -h);
-    const float faceYaw = yaw + side * 90.0f;
-    S::Block(m, c + out + face * Vector3(0, size / 2 - e / 2, 0), {size, e, 0.03f}, frame, faceYaw);
-    S::Block(m, c + out + face * Vector3(0, -size / 2 + e / 2, 0), {size, e, 0.03f}, frame, faceYaw);
-    S::Block(m, c + out + face * Vector3(size / 2 - e / 2, 0, 0), {e, size, 0.03f}, frame, faceYaw);
-    S::Block(m, c + out + face * Vector3(-size / 2 + e / 2, 0, 0), {e, size, 0.03f}, frame, faceYaw);
-    m.Add(*MeshPrimitives::Box(Vector3(1)), c + out, frame, face * Mathf::Euler(0, 0, 45), {size * 1.2f, e, 0.03f});
-  }
+  // Two bands of darker boards round the sides, a little proud of them.
+  const float band = size * 0.12f;
+  for (float y : {size / 2 - band, -size / 2 + band})
+    S::Block(m, c + Vector3(0, y, 0), {size + 0.03f, band, size + 0.03f}, frame, yaw);
 }
 
 void Drum(ModelBuilder& m, const Vector3& base, const Color& paint) {
@@ -104,7 +85,7 @@ void Drum(ModelBuilder& m, const Vector3& base, const Color& paint) {
 void Container(ModelBuilder& m, const Vector3& centre, const Color& paint) {
   const Vector3 size{6, 2.6f, 2.4f};
   S::Block(m, centre, size, paint);
-  for (float x = -2.9f; x < 3; x += 0.25f)
+  for (float x = -2.4f; x < 3; x += 1.2f)
     S::Block(m, centre + Vector3(x, 0, -size.z / 2 - 0.03f), {0.1f, size.y - 0.2f, 0.06f}, S::Shade(paint, 0.8f));
   S::Block(m, centre + Vector3(0, size.y / 2 - 0.05f, -size.z / 2 - 0.05f), {size.x, 0.1f, 0.1f},
            S::Shade(paint, 0.6f));
