@@ -55,13 +55,9 @@ in vec4 vLightPos;
 in float vOcclusion;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uHasTexture;
 uniform sampler2D uNormalMap;
-uniform int uHasNormalMap;
-uniform int uTriplanar;
 uniform float uMacroVariation;
 uniform vec4 uUvTransform;
-uniform int uUnlit;
 uniform int uShadows;
 uniform int uSoftShadows;
 uniform float uShadowTexel;
@@ -119,14 +115,23 @@ float MacroNoise(vec2 p) {
              mix(MacroHash(i + vec2(0.0, 1.0)), MacroHash(i + vec2(1.0)), f.x), f.y);
 }
 
-// The texture at `uv`; with macro variation, mixed with a copy seven times larger and its
-// brightness drifting over tens of repeats, so no repeat shows far off.
-vec4 Picture(vec2 uv) {
+// The texture at `uv`; with macro variation, mixed with a copy seven times larger, so no repeat
+// shows far off.
+vec4 Tiled(vec2 uv) {
   vec4 c = texture(uTexture, uv);
-  if (uMacroVariation <= 0.0) return c;
+#ifdef MACRO_VARIATION
   c = mix(c, texture(uTexture, uv * 0.143 + 0.37), 0.35 * uMacroVariation);
+#endif
+  return c;
+}
+
+// With macro variation, the brightness drifts over tens of repeats of `uv`.
+vec4 Drifted(vec4 c, vec2 uv) {
+#ifdef MACRO_VARIATION
   float drift = 0.65 * MacroNoise(uv * 0.13) + 0.35 * MacroNoise(uv * 0.41 + 7.3) - 0.5;
-  return vec4(c.rgb * (1.0 + 0.5 * uMacroVariation * drift), c.a);
+  c.rgb *= 1.0 + 0.5 * uMacroVariation * drift;
+#endif
+  return c;
 }
 
 // How much each world axis's projection counts for a surface facing `n`: sharply the main one.
@@ -138,9 +143,15 @@ vec3 AxisWeights(vec3 n) {
 vec2 WorldUv(vec2 p) { return p * uUvTransform.xy + uUvTransform.zw; }
 
 vec4 Surface(vec3 n) {
-  if (uTriplanar == 0) return Picture(vUv);
+#ifndef TRIPLANAR
+  return Drifted(Tiled(vUv), vUv);
+#else
   vec3 w = AxisWeights(n);
-  return Picture(WorldUv(vWorld.zy)) * w.x + Picture(WorldUv(vWorld.xz)) * w.y + Picture(WorldUv(vWorld.xy)) * w.z;
+  vec2 x = WorldUv(vWorld.zy), y = WorldUv(vWorld.xz), z = WorldUv(vWorld.xy);
+  // The drift is taken once, at the projections' blended coordinates: the same as each
+  // projection's own on a flat face, and smooth where they blend.
+  return Drifted(Tiled(x) * w.x + Tiled(y) * w.y + Tiled(z) * w.z, x * w.x + y * w.y + z * w.z);
+#endif
 }
 
 vec3 MapNormal(vec2 uv) { return texture(uNormalMap, uv).xyz * 2.0 - 1.0; }
@@ -148,12 +159,13 @@ vec3 MapNormal(vec2 uv) { return texture(uNormalMap, uv).xyz * 2.0 - 1.0; }
 // The normal with the normal map's relief: per projection for triplanar surfaces, else in a
 // frame built from how the texture coordinates run across the screen (meshes carry no tangents).
 vec3 Relief(vec3 n) {
-  if (uHasNormalMap == 0) return n;
-  if (uTriplanar != 0) {
-    vec3 w = AxisWeights(n);
-    vec3 x = MapNormal(WorldUv(vWorld.zy)), y = MapNormal(WorldUv(vWorld.xz)), z = MapNormal(WorldUv(vWorld.xy));
-    return normalize(n + vec3(0.0, x.y, x.x) * w.x + vec3(y.x, 0.0, y.y) * w.y + vec3(z.x, z.y, 0.0) * w.z);
-  }
+#if !defined(NORMAL_MAP)
+  return n;
+#elif defined(TRIPLANAR)
+  vec3 w = AxisWeights(n);
+  vec3 x = MapNormal(WorldUv(vWorld.zy)), y = MapNormal(WorldUv(vWorld.xz)), z = MapNormal(WorldUv(vWorld.xy));
+  return normalize(n + vec3(0.0, x.y, x.x) * w.x + vec3(y.x, 0.0, y.y) * w.y + vec3(z.x, z.y, 0.0) * w.z);
+#else
   vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
   vec2 duv1 = dFdx(vUv), duv2 = dFdy(vUv);
   vec3 across1 = cross(dp2, n), across2 = cross(n, dp1);
@@ -161,22 +173,25 @@ vec3 Relief(vec3 n) {
   float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
   vec3 m = MapNormal(vUv);
   return normalize(t * scale * m.x + b * scale * m.y + n * m.z);
+#endif
 }
 
 void main() {
   vec4 base = vColor;
   vec3 n = normalize(vNormal);
-  if (uHasTexture != 0) base *= Surface(n);
-  if (uUnlit != 0) {
-    oColor = vec4(base.rgb + uEmission, base.a);
-    return;
-  }
+#ifdef TEXTURED
+  base *= Surface(n);
+#endif
+#ifdef UNLIT
+  oColor = vec4(base.rgb + uEmission, base.a);
+#else
   n = Relief(n);
   // Sky light from above, bounce from the ground below; baked occlusion darkens both, the sun less.
   vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) * vOcclusion;
   float sun = max(dot(n, -uSunDirection), 0.0) * Lit() * (0.5 + 0.5 * vOcclusion);
   vec3 c = base.rgb * (ambient + uSunColor * sun + PointLights(n)) + uEmission;
   oColor = vec4(mix(c, uFogColor, FogAmount()), base.a);
+#endif
 }
 )";
 }
@@ -242,7 +257,6 @@ uniform vec3 uSunColor;
 uniform float uSunSize;      // cosine of the disc's angular radius; above 1 for no disc
 uniform float uCloudCover;
 uniform vec3 uCloudColor;
-uniform int uNight;
 uniform vec3 uMoonDirection;  // toward the moon
 uniform float uTime;
 out vec4 oColor;
@@ -269,7 +283,8 @@ void main() {
   vec3 d = normalize(vDirection);
   float up = d.y;
   vec3 c = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.5));
-  if (uNight != 0) {
+#ifdef NIGHT
+  {
     // Stars: one in a few hundred cells of a fine grid over the directions, a round point in it.
     vec3 grid = d * 420.0;
     vec3 cell = floor(grid);
@@ -278,18 +293,21 @@ void main() {
     c += vec3(0.9, 0.92, 1.0) * star * (0.6 + 0.8 * fract(h * 57.0)) * smoothstep(0.0, 0.1, up);
     float m = dot(d, normalize(uMoonDirection));
     c += vec3(0.95, 0.95, 0.85) * 1.6 * smoothstep(0.99965, 0.9998, m) + vec3(0.18, 0.2, 0.28) * pow(max(m, 0.0), 48.0);
-  } else {
-    float s = dot(d, -uSunDirection);
-    float disc = uSunSize < 1.0 ? smoothstep(uSunSize, mix(uSunSize, 1.0, 0.3), s) : 0.0;
-    c += uSunColor * (6.0 * disc + 0.35 * pow(max(s, 0.0), 96.0));
   }
-  if (uCloudCover > 0.0 && up > 0.0) {
+#else
+  float s = dot(d, -uSunDirection);
+  float disc = uSunSize < 1.0 ? smoothstep(uSunSize, mix(uSunSize, 1.0, 0.3), s) : 0.0;
+  c += uSunColor * (6.0 * disc + 0.35 * pow(max(s, 0.0), 96.0));
+#endif
+#ifdef CLOUDS
+  if (up > 0.0) {
     // A flat cloud layer seen from below, drifting slowly.
     vec2 p = d.xz / (up + 0.08) * 4.0 + vec2(uTime * 0.02, uTime * 0.008);
     // The noise averages about a half: a cover of 0.6 leaves about half the sky clear.
     float cover = smoothstep(0.75 - 0.6 * uCloudCover, 0.95 - 0.6 * uCloudCover, Clouds(p));
     c = mix(c, uCloudColor * (0.85 + 0.15 * Clouds(p * 2.0 + 3.1)), cover * smoothstep(0.0, 0.2, up));
   }
+#endif
   oColor = vec4(c, 1.0);
 }
 )";

@@ -5,6 +5,8 @@ namespace engine {
 struct BuiltinShaders {
   /// Instanced meshes: sun with filtered shadow-map taps, sky-and-ground ambient darkened by baked
   /// occlusion, a handful of point lights, emission, fog; per-instance model matrix and colour.
+  /// The material's features are chosen by defines (TEXTURED, TRIPLANAR, MACRO_VARIATION,
+  /// NORMAL_MAP, UNLIT), so each program does only what its surfaces need.
   static const char* LitVertex();
   static const char* LitFragment();
   /// Depth only, from the sun, instanced.
@@ -13,7 +15,7 @@ struct BuiltinShaders {
   /// A full-screen triangle from gl_VertexID, with vUv in 0..1.
   static const char* FullScreenVertex();
   /// The sky by view direction, as a full-screen triangle at the far plane: a gradient with a sun
-  /// disc or, at night, a moon and stars, under a drifting cloud layer.
+  /// disc or, with NIGHT defined, a moon and stars; with CLOUDS defined, under a drifting cloud layer.
   static const char* SkyVertex();
   static const char* SkyFragment();
   /// The finishing pass: bloom, tone map and colour grade; with SMOOTH_EDGES defined, edge

@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/LitShaders.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -94,28 +95,41 @@ void DrawBatches::MergeSmallBatches() {
     if (_merges[i].batches == 1) _batches[_merges[i].firstBatch].merge = -1;
 }
 
-void DrawBatches::UseState(Shader& shader, const State& state, Texture* texture) {
-  shader.Set("uUvTransform", state.uvTransform);
-  shader.Set("uUnlit", state.unlit ? 1 : 0);
-  shader.Set("uEmission", state.emission);
-  shader.Set("uHasTexture", texture ? 1 : 0);
+Shader* DrawBatches::UseState(LitShaders& shaders, const State& state, Texture* texture) {
+  unsigned features = 0;
+  if (texture) features |= LitShaders::Textured;
+  if (state.triplanar) features |= LitShaders::Triplanar;
+  if (texture && state.macroVariation > 0) features |= LitShaders::MacroVariation;
+  if (state.normalTexture) features |= LitShaders::NormalMap;
+  if (state.unlit) features |= LitShaders::Unlit;
+  Shader* shader = shaders.Use(features);
+  if (!shader) return nullptr;
+  shader->Set("uUvTransform", state.uvTransform);
+  shader->Set("uEmission", state.emission);
   if (texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->GpuHandle());
   }
-  shader.Set("uTriplanar", state.triplanar ? 1 : 0);
-  shader.Set("uMacroVariation", texture ? state.macroVariation : 0.0f);
-  shader.Set("uHasNormalMap", state.normalTexture ? 1 : 0);
+  shader->Set("uMacroVariation", state.macroVariation);
   if (state.normalTexture) {
     // Unit 1 holds the shadow map.
-    shader.Set("uNormalMap", 2);
+    shader->Set("uNormalMap", 2);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, state.normalTexture->GpuHandle());
     glActiveTexture(GL_TEXTURE0);
   }
+  return shader;
 }
 
-void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats) {
+void DrawBatches::Draw(LitShaders& shaders, bool blended, RenderStats& stats) {
+  DrawAll(nullptr, &shaders, blended, stats);
+}
+
+void DrawBatches::DrawPlain(Shader& shader, bool blended, RenderStats& stats) {
+  DrawAll(&shader, nullptr, blended, stats);
+}
+
+void DrawBatches::DrawAll(Shader* plain, LitShaders* lit, bool blended, RenderStats& stats) {
   if (!blended) MergeSmallBatches();
   for (std::size_t i = 0; i < _usedBatches; ++i) {
     Batch& b = _batches[i];
@@ -125,15 +139,17 @@ void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderS
       Merge& m = _merges[b.merge];
       if (m.drawn) continue;
       m.drawn = true;
-      if (withMaterials) UseState(shader, m.state, m.texture.get());
-      shader.Set("uSkinned", 0);
+      Shader* shader = plain ? plain : UseState(*lit, m.state, m.texture.get());
+      if (!shader) continue;
+      shader->Set("uSkinned", 0);
       m.mesh->Draw(stats);
       continue;
     }
-    if (withMaterials) UseState(shader, b.key.state, b.texture.get());
+    Shader* shader = plain ? plain : UseState(*lit, b.key.state, b.texture.get());
+    if (!shader) continue;
     // Set for every draw, shadows too, so a skinned body casts its bent shape.
-    shader.Set("uSkinned", b.palette.empty() ? 0 : 1);
-    if (!b.palette.empty()) shader.SetArray("uBones", b.palette.data(), static_cast<int>(b.palette.size()));
+    shader->Set("uSkinned", b.palette.empty() ? 0 : 1);
+    if (!b.palette.empty()) shader->SetArray("uBones", b.palette.data(), static_cast<int>(b.palette.size()));
     b.key.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, b.key.mesh->InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, b.instances.size() * sizeof(float), b.instances.data(), GL_STREAM_DRAW);
@@ -143,13 +159,6 @@ void DrawBatches::Draw(Shader& shader, bool withMaterials, bool blended, RenderS
     stats.Triangles += b.key.mesh->TriangleCount() * count;
   }
   glBindVertexArray(0);
-  shader.Set("uSkinned", 0);
-  if (withMaterials) {
-    // Lines and particles drawn next with this shader sample plainly.
-    shader.Set("uTriplanar", 0);
-    shader.Set("uHasNormalMap", 0);
-    shader.Set("uMacroVariation", 0.0f);
-  }
 }
 
 }  // namespace engine

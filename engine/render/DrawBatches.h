@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class LitShaders;
 class Shader;
 
 class DrawBatches {
@@ -27,9 +28,11 @@ class DrawBatches {
   /// Queues one instance of `mesh` with `material` (null: plain white) at `model`; a skinned mesh
   /// drawn with a non-empty `palette` is drawn on its own, bent by it.
   void Add(Mesh& mesh, const Material* material, const Matrix4& model, const std::vector<Matrix4>* palette = nullptr);
-  /// Draws the opaque batches (`blended` false) or the see-through ones; sets material uniforms
-  /// on `shader` when `withMaterials`. Counts into `stats`.
-  void Draw(Shader& shader, bool withMaterials, bool blended, RenderStats& stats);
+  /// Draws the opaque batches (`blended` false) or the see-through ones, each with the lit program
+  /// of its material's features and that material's uniforms. Counts into `stats`.
+  void Draw(LitShaders& shaders, bool blended, RenderStats& stats);
+  /// As Draw, every batch with `shader` as it is (depth from the sun): no materials.
+  void DrawPlain(Shader& shader, bool blended, RenderStats& stats);
 
  private:
   struct State {
@@ -71,7 +74,9 @@ class DrawBatches {
   };
   void MergeSmallBatches();
   Merge& MergeFor(const Batch& batch, std::size_t index);
-  static void UseState(Shader& shader, const State& state, Texture* texture);
+  // `plain` null: each batch with the lit program of its material.
+  void DrawAll(Shader* plain, LitShaders* lit, bool blended, RenderStats& stats);
+  static Shader* UseState(LitShaders& shaders, const State& state, Texture* texture);
 
   std::vector<Batch> _batches;  // the first _usedBatches are this frame's, nearest first
   std::size_t _usedBatches = 0;

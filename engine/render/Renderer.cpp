@@ -54,13 +54,20 @@ std::string FinishSource(bool effects, bool smoothEdges) {
          BuiltinShaders::EffectsFragment();
 }
 
+std::string SkySource(bool night, bool clouds) {
+  return std::string(night ? "#define NIGHT\n" : "") + (clouds ? "#define CLOUDS\n" : "") +
+         BuiltinShaders::SkyFragment();
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine)
     : _engine(engine),
-      _lit("lit", BuiltinShaders::LitVertex(), BuiltinShaders::LitFragment()),
       _shadow("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment()),
-      _sky("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment()),
+      _sky{{{"sky", BuiltinShaders::SkyVertex(), SkySource(false, false)},
+            {"sky (clouds)", BuiltinShaders::SkyVertex(), SkySource(false, true)}},
+           {{"night sky", BuiltinShaders::SkyVertex(), SkySource(true, false)},
+            {"night sky (clouds)", BuiltinShaders::SkyVertex(), SkySource(true, true)}}},
       _bright("bright", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BrightFragment()),
       _blur("blur", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BlurFragment()),
       _finish{{{"finish", BuiltinShaders::FullScreenVertex(), FinishSource(false, false)},
@@ -231,27 +238,28 @@ void Renderer::DrawShadows(const Sun& sun, const Camera& view) {
   glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  _batches.Draw(_shadow, false, false, _stats);
-  _batches.Draw(_shadow, false, true, _stats);
+  _batches.DrawPlain(_shadow, false, _stats);
+  _batches.DrawPlain(_shadow, true, _stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   _shadowsDrawn = true;
 }
 
 void Renderer::DrawSky(const Matrix4& viewProjection, const Sun& sun) {
-  if (!_sky.Use()) return;
   const RenderSettings& s = Settings();
-  _sky.Set("uInverseViewProj", glm::inverse(viewProjection));
-  _sky.Set("uSkyTop", Rgb(s.SkyTop));
-  _sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
-  _sky.Set("uSunDirection", sun.Direction);
+  const float cover = std::clamp(s.CloudCover, 0.0f, 1.0f);
+  Shader& sky = _sky[s.Night ? 1 : 0][cover > 0 ? 1 : 0];
+  if (!sky.Use()) return;
+  sky.Set("uInverseViewProj", glm::inverse(viewProjection));
+  sky.Set("uSkyTop", Rgb(s.SkyTop));
+  sky.Set("uSkyHorizon", Rgb(s.SkyHorizon));
+  sky.Set("uSunDirection", sun.Direction);
   // A sky without a sun light shows no disc.
-  _sky.Set("uSunColor", sun.Color);
-  _sky.Set("uSunSize", s.SunDiscDegrees > 0 ? std::cos(s.SunDiscDegrees * Mathf::Deg2Rad) : 2.0f);
-  _sky.Set("uCloudCover", std::clamp(s.CloudCover, 0.0f, 1.0f));
-  _sky.Set("uCloudColor", Rgb(s.CloudColor));
-  _sky.Set("uNight", s.Night ? 1 : 0);
-  _sky.Set("uMoonDirection", s.MoonDirection);
-  _sky.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
+  sky.Set("uSunColor", sun.Color);
+  sky.Set("uSunSize", s.SunDiscDegrees > 0 ? std::cos(s.SunDiscDegrees * Mathf::Deg2Rad) : 2.0f);
+  sky.Set("uCloudCover", cover);
+  sky.Set("uCloudColor", Rgb(s.CloudColor));
+  sky.Set("uMoonDirection", s.MoonDirection);
+  sky.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
   // Drawn at the far plane after the solid geometry, so only uncovered pixels are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -263,26 +271,27 @@ void Renderer::DrawSky(const Matrix4& viewProjection, const Sun& sun) {
   ++_stats.Triangles;
 }
 
-void Renderer::SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun) {
+void Renderer::SetLitUniforms(Shader& lit) const {
   const RenderSettings& s = Settings();
-  _lit.Set("uViewProj", viewProjection);
-  _lit.Set("uLightViewProj", _shadowMap.LightViewProj());
-  _lit.Set("uShadows", _shadowsDrawn ? 1 : 0);
-  _lit.Set("uSoftShadows", _options.SoftShadows ? 1 : 0);
-  _lit.Set("uShadowTexel", _shadowMap.Texel());
-  _lit.Set("uSunDirection", sun.Direction);
-  _lit.Set("uSunColor", sun.Color);
-  _lit.Set("uAmbient", Rgb(s.AmbientLight));
-  _lit.Set("uGroundAmbient", Rgb(s.GroundAmbient));
-  _lit.Set("uCameraPosition", camera.transform()->Position());
-  _lit.Set("uFog", Vector4(float(static_cast<int>(s.Fog)), s.FogDensity, s.FogStart, s.FogEnd));
-  _lit.Set("uFogColor", Rgb(s.FogColor));
-  _lit.Set("uTexture", 0);
-  _lit.Set("uShadowMap", 1);
-  SetPointLights(camera.transform()->Position());
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, _shadowsDrawn ? _shadowMap.DepthTexture() : 0);
-  glActiveTexture(GL_TEXTURE0);
+  const Pass& p = _pass;
+  lit.Set("uViewProj", p.ViewProjection);
+  lit.Set("uLightViewProj", _shadowMap.LightViewProj());
+  lit.Set("uShadows", _shadowsDrawn ? 1 : 0);
+  lit.Set("uSoftShadows", _options.SoftShadows ? 1 : 0);
+  lit.Set("uShadowTexel", _shadowMap.Texel());
+  lit.Set("uSunDirection", p.Light.Direction);
+  lit.Set("uSunColor", p.Light.Color);
+  lit.Set("uAmbient", Rgb(s.AmbientLight));
+  lit.Set("uGroundAmbient", Rgb(s.GroundAmbient));
+  lit.Set("uCameraPosition", p.Eye);
+  lit.Set("uFog", Vector4(float(static_cast<int>(s.Fog)), s.FogDensity, s.FogStart, s.FogEnd));
+  lit.Set("uFogColor", Rgb(s.FogColor));
+  lit.Set("uTexture", 0);
+  lit.Set("uShadowMap", 1);
+  lit.Set("uPointCount", p.PointCount);
+  if (p.PointCount == 0) return;
+  lit.SetArray("uPointPositions", p.PointPositions, p.PointCount);
+  lit.SetArray("uPointColors", p.PointColors, p.PointCount);
 }
 
 void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun) {
@@ -300,8 +309,14 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
   }
-  if (!_lit.Use()) return;
-  SetLitUniforms(camera, viewProjection, sun);
+  _pass.ViewProjection = viewProjection;
+  _pass.Light = sun;
+  _pass.Eye = camera.transform()->Position();
+  SetPointLights(_pass.Eye);
+  _litShaders.BeginPass([this](Shader& lit) { SetLitUniforms(lit); });
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _shadowsDrawn ? _shadowMap.DepthTexture() : 0);
+  glActiveTexture(GL_TEXTURE0);
 
   // Nearest first, so the depth test rejects hidden pixels before they are shaded.
   const Frustum frustum(viewProjection);
@@ -327,28 +342,24 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  _batches.Draw(_lit, true, false, _stats);
-  if (camera.ClearFlags == CameraClear::Sky) {
-    DrawSky(viewProjection, sun);
-    _lit.Use();
-  }
-  if (&target == _screenTarget) {
+  _batches.Draw(_litShaders, false, _stats);
+  if (camera.ClearFlags == CameraClear::Sky) DrawSky(viewProjection, sun);
+  if (&target == _screenTarget)
     _ui->DrawWorldSpace(_objects.Canvases, viewProjection, camera.CullingMask.value, _stats);
-    _lit.Use();
-  }
 
   // See-through things after the solid ones, without writing depth.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  _batches.Draw(_lit, true, true, _stats);
+  _batches.Draw(_litShaders, true, _stats);
   glDisable(GL_CULL_FACE);
-  _lit.Set("uUnlit", 1);
-  _lit.Set("uHasTexture", 0);
-  _lit.Set("uEmission", Vector3(0));
-  _lit.Set("uUvTransform", Vector4(1, 1, 0, 0));
-  DrawLines(camera, camera.transform()->Position());
-  DrawParticles(camera);
+  if (Shader* plain = _litShaders.Use(LitShaders::Unlit)) {
+    plain->Set("uSkinned", 0);
+    plain->Set("uEmission", Vector3(0));
+    plain->Set("uUvTransform", Vector4(1, 1, 0, 0));
+    DrawLines(camera, camera.transform()->Position());
+    DrawParticles(camera);
+  }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
@@ -406,16 +417,11 @@ void Renderer::SetPointLights(const Vector3& eye) {
   const std::size_t count = std::min<std::size_t>(_nearLights.size(), MaxPointLights);
   std::partial_sort(_nearLights.begin(), _nearLights.begin() + count, _nearLights.end(),
                     [](const NearLight& a, const NearLight& b) { return a.Distance < b.Distance; });
-  Vector4 positions[MaxPointLights];
-  Vector4 colors[MaxPointLights];
   for (std::size_t i = 0; i < count; ++i) {
-    positions[i] = _nearLights[i].PositionRange;
-    colors[i] = Vector4(_nearLights[i].Color, 0);
+    _pass.PointPositions[i] = _nearLights[i].PositionRange;
+    _pass.PointColors[i] = Vector4(_nearLights[i].Color, 0);
   }
-  _lit.Set("uPointCount", int(count));
-  if (count == 0) return;
-  _lit.SetArray("uPointPositions", positions, int(count));
-  _lit.SetArray("uPointColors", colors, int(count));
+  _pass.PointCount = int(count);
 }
 
 void Renderer::FullScreenPass(RenderTexture& into, unsigned source) {

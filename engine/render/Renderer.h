@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "engine/render/DrawBatches.h"
 #include "engine/render/DynamicMesh.h"
+#include "engine/render/LitShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderOptions.h"
@@ -107,7 +108,7 @@ class Renderer : public Service {
   void SetPointLights(const Vector3& eye);
   void DrawBloom();
   void FullScreenPass(RenderTexture& into, unsigned source);
-  void SetLitUniforms(const Camera& camera, const Matrix4& viewProjection, const Sun& sun);
+  void SetLitUniforms(Shader& lit) const;
   void DrawLines(const Camera& camera, const Vector3& cameraPosition);
   void DrawParticles(const Camera& camera);
   // What the finishing pass does this frame.
@@ -138,7 +139,21 @@ class Renderer : public Service {
   DrawBatches _batches;
   FrameObjects _objects;
   std::vector<Candidate> _visible;
-  Shader _lit, _shadow, _sky, _bright, _blur;
+  // What the lit programs of the view being drawn share.
+  struct Pass {
+    Matrix4 ViewProjection{1};
+    Sun Light;
+    Vector3 Eye{0};
+    int PointCount = 0;
+    Vector4 PointPositions[MaxPointLights];  // xyz, range
+    Vector4 PointColors[MaxPointLights];
+  };
+  Pass _pass;
+  LitShaders _litShaders;
+  Shader _shadow;
+  // The sky by need: [at night][with clouds].
+  Shader _sky[2][2];
+  Shader _bright, _blur;
   // The finishing program by need: [with image effects][with edge smoothing].
   Shader _finish[2][2];
   struct NearLight {
