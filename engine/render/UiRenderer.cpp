@@ -269,10 +269,12 @@ void UiRenderer::DrawText(const Text& text, const ToClip& toClip, const Canvas* 
   const float scale = screen ? screen->ScaleFactor() : 0;
   for (const PlacedGlyph& g : glyphs) {
     if (screen && DrawAtPixelSize(g, scale, toClip)) continue;
-    UseTexture(PictureOf(*(g.Bold ? _bold : _regular)->AtlasTexture()));
+    const FontAtlas& font = g.Bold ? *_bold : *_regular;
+    UseTexture(PictureOf(*font.AtlasTexture()));
     const GlyphQuad& q = g.Quad;
-    Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, q.UvMin, q.UvMax,
-         g.Tint, toClip);
+    const auto [uvMin, uvMax] = font.Uvs(g.Codepoint);
+    Quad({q.Min, {q.Max.x, q.Min.y}, {q.Min.x + g.Slant, q.Max.y}, {q.Max.x + g.Slant, q.Max.y}}, uvMin, uvMax, g.Tint,
+         toClip);
   }
   // A focused input field shows its caret after the last character.
   const InputField* field = text.GetComponentInParent<InputField>();

@@ -202,6 +202,23 @@ TEST(FontAtlas, MissingFontNamesTheFileAndThePackage) {
   EXPECT_TRUE(log.Contains("fonts-dejavu-core"));
 }
 
+// Layout takes glyph boxes from the font's metrics before any atlas is baked; the baked glyphs
+// must fill exactly those boxes, or scaled text would be squashed or cut.
+TEST(FontAtlas, LaidOutBoxesMatchTheGlyphsBakedLater) {
+  auto font = FontAtlas::Load(FontAtlas::BoldPath, 48);
+  ASSERT_TRUE(font);
+  constexpr float kAtlasTexels = 1024;
+  for (std::uint32_t c : {std::uint32_t('A'), std::uint32_t('g'), std::uint32_t('W'), 0xE9u, 0xFFu}) {
+    GlyphQuad q;
+    ASSERT_TRUE(font->Glyph(c, {0, 0}, 48, q)) << c;
+    const auto [uvMin, uvMax] = font->Uvs(c);
+    EXPECT_NEAR((uvMax.x - uvMin.x) * kAtlasTexels, q.Max.x - q.Min.x, 1e-3f) << c;
+    EXPECT_NEAR((uvMax.y - uvMin.y) * kAtlasTexels, q.Max.y - q.Min.y, 1e-3f) << c;
+  }
+  GlyphQuad blank;
+  EXPECT_FALSE(font->Glyph(' ', {0, 0}, 48, blank));
+}
+
 TEST(TextLayout, WrapsWordsBreaksLinesAndAligns) {
   auto regular = FontAtlas::Load(FontAtlas::RegularPath);
   auto bold = FontAtlas::Load(FontAtlas::BoldPath);
