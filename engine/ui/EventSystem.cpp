@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -67,12 +68,15 @@ GameObject* HoverTarget(GameObject* hit) {
 }  // namespace
 
 std::vector<Canvas*> EventSystem::ScreenCanvasesInDrawOrder() const {
+  // Active canvases keep a list of themselves, so a pointer event never walks the scene.
   std::vector<Canvas*> canvases;
-  for (Canvas* c : _engine.FindObjectsOfType<Canvas>())
-    if (c->IsActiveAndEnabled() && c->RenderMode == CanvasRenderMode::ScreenSpace && c->IsRootCanvas())
-      canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+  for (Canvas* c : _engine.GetService<ActiveComponents<Canvas>>().Members())
+    if (c->IsEnabled() && c->RenderMode == CanvasRenderMode::ScreenSpace && c->IsRootCanvas()) canvases.push_back(c);
+  // The renderer's order: by sort order, equal ones in the order they were made.
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->SortOrder != b->SortOrder) return a->SortOrder < b->SortOrder;
+    return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+  });
   return canvases;
 }
 
