@@ -1,4 +1,4 @@
-// links: engine_render engine_platform
+// links: engine_procedural engine_render engine_platform
 // Frame time of a 300-object scene at 1280×720 (run under xvfb-run on Mesa llvmpipe): median and
 // 99th percentile, with the draw calls and triangles of one frame, with effects off and with
 // night vision and rain (drops on the lens and falling particles) on, at the high preset. Then
@@ -18,12 +18,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/procedural/ModelBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/RenderSettings.h"

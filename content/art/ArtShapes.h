@@ -1,7 +1,7 @@
 #pragma once
 // The handful of shapes the map art is composed of, added to a model in place and coloured, so a
 // building or a prop is one mesh (one draw with everything else of its material).
-#include "engine/render/ModelBuilder.h"
+#include "engine/procedural/ModelBuilder.h"
 
 namespace content {
 

@@ -8,7 +8,6 @@
 #include "content/art/ArtShapes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelBuilder.h"
 
 namespace content {
 

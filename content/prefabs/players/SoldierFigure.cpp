@@ -10,8 +10,8 @@
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/anim/HumanBone.h"
 #include "engine/core/Transform.h"
+#include "engine/procedural/ModelBuilder.h"
 #include "engine/render/MeshPrimitives.h"
-#include "engine/render/ModelBuilder.h"
 
 namespace content {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/procedural/ModelBuilder.h"
 #include "engine/render/MeshPrimitives.h"
-#include "engine/render/ModelBuilder.h"
 #include "game/player/Layers.h"
 #include "game/vehicles/Helicopter.h"
 

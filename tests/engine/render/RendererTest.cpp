@@ -5,9 +5,9 @@
 
 #include "RenderFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/procedural/ModelBuilder.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Terrain.h"
 

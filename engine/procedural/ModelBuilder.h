@@ -1,8 +1,9 @@
 #pragma once
-// Composes one mesh from several primitives, each placed and coloured, so a figure is one draw call.
+// Composes one mesh from several engine meshes, each placed and coloured, so a figure of one
+// material is one draw call: a MeshAssembly of a single piece, for parts that are meshes already.
 #include <memory>
 
-#include "engine/render/Mesh.h"
+#include "engine/procedural/MeshAssembly.h"
 
 namespace engine {
 
@@ -13,12 +14,9 @@ class ModelBuilder {
                     const Quaternion& rotation = Quaternion(1, 0, 0, 0), const Vector3& scale = Vector3(1));
   /// The merged mesh of every part added so far.
   std::shared_ptr<Mesh> Build() const;
-  int PartCount() const { return _parts; }
 
  private:
-  std::vector<Vertex> _vertices;
-  std::vector<std::uint32_t> _indices;
-  int _parts = 0;
+  MeshAssembly _parts;
 };
 
 }  // namespace engine
