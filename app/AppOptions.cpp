@@ -15,6 +15,20 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
   return ec == std::errc() && ptr == end && out >= lo && out <= hi;
 }
 
+// "L,T,R,B": four whole numbers of pixels.
+bool ParseInsets(const std::string& text, std::array<int, 4>& out) {
+  size_t start = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t comma = i + 1 < out.size() ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return false;
+    long long n = 0;
+    if (!ParseInt(text.substr(start, comma - start), 0, 2000, n)) return false;
+    out[i] = static_cast<int>(n);
+    start = comma + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 int AppOptions::SceneIndex() const {
@@ -37,6 +51,8 @@ std::string UsageText() {
          "  --offline           behave as if no network were reachable\n"
          "  --touch             on-screen touch controls; the mouse acts as one finger\n"
          "  --seed N            seed of the random source\n"
+         "  --safe-area L,T,R,B simulate a phone's safe area: pixels kept clear at the left, top,\n"
+         "                      right and bottom edges (a notch at the left: 90,0,0,0)\n"
          "  --help              show this text\n";
 }
 
@@ -93,6 +109,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.seed = static_cast<unsigned>(n);
+    } else if (a == "--safe-area") {
+      if (!value(v)) return r;
+      std::array<int, 4> insets{};
+      if (!ParseInsets(v, insets)) {
+        r.error =
+            "--safe-area expects LEFT,TOP,RIGHT,BOTTOM: four whole numbers of pixels from 0 to 2000, not '" + v + "'";
+        return r;
+      }
+      o.safeArea = insets;
     } else if (a == "--skill") {
       if (!value(v)) return r;
       if (v != "expert" && v != "human") {

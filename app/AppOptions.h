@@ -1,5 +1,6 @@
 #pragma once
 // Command-line flags of the warden executable.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct AppOptions {
   bool offline = false;
   bool touch = false;
   std::optional<unsigned> seed;
+  /// A simulated safe area: pixels kept clear at the left, top, right and bottom edges.
+  std::optional<std::array<int, 4>> safeArea;
   bool help = false;
 
   /// Build index of `scene`: 0 menu, 1..4 the maps; −1 when none was given.

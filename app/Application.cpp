@@ -13,6 +13,7 @@
 #include "engine/platform/SdlDriver.h"
 #include "engine/prefs/PreferencePath.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UIScreen.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/AutoLoader.h"
 #include "game/menu/AudioSettings.h"
@@ -75,6 +76,9 @@ int Application::Run() {
 
   engine::Engine engine;
   engine.GetService<engine::Input>().SetMouseActsAsFinger(_options.touch);
+  if (const auto& a = _options.safeArea)
+    engine.GetService<engine::UIScreen>().SetSafeInsets(
+        {float((*a)[0]), float((*a)[1]), float((*a)[2]), float((*a)[3])});
   Warden::GraphicsSettings::Load().Apply(engine);
   Warden::AudioSettings::Load().Apply(engine);
   content::SceneCatalog::RegisterAll(engine.Scenes());

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 
@@ -50,7 +51,6 @@ void AdOverlay::Awake() {
   // One canvas unit per pixel: banners have fixed pixel sizes.
   canvas->ScaleWithScreenSize = false;
   canvas->SortOrder = SortOrder;
-  _canvas = canvas;
   BuildBanner();
   BuildPanel();
 }
@@ -109,7 +109,11 @@ void AdOverlay::ShowBanner(AdNetwork& network) {
   GameObject* banner = _banner.Get();
   banner->SetActive(visible != nullptr);
   if (!visible) return;
-  Rect r = visible->ScreenRect(_canvas->Size());
+  // The banner sits on its edge of the safe area, not under a notch (one canvas unit per pixel).
+  const Rect safe = GetEngine().GetService<UIScreen>().SafeRect();
+  Rect r = visible->ScreenRect({safe.width, safe.height});
+  r.x += safe.x;
+  r.y += safe.y;
   RectTransform* rt = banner->rectTransform();
   rt->SetAnchor({0, 0});
   rt->SetPivot({0, 0});

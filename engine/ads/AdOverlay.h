@@ -8,7 +8,6 @@
 namespace engine {
 
 class AdNetwork;
-class Canvas;
 class GameObject;
 class Image;
 class Text;
@@ -33,7 +32,6 @@ class AdOverlay : public Behaviour {
   void ShowPlayback(AdNetwork& network);
   static void Place(GameObject* g, Vector2 anchor, Vector2 position, Vector2 size);
 
-  Ref<Canvas> _canvas;
   Ref<GameObject> _banner;
   Ref<Text> _bannerText;
   Ref<GameObject> _panel;

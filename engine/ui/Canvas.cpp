@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,7 @@ void Canvas::SetMatchWidthOrHeight(float match) { _match = std::isnan(match) ? 0
 float Canvas::ScaleFactor() const {
   if (RenderMode == CanvasRenderMode::WorldSpace || !ScaleWithScreenSize) return 1;
   Vector2 screen = GetEngine().GetService<UIScreen>().Size();
+  if (Expand) return std::min(screen.x / _referenceResolution.x, screen.y / _referenceResolution.y);
   // Blending in log space keeps 2x wider and 2x taller symmetric around the reference.
   float logWidth = std::log2(screen.x / _referenceResolution.x);
   float logHeight = std::log2(screen.y / _referenceResolution.y);
@@ -67,6 +69,15 @@ Vector3 Canvas::CanvasToWorld(const Vector2& units) const {
   return rt->TransformPoint(p);
 }
 
+Rect Canvas::SafeRect() const {
+  const Vector2 size = Size();
+  if (RenderMode == CanvasRenderMode::WorldSpace) return {0, 0, size.x, size.y};
+  Rect safe = GetEngine().GetService<UIScreen>().SafeRect();
+  safe.height = std::max(0.0f, safe.height - std::max(0.0f, ReservedTop));
+  const float k = 1 / ScaleFactor();
+  return {safe.x * k, safe.y * k, safe.width * k, safe.height * k};
+}
+
 void Canvas::UpdateLayout() {
   RectTransform* rt = gameObject()->rectTransform();
   if (!rt) return;
@@ -81,6 +92,13 @@ void Canvas::UpdateLayout() {
   rt->SetAnchorMax(Vector2(1));
   rt->SetSizeDelta(Vector2(0));
   rt->SetAnchoredPosition(Vector2(0));
+  if (RectTransform* frame = _safeFrame.Get()) {
+    const Rect safe = SafeRect();
+    frame->SetAnchor(Vector2(0));
+    frame->SetPivot(Vector2(0));
+    frame->SetAnchoredPosition({safe.x, safe.y});
+    frame->SetSizeDelta({safe.width, safe.height});
+  }
 }
 
 bool Canvas::ScreenToLocal(const RectTransform& rect, const Vector2& pixels, Vector2& local) {

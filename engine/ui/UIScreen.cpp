@@ -1,7 +1,9 @@
 #include "engine/ui/UIScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +16,28 @@ void UIScreen::SetSize(const Vector2& pixels) {
     return;
   }
   _size = pixels;
+}
+
+void UIScreen::SetSafeInsets(const ScreenInsets& insets) {
+  for (float edge : {insets.Left, insets.Top, insets.Right, insets.Bottom})
+    if (!(edge >= 0) || !std::isfinite(edge)) {
+      Log::Error("UI", "safe-area insets must be zero or more pixels, got " + std::to_string(edge) +
+                           "; keeping the previous ones");
+      return;
+    }
+  _insets = insets;
+}
+
+Rect UIScreen::SafeRect() const {
+  auto span = [](float size, float low, float high) {
+    const float kept = std::max(0.0f, size - low - high);
+    // Too-large insets squeeze to the point they meet, not past it.
+    const float start = kept > 0 ? low : size * low / std::max(low + high, 1e-6f);
+    return std::pair{start, kept};
+  };
+  const auto [x, width] = span(_size.x, _insets.Left, _insets.Right);
+  const auto [y, height] = span(_size.y, _insets.Bottom, _insets.Top);
+  return {x, y, width, height};
 }
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void AdsController::OnInitSucceeded() {
   // Success is news, not a fault: an error line here would tell a player something broke.
   engine::Log::Info("AdsController", std::string("isInitOnSuccess ") + TrueFalse(network.IsInitialized()));
   network.SetDebugLogging(true);
-  network.LoadBanner(bannerPlacementId, engine::AdBannerSize::Standard, engine::AdBannerPosition::Top);
+  network.LoadBanner(bannerPlacementId, BannerSize, engine::AdBannerPosition::Top);
   network.DisplayBanner(bannerPlacementId);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ads/AdBanner.h"
 #include "engine/core/Object.h"
 #include "game/core/Base.h"
 
@@ -18,6 +19,8 @@ class AdsController : public Corvid::Base {
  public:
   /// The controller in charge; reads as null when there is none or its object is gone.
   static inline engine::Ref<AdsController> Instance;
+  /// The banner it puts up, along the top edge: screens keep that strip clear.
+  static constexpr engine::AdBannerSize BannerSize = engine::AdBannerSize::Standard;
 
   /// Application key passed to the ad network (a scene setting).
   std::string appKey;

@@ -6,7 +6,8 @@ using warden::app::ParseOptions;
 
 TEST(AppOptions, ParsesEveryFlag) {
   auto r = ParseOptions({"--headless", "--frames", "12", "--scene", "desert", "--level", "3", "--autoplay", "--prefs",
-                         "/tmp/p.sqlite3", "--offline", "--touch", "--seed", "42", "--skill", "human"});
+                         "/tmp/p.sqlite3", "--offline", "--touch", "--seed", "42", "--skill", "human", "--safe-area",
+                         "90,0,0,21"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 12);
@@ -18,6 +19,7 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_TRUE(r.options.touch);
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.skill, "human");
+  EXPECT_EQ(r.options.safeArea, (std::array<int, 4>{90, 0, 0, 21}));
   EXPECT_EQ(ParseOptions({"--autoplay"}).options.skill, "expert") << "the bot knows everything unless told";
 }
 
@@ -39,6 +41,12 @@ TEST(AppOptions, BadInputNamesWhatWasWrong) {
       {{"--prefs", "--offline"}, "--prefs needs a value"},
       {{"--prefs", ""}, "--prefs expects the name of a file, not ''"},
       {{"--skill", "pro"}, "--skill expects expert or human, not 'pro'"},
+      {{"--safe-area", "90,0,0"}, "--safe-area expects LEFT,TOP,RIGHT,BOTTOM: four whole numbers of pixels"},
+      {{"--safe-area", "90,0,0,0,5"}, "not '90,0,0,0,5'"},
+      {{"--safe-area", "-1,0,0,0"}, "not '-1,0,0,0'"},
+      {{"--safe-area", "a,b,c,d"}, "not 'a,b,c,d'"},
+      {{"--safe-area", "90,,0,0"}, "not '90,,0,0'"},
+      {{"--safe-area"}, "--safe-area needs a value"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

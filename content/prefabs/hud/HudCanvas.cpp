@@ -60,8 +60,9 @@ void BuildHealth(Engine& e, Transform* canvas) {
 }
 
 void BuildAmmo(Engine& e, Transform* canvas, bool touch) {
-  // Touch thumbs own the bottom-right corner, so the counter goes under the radar there.
-  GameObject* g = touch ? K::Rect(e, "PlayerBulletsCount", canvas, kTopRight, {-115, -240}, {190, 50})
+  // Touch thumbs own the bottom-right corner and reach up under the radar, so the counter goes
+  // beside the radar there.
+  GameObject* g = touch ? K::Rect(e, "PlayerBulletsCount", canvas, kTopRight, {-330, -60}, {190, 50})
                         : K::Rect(e, "PlayerBulletsCount", canvas, kBottomRight, {-140, 55}, {240, 64});
   K::Fill(g, kShade);
   auto* count = g->AddComponent<Warden::PlayerBulletsCount>();
@@ -108,7 +109,8 @@ void BuildHitMarkers(Engine& e, Transform* canvas) {
 
 template <class T>
 void Notice(Engine& e, Transform* canvas, const char* name, const char* word, float y, int size, Color color) {
-  GameObject* g = K::Rect(e, name, canvas, kCentre, {0, y}, {340, 70});
+  // Narrow enough to stay clear of the touch weapon chooser in the top-left corner at 4:3.
+  GameObject* g = K::Rect(e, name, canvas, kCentre, {0, y}, {320, 70});
   GameObject* info = K::Stretch(e, "Info", g->transform());
   K::Label(e, info->transform(), std::string("<b>") + word + "</b>", size, color);
   g->AddComponent<T>()->info = info;
@@ -190,7 +192,7 @@ void Build(GameObject& root, bool touch) {
   canvas->SetReferenceResolution({1280, 720});
   canvas->SetMatchWidthOrHeight(1);
   canvas->SortOrder = 5;  // under the panels
-  Transform* c = g->transform();
+  Transform* c = K::SafeArea(e, *canvas);
   // The look pad lies under everything else, so every button is hit before it.
   if (touch) TouchControls::BuildLookPad(e, c);
   BuildHitMarkers(e, c);

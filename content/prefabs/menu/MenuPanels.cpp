@@ -48,6 +48,13 @@ const Color kRed{0.85f, 0.27f, 0.22f, 1};
 const Color kMuted{0.72f, 0.76f, 0.8f, 1};
 const Color kDark{0.16f, 0.19f, 0.22f, 0.95f};
 const Color kCoin{1, 0.8f, 0.2f, 1};
+// The top bar's height: screens under it centre on the room below (canvas units).
+constexpr float kTopBar = 96;
+// Centre of the room under the top bar, from the middle of the safe area.
+constexpr float kBelowBar = -kTopBar / 2;
+// A slide this far leaves a screen-wide panel wholly off even the widest screen, so nothing of
+// it shows before it moves.
+constexpr float kOffscreen = 2000;
 
 GameObject* Rect(Engine& e, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                  Vector2 size) {
@@ -104,7 +111,7 @@ Image* Bar(Engine& e, Transform* parent, const std::string& caption, float y) {
 Warden::LandingScreen* BuildLanding(Engine& e, Transform* root, const MenuStage& stage, GameObject* topBar) {
   Transform* content = nullptr;
   auto* landing = Panel<Warden::LandingScreen>(e, root, "LandingScreen", &content);
-  GameObject* shade = Rect(e, "Shade", content, {0.5f, 0}, {0, 130}, {4000, 260});
+  GameObject* shade = Rect(e, "Backdrop", content, {0.5f, 0}, {0, 130}, {4000, 260});
   UiKit::Fill(shade, {0, 0, 0, 0.45f});
   LabelAt(e, content, "<b>WARDEN</b>", 120, {0.5f, 0.5f}, {0, 150}, {1000, 150}, {0.97f, 0.94f, 0.86f, 1});
   LabelAt(e, content, "SPECIAL OPERATIONS", 30, {0.5f, 0.5f}, {0, 60}, {900, 40}, kAccent);
@@ -121,7 +128,7 @@ Warden::LandingScreen* BuildLanding(Engine& e, Transform* root, const MenuStage&
 }
 
 Warden::TopBarManager* BuildTopBar(Engine& e, Transform* root, std::vector<Sprite> avatars) {
-  GameObject* bar = Rect(e, "TopBar", root, {0.5f, 1}, {0, -48}, {0, 96});
+  GameObject* bar = Rect(e, "TopBar", root, {0.5f, 1}, {0, -kTopBar / 2}, {0, kTopBar});
   bar->rectTransform()->SetAnchorMin({0, 1});
   bar->rectTransform()->SetAnchorMax({1, 1});
   auto* top = bar->AddComponent<Warden::TopBarManager>();
@@ -163,7 +170,7 @@ Warden::TopBarManager* BuildTopBar(Engine& e, Transform* root, std::vector<Sprit
 Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::TopBarManager* topBar) {
   Transform* content = nullptr;
   auto* menu = Panel<Warden::Menu>(e, root, "Menu", &content);
-  GameObject* column = Rect(e, "Column", content, {0, 0.5f}, {230, -40}, {380, 560});
+  GameObject* column = Rect(e, "Column", content, {0, 0.5f}, {230, kBelowBar}, {380, 530});
   UiKit::Fill(column, kPanel);
   LabelAt(e, column->transform(), "<b>WARDEN</b>", 56, {0.5f, 1}, {0, -50}, {360, 70}, {0.97f, 0.94f, 0.86f, 1});
   LabelAt(e, column->transform(), "MAIN MENU", 18, {0.5f, 1}, {0, -92}, {360, 24}, kAccent);
@@ -176,10 +183,10 @@ Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::
        {"SETTINGS", &Warden::Menu::OnSettings}}};
   for (size_t i = 0; i < items.size(); ++i) {
     auto method = items[i].second;
-    MakeButton(e, column->transform(), items[i].first, {0.5f, 1}, {0, -250 - 66.0f * i}, {320, 56}, kDark,
+    MakeButton(e, column->transform(), items[i].first, {0.5f, 1}, {0, -244 - 62.0f * i}, {320, 56}, kDark,
                [menu, method] { (menu->*method)(); });
   }
-  MakeButton(e, column->transform(), "DAILY REWARD", {0.5f, 1}, {0, -250 - 66.0f * 4}, {320, 56},
+  MakeButton(e, column->transform(), "DAILY REWARD", {0.5f, 1}, {0, -244 - 62.0f * 4}, {320, 56},
              {0.35f, 0.28f, 0.1f, 0.95f}, [] { Corvid::Events::RequestDailyReward.Call(); });
   LabelAt(e, content, "Esc quits", 18, {1, 0}, {-90, 30}, {160, 30}, kMuted);
   menu->animator = Animate(*menu->gameObject(),
@@ -199,7 +206,8 @@ Warden::LocationChoose* BuildLocations(Engine& e, Transform* root, const Warden:
   LabelAt(e, content, "<b>SELECT MAP</b>", 48, {0.5f, 1}, {0, -150}, {900, 60});
   const std::vector<Sprite> cardPictures = MapCardArt::Paint(e);
   for (int i = 0; i < Warden::MenuCatalog::ThemeCount; ++i) {
-    GameObject* frame = Rect(e, "Map" + std::to_string(i), content, {0.5f, 0.5f}, {(i - 1.5f) * 290, -10}, {260, 320});
+    GameObject* frame =
+        Rect(e, "Map" + std::to_string(i), content, {0.5f, 0.5f}, {(i - 1.5f) * 290, kBelowBar + 18}, {260, 320});
     UiKit::Fill(frame, Color::White(), true);
     auto* button = frame->AddComponent<Button>();
     button->onClick.Subscribe(frame, [maps, i] { maps->OnThemeSelection(i); });
@@ -229,9 +237,9 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   auto* missions = Panel<Warden::MissionSelection>(e, root, "MissionSelection", &content);
   missions->unlockBtnBG = MenuPictures::MissionButton(e, true);
   missions->lockBtnBG = MenuPictures::MissionButton(e, false);
-  missions->themeNameText = LabelAt(e, content, " ", 48, {0.5f, 1}, {0, -150}, {900, 60}, kAccent);
-  LabelAt(e, content, "SELECT MISSION", 20, {0.5f, 1}, {0, -192}, {900, 30}, kMuted);
-  GameObject* grid = Rect(e, "Missions", content, {0.5f, 0.5f}, {-330, -10}, {560, 300});
+  missions->themeNameText = LabelAt(e, content, " ", 48, {0.5f, 1}, {0, -kTopBar - 34}, {900, 60}, kAccent);
+  LabelAt(e, content, "SELECT MISSION", 20, {0.5f, 1}, {0, -kTopBar - 76}, {900, 30}, kMuted);
+  GameObject* grid = Rect(e, "Missions", content, {0.5f, 0.5f}, {-330, kBelowBar + 18}, {560, 300});
   UiKit::Fill(grid, kPanel);
   for (int t = 0; t < Warden::MenuCatalog::ThemeCount; ++t) {
     const auto& theme = catalog.themes[static_cast<size_t>(t)];
@@ -253,7 +261,7 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
     detail.themeHolder = holder;
     missions->missionsDetailArr.push_back(std::move(detail));
   }
-  GameObject* brief = Rect(e, "Briefing", content, {0.5f, 0.5f}, {300, 20}, {600, 240});
+  GameObject* brief = Rect(e, "Briefing", content, {0.5f, 0.5f}, {300, kBelowBar + 48}, {600, 240});
   UiKit::Fill(brief, kPanel);
   LabelAt(e, brief->transform(), "<b>BRIEFING</b>", 22, {0.5f, 1}, {0, -24}, {560, 30}, kAccent,
           TextAlignment::MiddleLeft);
@@ -264,7 +272,10 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   missions->playBtn = play->gameObject();
   MakeButton(e, content, "BACK", {0, 0}, {120, 60}, {180, 64}, kDark, [missions] { missions->OnBack(); });
 
-  GameObject* notice = Rect(e, "NewGunNotice", content, {0.5f, 0.5f}, {0, 0}, {620, 380});
+  // A card over a dimmed mission screen: nothing behind it can be pressed until it closes.
+  GameObject* holder = UiKit::Stretch(e, "NewGunNotice", content);
+  UiKit::Backdrop(e, holder->transform(), {0, 0, 0, 0.55f});
+  GameObject* notice = Rect(e, "Card", holder->transform(), {0.5f, 0.5f}, {0, 0}, {620, 380});
   UiKit::Fill(notice, {0.05f, 0.06f, 0.08f, 0.97f}, true);
   LabelAt(e, notice->transform(), "<b>NEW WEAPON AVAILABLE!</b>", 34, {0.5f, 1}, {0, -45}, {600, 50}, kAccent);
   LabelAt(e, notice->transform(), "Your coins now buy a new gun.", 20, {0.5f, 1}, {0, -85}, {600, 30}, kMuted);
@@ -276,11 +287,11 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
   MakeButton(e, notice->transform(), "GET IT", {0.5f, 0}, {-90, 55}, {220, 66}, kAccent,
              [missions] { missions->UnlockNewGun(); });
   MakeButton(e, notice->transform(), "LATER", {0.5f, 0}, {140, 55}, {180, 66}, kDark,
-             [notice = Ref<GameObject>(notice)] {
-               if (notice) notice->SetActive(false);
+             [holder = Ref<GameObject>(holder)] {
+               if (holder) holder->SetActive(false);
              });
-  notice->SetActive(false);
-  missions->gunUnlockNotifyPanel = notice;
+  holder->SetActive(false);
+  missions->gunUnlockNotifyPanel = holder;
   missions->GunsImgsArr = gunPictures;
   for (const auto& weapon : catalog.weapons) missions->GunsPricesArr.push_back(weapon.price);
   return missions;
@@ -289,7 +300,7 @@ Warden::MissionSelection* BuildMissions(Engine& e, Transform* root, const Warden
 Warden::UI::Menu::Downloading* BuildLoading(Engine& e, Transform* root) {
   Transform* content = nullptr;
   auto* loading = Panel<Warden::UI::Menu::Downloading>(e, root, "Downloading", &content);
-  UiKit::Fill(content->gameObject(), {0.03f, 0.04f, 0.05f, 1}, true);
+  UiKit::Backdrop(e, content, {0.03f, 0.04f, 0.05f, 1});
   LabelAt(e, content, "<b>LOADING MISSION</b>", 44, {0.5f, 0.5f}, {0, 60}, {900, 60});
   GameObject* back = Rect(e, "Bar", content, {0.5f, 0.5f}, {0, -20}, {700, 22});
   UiKit::Fill(back, {0.18f, 0.2f, 0.22f, 1});
@@ -314,7 +325,7 @@ struct ShopFrame {
 ShopFrame BuildShopFrame(Engine& e, Warden::ShopPanel& shop, Transform* content, const char* title, float infoHeight,
                          Text** nameText, Text** priceText, std::function<void()> buy, std::function<void()> equip,
                          std::function<void()> back) {
-  GameObject* info = Rect(e, "Info", content, {0, 0.5f}, {260, 40}, {460, infoHeight});
+  GameObject* info = Rect(e, "Info", content, {0, 1}, {250, -kTopBar - 10 - infoHeight / 2}, {440, infoHeight});
   UiKit::Fill(info, kPanel);
   LabelAt(e, info->transform(), title, 18, {0.5f, 1}, {0, -24}, {420, 26}, kAccent, TextAlignment::MiddleLeft);
   *nameText =
@@ -342,15 +353,17 @@ ShopFrame BuildShopFrame(Engine& e, Warden::ShopPanel& shop, Transform* content,
 std::vector<Ref<GameObject>> BuildItemList(Engine& e, Transform* content, const std::vector<std::string>& names,
                                            std::function<void(int)> choose) {
   std::vector<Ref<GameObject>> locks;
-  const int perRow = 5;
+  constexpr int perRow = 5;
+  constexpr float kPitch = 152;  // five to a row fit right of the info column at 1280 units
   for (size_t i = 0; i < names.size(); ++i) {
     const int row = static_cast<int>(i) / perRow;
     const int column = static_cast<int>(i) % perRow;
     const int inRow = std::min<int>(perRow, static_cast<int>(names.size()) - row * perRow);
-    const Vector2 at{100 + (column - (inRow - 1) / 2.0f) * 158, 150 - row * 58.0f};
+    // Rows keep to the right edge, clear of the shop's info column whatever the screen's width.
+    const Vector2 at{-30 - (inRow - column - 0.5f) * kPitch + 2, 150 - row * 58.0f};
     const int index = static_cast<int>(i);
     Button* b = MakeButton(
-        e, content, names[i], {0.5f, 0}, at, {150, 50}, kDark, [choose, index] { choose(index); }, 20);
+        e, content, names[i], {1, 0}, at, {kPitch - 4, 50}, kDark, [choose, index] { choose(index); }, 20);
     GameObject* lock = Rect(e, "Lock", b->transform(), {1, 1}, {-10, -10}, {16, 16});
     UiKit::Fill(lock, kRed);
     locks.push_back(lock);
@@ -391,8 +404,8 @@ Warden::UI::Menu::WeaponChoose* BuildWeaponShop(Engine& e, Transform* root, cons
   shop->topBar = topBar;
   RectTransform* moved = content->gameObject()->rectTransform();
   shop->animator = Animate(*shop->gameObject(),
-                           {{"WeaponSelAnimIn", Kind::SlideIn, moved, {-900, 0}, 0.6f, 0.5f},
-                            {"WeaponSelAnimOut", Kind::SlideOut, moved, {-900, 0}, 1.1f, 0.5f},
+                           {{"WeaponSelAnimIn", Kind::SlideIn, moved, {-kOffscreen, 0}, 0.6f, 0.5f},
+                            {"WeaponSelAnimOut", Kind::SlideOut, moved, {-kOffscreen, 0}, 1.1f, 0.5f},
                             {"CoinsOutAnim", Kind::Shake, frame.priceRow->rectTransform(), {0, 0}, 0.6f, 0.6f}},
                            "Hidden", true);
   return shop;
@@ -424,8 +437,8 @@ Warden::PlayerChoose* BuildPlayerShop(Engine& e, Transform* root, const MenuStag
   shop->topBar = topBar;
   RectTransform* moved = content->gameObject()->rectTransform();
   shop->animator = Animate(*shop->gameObject(),
-                           {{"PlayerSelcCompoIn", Kind::SlideIn, moved, {-900, 0}, 0.6f, 0.5f},
-                            {"PlayerSelcCompoOut", Kind::SlideOut, moved, {-900, 0}, 1.1f, 0.5f},
+                           {{"PlayerSelcCompoIn", Kind::SlideIn, moved, {-kOffscreen, 0}, 0.6f, 0.5f},
+                            {"PlayerSelcCompoOut", Kind::SlideOut, moved, {-kOffscreen, 0}, 1.1f, 0.5f},
                             {"outOfCoinsAnim", Kind::Shake, frame.priceRow->rectTransform(), {0, 0}, 0.6f, 0.6f}},
                            "Hidden", true);
   return shop;
@@ -434,8 +447,8 @@ Warden::PlayerChoose* BuildPlayerShop(Engine& e, Transform* root, const MenuStag
 // ---- profile, settings, daily reward
 
 GameObject* Modal(Engine& e, Transform* content, const std::string& title, Vector2 size) {
-  UiKit::Fill(UiKit::Stretch(e, "Dim", content), {0, 0, 0, 0.55f}, true);
-  GameObject* box = Rect(e, "Box", content, {0.5f, 0.5f}, {0, -30}, size);
+  UiKit::Backdrop(e, content, {0, 0, 0, 0.55f});
+  GameObject* box = Rect(e, "Box", content, {0.5f, 0.5f}, {0, kBelowBar}, size);
   UiKit::Fill(box, {0.08f, 0.1f, 0.12f, 0.98f}, true);
   LabelAt(e, box->transform(), "<b>" + title + "</b>", 36, {0.5f, 1}, {0, -40}, {size.x - 40, 50}, kAccent);
   return box;
@@ -503,7 +516,7 @@ Warden::PlayerProfile* BuildProfile(Engine& e, Transform* root, const Warden::Me
 Warden::Settings* BuildSettings(Engine& e, Transform* root) {
   Transform* content = nullptr;
   auto* settings = Panel<Warden::Settings>(e, root, "Settings", &content);
-  GameObject* box = Modal(e, content, "SETTINGS", {920, 580});
+  GameObject* box = Modal(e, content, "SETTINGS", {920, 536});
   Transform* b = box->transform();
   constexpr float top = 64;
   settings->controls = SettingsSheet::Build(e, b, top);
@@ -588,8 +601,8 @@ GameObject* MenuPanels::Build(Engine& e, const MenuStage& stage, const Warden::M
   GameObject* g = e.CreateGameObject("Menu Canvas", true);
   auto* canvas = g->AddComponent<Canvas>();
   canvas->SetReferenceResolution({1280, 720});
-  canvas->SetMatchWidthOrHeight(1);
-  Transform* root = g->transform();
+  canvas->Expand = true;  // narrower screens shrink the menu rather than cut its sides off
+  Transform* root = UiKit::SafeArea(e, *canvas);
   Warden::TopBarManager* topBar = BuildTopBar(e, root, avatars);
   Screens screens;
   BuildMenu(e, root, menuHolder, topBar);

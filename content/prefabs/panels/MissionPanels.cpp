@@ -37,7 +37,7 @@ constexpr Vector2 kCardSize{860, 520};
 template <class T>
 T* Panel(Engine& e, Transform* canvas, const char* name, const std::string& title, Transform*& card) {
   GameObject* g = K::Stretch(e, name, canvas);
-  K::Fill(g, kDim, true);
+  K::Backdrop(e, g->transform(), kDim);
   GameObject* c = K::Rect(e, "Card", g->transform(), kCentre, {0, 0}, kCardSize);
   K::Fill(c, kCard);
   GameObject* heading = K::Rect(e, "Title", c->transform(), {0.5f, 1}, {0, -55}, {800, 80});
@@ -182,7 +182,7 @@ void BuildDownloading(Engine& e, Transform* canvas) {
 
 void BuildHint(Engine& e, Transform* canvas, Warden::GameManager& m) {
   GameObject* g = K::Stretch(e, "StartTutPanel", canvas);
-  K::Fill(g, kDim, true);
+  K::Backdrop(e, g->transform(), kDim);
   GameObject* card = K::Rect(e, "Card", g->transform(), kCentre, {0, 0}, {860, 420});
   K::Fill(card, kCard);
   GameObject* text = K::Rect(e, "Hint", card->transform(), kCentre, {0, 40}, {780, 260});
@@ -203,7 +203,7 @@ GameObject* MissionPanels::Build(Engine& e, Warden::GameManager& manager, bool w
   canvas->SetReferenceResolution({1280, 720});
   canvas->SetMatchWidthOrHeight(1);
   canvas->SortOrder = 10;
-  Transform* root = g->transform();
+  Transform* root = K::SafeArea(e, *canvas);
   BuildPause(e, root);
   Banner<Warden::Victory>(e, root, "Victory", "VICTORY", {0.98f, 0.85f, 0.35f, 1});
   BuildComplete(e, root, manager);

@@ -15,7 +15,7 @@ class SettingsSheet {
   SettingsSheet() = delete;
 
   /// Height of one row, canvas units.
-  static constexpr float RowHeight = 48;
+  static constexpr float RowHeight = 44;
   /// Width of one column, canvas units.
   static constexpr float ColumnWidth = 420;
 

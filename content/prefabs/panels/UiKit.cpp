@@ -1,5 +1,7 @@
 #include "content/prefabs/panels/UiKit.h"
 
+#include "engine/ads/AdBanner.h"
+#include "game/ads/AdsController.h"
 #include "game/core/ButtonColor.h"
 
 namespace content {
@@ -22,6 +24,21 @@ GameObject* UiKit::Stretch(Engine& e, const std::string& name, Transform* parent
   g->rectTransform()->SetAnchorMin({0, 0});
   g->rectTransform()->SetAnchorMax({1, 1});
   return g;
+}
+
+Transform* UiKit::SafeArea(Engine& e, Canvas& canvas) {
+  GameObject* g = Stretch(e, "SafeArea", canvas.transform());
+  canvas.ReservedTop = AdBanner::Dimensions(Warden::AdsController::BannerSize).y;
+  canvas.SetSafeFrame(g->rectTransform());
+  canvas.UpdateLayout();
+  return g->transform();
+}
+
+Image* UiKit::Backdrop(Engine& e, Transform* parent, Color color) {
+  GameObject* g = Stretch(e, "Backdrop", parent);
+  // Wider than any inset, so the shade still meets the screen's edges.
+  g->rectTransform()->SetSizeDelta({2000, 2000});
+  return Fill(g, color, true);
 }
 
 Image* UiKit::Fill(GameObject* g, Color color, bool receives) {

@@ -17,6 +17,9 @@ TEST(Canvas, ScaleMatchesWidthHeightOrABlend) {
     EXPECT_FLOAT_EQ(f.canvas->ScaleFactor(), c.scale) << c.match;
     EXPECT_FLOAT_EQ(f.canvas->Size().x, 1600 / c.scale) << c.match;
   }
+  f.canvas->Expand = true;  // the reference 800x600 stays whole: only the height limits
+  EXPECT_FLOAT_EQ(f.canvas->ScaleFactor(), 0.5f);
+  EXPECT_FLOAT_EQ(f.canvas->Size().x, 3200);
   f.canvas->ScaleWithScreenSize = false;
   EXPECT_FLOAT_EQ(f.canvas->ScaleFactor(), 1);
   LogCapture log;
@@ -65,4 +68,40 @@ TEST(Canvas, ScreenPointsInAnElementsOwnUnits) {
   EXPECT_FLOAT_EQ(local.y, -50);
   f.canvas->RenderMode = CanvasRenderMode::WorldSpace;
   EXPECT_FALSE(Canvas::ScreenToLocal(*stick->rectTransform(), {450, 350}, local));
+}
+
+// The safe frame keeps to the screen less its insets and the reserved strip, in canvas units,
+// and follows the screen; insets that meet squeeze the frame to nothing instead of turning it inside out.
+TEST(Canvas, SafeFrameKeepsClearOfInsetsAndTheReservedStrip) {
+  UiFixture f;
+  auto& screen = f.engine.GetService<UIScreen>();
+  GameObject* frame = f.engine.CreateGameObject("safe", true);
+  frame->transform()->SetParent(f.canvas->transform(), false);
+  f.canvas->SetSafeFrame(frame->rectTransform());
+  f.canvas->ReservedTop = 50;
+  struct Case {
+    Vector2 screen;
+    ScreenInsets insets;
+    Rect expected;  // canvas units; the canvas matches 800x600 by width
+  };
+  const Case cases[] = {
+      {{800, 600}, {}, {0, 0, 800, 550}},
+      {{800, 600}, {90, 0, 30, 20}, {90, 20, 680, 530}},
+      {{1600, 1200}, {90, 10, 0, 0}, {45, 0, 755, 570}},
+      {{800, 600}, {500, 0, 500, 0}, {400, 0, 0, 550}},
+  };
+  for (const Case& c : cases) {
+    screen.SetSize(c.screen);
+    screen.SetSafeInsets(c.insets);
+    f.canvas->UpdateLayout();
+    const Rect r = frame->rectTransform()->CanvasRect();
+    EXPECT_FLOAT_EQ(r.x, c.expected.x) << c.screen.x << " " << c.insets.Left;
+    EXPECT_FLOAT_EQ(r.y, c.expected.y) << c.screen.x << " " << c.insets.Left;
+    EXPECT_FLOAT_EQ(r.width, c.expected.width) << c.screen.x << " " << c.insets.Left;
+    EXPECT_FLOAT_EQ(r.height, c.expected.height) << c.screen.x << " " << c.insets.Left;
+  }
+  LogCapture log;
+  screen.SetSafeInsets({-1, 0, 0, 0});
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_FLOAT_EQ(screen.SafeInsets().Left, 500) << "a refused inset keeps the previous ones";
 }

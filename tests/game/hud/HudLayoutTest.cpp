@@ -7,11 +7,15 @@
 #include "game/core/CanvasElement.h"
 #include "game/core/Events.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace hudtest {
 namespace {
 
-// The HUD templates laid out on the screens of a 4:3 tablet, a 16:9 screen and a 19.5:9 phone.
+using layoutcheck::Shape;
+
+// The HUD templates laid out on the screens of a 4:3 tablet, a 16:10 laptop, a 16:9 screen and a
+// 19.5:9 phone, the phone also with a notch on either side and a home indicator.
 struct Layout {
   struct Piece {
     std::string name;
@@ -24,15 +28,18 @@ struct Layout {
   NoSubscribersLeft check;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   std::vector<Piece> pieces;
-  Rect screen;
+  Rect screen;  // the safe area: clear of the notch and of the banner's strip
+  Rect banner;
 
-  Layout(Vector2 pixels, bool touch) {
-    engine->GetService<UIScreen>().SetSize(pixels);
+  Layout(const Shape& shape, bool touch) {
+    engine->GetService<UIScreen>().SetSize(shape.pixels);
+    engine->GetService<UIScreen>().SetSafeInsets(shape.insets);
     GameObject* root = engine->Instantiate(
         *PrefabRegistry::Find(touch ? content::HudCanvas::TouchPath : content::HudCanvas::DesktopPath));
     Canvas* canvas = root->GetComponentInChildren<Canvas>(true);
     canvas->UpdateLayout();
-    screen = {0, 0, canvas->Size().x, canvas->Size().y};
+    screen = canvas->SafeRect();
+    banner = layoutcheck::BannerRect(*canvas, engine->GetService<UIScreen>());
     // What a player sees or touches: the element frames of the HUD and every control.
     for (auto* element : root->GetComponentsInChildren<Corvid::CanvasElement>(true)) {
       const std::string group = element->gameObject()->Name;
@@ -64,22 +71,24 @@ struct Layout {
   }
 };
 
-class HudLayout : public ::testing::TestWithParam<std::tuple<Vector2, bool>> {};
+class HudLayout : public ::testing::TestWithParam<std::tuple<Shape, bool>> {};
 
 TEST_P(HudLayout, NothingOverlapsNothingLeavesTheScreenAndThumbsReachTheControls) {
-  const auto [pixels, touch] = GetParam();
-  Layout layout(pixels, touch);
+  const auto [shape, touch] = GetParam();
+  Layout layout(shape, touch);
   ASSERT_GT(layout.pieces.size(), touch ? 20u : 6u);
   for (size_t i = 0; i < layout.pieces.size(); ++i) {
     const auto& a = layout.pieces[i];
-    EXPECT_GE(a.rect.x, 0) << a.name;
-    EXPECT_GE(a.rect.y, 0) << a.name;
-    EXPECT_LE(a.rect.x + a.rect.width, layout.screen.width) << a.name;
-    EXPECT_LE(a.rect.y + a.rect.height, layout.screen.height) << a.name;
+    EXPECT_GE(a.rect.x, layout.screen.x) << a.name;
+    EXPECT_GE(a.rect.y, layout.screen.y) << a.name;
+    EXPECT_LE(a.rect.x + a.rect.width, layout.screen.x + layout.screen.width) << a.name;
+    EXPECT_LE(a.rect.y + a.rect.height, layout.screen.y + layout.screen.height) << a.name;
+    EXPECT_FALSE(Layout::Overlap(a.rect, layout.banner)) << a.name << " lies under the banner";
     if (!a.group.empty() && a.group != "PermanentMobileInput") {
       // Within a thumb's sweep of a bottom corner (pause sits apart, out of the thumbs' way).
       const Vector2 c = a.rect.Center();
-      const float reach = std::min(glm::length(c), glm::length(c - Vector2(layout.screen.width, 0)));
+      const Vector2 corner(layout.screen.x, layout.screen.y);
+      const float reach = std::min(glm::length(c - corner), glm::length(c - corner - Vector2(layout.screen.width, 0)));
       EXPECT_LE(reach, 560) << a.name;
     }
     for (size_t j = i + 1; j < layout.pieces.size(); ++j) {
@@ -94,8 +103,8 @@ TEST_P(HudLayout, NothingOverlapsNothingLeavesTheScreenAndThumbsReachTheControls
 // The vehicle buttons are touch controls, shown by the touch HUD's manager; on desktop the use
 // key boards and leaves.
 TEST_P(HudLayout, VehicleButtonsAreOnTheTouchHudOnly) {
-  const auto [pixels, touch] = GetParam();
-  Layout layout(pixels, touch);
+  const auto [shape, touch] = GetParam();
+  Layout layout(shape, touch);
   GameObject* getIn = nullptr;
   GameObject* getOut = nullptr;
   for (const auto& p : layout.pieces) {
@@ -117,9 +126,11 @@ TEST_P(HudLayout, VehicleButtonsAreOnTheTouchHudOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         ::testing::Combine(::testing::Values(Vector2(960, 720), Vector2(1280, 720),
-                                                              Vector2(2340, 1080)),
-                                            ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(layoutcheck::kShapes), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_touch" : "_desktop");
+                         });
 
 }  // namespace
 }  // namespace hudtest

@@ -3,6 +3,7 @@
 // application starts it; the run's static flags start as a new process has them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,9 +51,13 @@ struct MenuSceneFixture {
 
   PreferenceStore& Store() { return PreferenceStore::Current(); }
 
+  /// Runs on each new engine before its first frame (a screen size, a safe area).
+  std::function<void(Engine&)> prepare;
+
   /// Starts the application on the menu scene and runs its first frame.
   void Start() {
     engine = std::make_unique<Engine>();
+    if (prepare) prepare(*engine);
     content::SceneCatalog::RegisterAll(engine->Scenes());
     Corvid::AutoLoader::ResetForTests();  // each engine is a new process
     Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);

@@ -1,4 +1,4 @@
-// Pictures of every menu screen at 16:9 and 19.5:9 in a hidden GL window (under Xvfb on CI).
+// Pictures of every menu screen at every shape in a hidden GL window (under Xvfb on CI).
 // Each must show its panel over the 3D set; WARDEN_MENU_SHOTS names a folder to keep the PNGs.
 #include <gtest/gtest.h>
 
@@ -8,89 +8,22 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
+#include "MenuScreens.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "game/core/Events.h"
-#include "game/menu/Menu.h"
-#include "game/menu/MissionSelection.h"
+#include "engine/ui/UIScreen.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace menutest {
 namespace {
 
-struct Screen {
-  const char* name;
-  std::function<void(MenuSceneFixture&)> reach;
-  float settle;  // seconds to let the panel arrive
-};
-
-const Screen kScreens[] = {
-    {"landing", [](MenuSceneFixture& f) { f.Start(); }, 1},
-    {"menu", [](MenuSceneFixture& f) { f.StartAfterMission(false, false); }, 2.5f},
-    {"maps", [](MenuSceneFixture& f) { f.StartAfterMission(true, true); }, 1},
-    {"missions",
-     [](MenuSceneFixture& f) {
-       f.Store().SetInt("Theme0FLevel", 2);
-       f.StartAfterMission(true, false);
-     },
-     3},
-    {"new-gun",
-     [](MenuSceneFixture& f) {
-       f.Store().SetInt("totalCoins", 1800);
-       f.Store().SetInt("WeaponStatus0", 1);
-       f.StartAfterMission(true, false);
-     },
-     3},
-    {"weapons",
-     [](MenuSceneFixture& f) {
-       f.Store().SetInt("totalCoins", 2600);
-       f.StartAfterMission(false, false);
-       f.Seconds(0.2f);
-       f.Find<Warden::Menu>().OnGuns();
-     },
-     3},
-    {"soldiers",
-     [](MenuSceneFixture& f) {
-       f.StartAfterMission(false, false);
-       f.Seconds(0.2f);
-       f.Find<Warden::Menu>().OnPlayers();
-     },
-     3},
-    {"profile",
-     [](MenuSceneFixture& f) {
-       f.Start();
-       f.Find<Warden::LandingScreen>().OnPlay();
-     },
-     5},
-    {"settings",
-     [](MenuSceneFixture& f) {
-       f.StartAfterMission(false, false);
-       f.Seconds(1.5f);
-       f.Find<Warden::Menu>().OnSettings();
-     },
-     1},
-    {"daily-reward",
-     [](MenuSceneFixture& f) {
-       f.StartAfterMission(false, false);
-       f.Seconds(1.5f);
-       Corvid::Events::RequestDailyReward.Call();
-     },
-     1},
-    {"loading",
-     [](MenuSceneFixture& f) {
-       f.StartAfterMission(true, false);
-       f.Seconds(0.5f);
-       f.Find<Warden::MissionSelection>().OnPlay();
-     },
-     0.3f},
-};
-
-class MenuScreensTest : public ::testing::TestWithParam<int> {
+class MenuScreensTest : public ::testing::TestWithParam<layoutcheck::Shape> {
  protected:
   static void SetUpTestSuite() {
     WindowSettings w;
-    w.Width = 1560;
-    w.Height = 720;
+    w.Width = 2340;
+    w.Height = 1080;
     w.Hidden = true;
     w.Resizable = false;
     w.Vsync = false;
@@ -116,26 +49,29 @@ int DistinctColours(const PixelBuffer& picture) {
   return count;
 }
 
-TEST_P(MenuScreensTest, EveryScreenDrawsItsPanelAtBothAspects) {
+TEST_P(MenuScreensTest, EveryScreenDrawsItsPanelAtEveryShape) {
   if (!_window) GTEST_SKIP() << "needs a display (run under xvfb-run): " << _error;
-  const int width = GetParam();
+  const layoutcheck::Shape shape = GetParam();
+  const int width = int(shape.pixels.x), height = int(shape.pixels.y);
   for (const Screen& screen : kScreens) {
     MenuSceneFixture f;
+    f.prepare = [&shape](Engine& e) { e.GetService<UIScreen>().SetSafeInsets(shape.insets); };
     screen.reach(f);
     f.Seconds(screen.settle);
     // Only the pictured frames are drawn: software GL is slow.
     auto& renderer = f.engine->GetService<Renderer>();
-    renderer.AttachContext(width, 720);
+    renderer.AttachContext(width, height);
     f.Frames(2);
     const PixelBuffer picture = renderer.ReadScreen();
     ASSERT_EQ(picture.Width, width);
     EXPECT_GT(DistinctColours(picture), 40) << screen.name;
     if (const char* folder = std::getenv("WARDEN_MENU_SHOTS"))
-      picture.SavePng(std::string(folder) + "/" + screen.name + "-" + std::to_string(width) + ".png");
+      picture.SavePng(std::string(folder) + "/" + screen.name + "-" + shape.name + ".png");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, MenuScreensTest, ::testing::Values(1280, 1560));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreensTest, ::testing::ValuesIn(layoutcheck::kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace menutest
