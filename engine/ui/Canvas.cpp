@@ -87,18 +87,18 @@ void Canvas::UpdateLayout() {
   }
   rt->SetRootSize(Size());
   if (!IsRootCanvas()) return;
-  // A screen-space root always spans the whole canvas.
-  rt->SetAnchorMin(Vector2(0));
-  rt->SetAnchorMax(Vector2(1));
+  // A screen-space root spans the whole canvas, or the safe part of it.
+  Vector2 low(0), high(1);
+  if (KeepToSafeArea) {
+    const Vector2 size = Size();
+    const Rect safe = SafeRect();
+    low = Vector2(safe.x, safe.y) / size;
+    high = Vector2(safe.x + safe.width, safe.y + safe.height) / size;
+  }
+  rt->SetAnchorMin(low);
+  rt->SetAnchorMax(high);
   rt->SetSizeDelta(Vector2(0));
   rt->SetAnchoredPosition(Vector2(0));
-  if (RectTransform* frame = _safeFrame.Get()) {
-    const Rect safe = SafeRect();
-    frame->SetAnchor(Vector2(0));
-    frame->SetPivot(Vector2(0));
-    frame->SetAnchoredPosition({safe.x, safe.y});
-    frame->SetSizeDelta({safe.width, safe.height});
-  }
 }
 
 bool Canvas::ScreenToLocal(const RectTransform& rect, const Vector2& pixels, Vector2& local) {

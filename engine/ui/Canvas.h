@@ -29,8 +29,12 @@ class Canvas : public Behaviour {
   /// With true the scale keeps the whole reference rectangle on screen (the smaller of the width
   /// and height ratios), so a screen of another shape only adds room; the match is then unused.
   bool Expand = false;
+  /// With true a screen-space root keeps to SafeRect() instead of spanning the screen, so
+  /// what it holds stays clear of notches, rounded corners and the reserved strip; a shade
+  /// that must fill the screen reaches past the root's edges.
+  bool KeepToSafeArea = false;
   /// Screen pixels kept clear below the top of the safe area, over the canvas's whole width
-  /// (an ad banner's strip); only the safe frame keeps to it.
+  /// (an ad banner's strip).
   float ReservedTop = 0;
 
   /// Puts the tree on the "UI" layer and makes sure input reaches the UI (PointerInputRouter,
@@ -57,12 +61,8 @@ class Canvas : public Behaviour {
   Vector3 CanvasToWorld(const Vector2& units) const;
   /// The screen's safe area less ReservedTop, in canvas units (the whole canvas when world-space).
   Rect SafeRect() const;
-  /// A child of the root that UpdateLayout keeps on SafeRect(): what lies in it stays clear of
-  /// notches, rounded corners and the reserved strip; backdrops go beside it to fill the screen.
-  void SetSafeFrame(RectTransform* frame) { _safeFrame = frame; }
-  RectTransform* SafeFrame() const { return _safeFrame.Get(); }
-  /// Fits the root rectangle to the canvas (a screen-space root spans the screen) and the safe
-  /// frame to the safe area; done before hit tests and in each LateUpdate.
+  /// Fits the root rectangle to the canvas (a screen-space root spans the screen, or its safe
+  /// area with KeepToSafeArea); done before hit tests and in each LateUpdate.
   void UpdateLayout();
   /// Keeps the layout current for the renderer, which draws after LateUpdate.
   void LateUpdate() override { UpdateLayout(); }
@@ -83,7 +83,6 @@ class Canvas : public Behaviour {
 
  private:
   ListPlace _listed;
-  Ref<RectTransform> _safeFrame;
   Vector2 _referenceResolution{1920, 1080};
   float _match = 0;
 };

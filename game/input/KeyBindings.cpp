@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlKeyMap.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/input/ControlSettings.h"
@@ -66,6 +67,13 @@ std::array<InputBinding, KeyBindings::ActionCount> KeyBindings::Defaults() {
 }
 
 std::string_view KeyBindings::NameOf(Action action) { return kNames[static_cast<int>(action)]; }
+
+std::string KeyBindings::LabelOf(const engine::InputBinding& input, const engine::Input& keys) {
+  static constexpr const char* kButtons[] = {"MOUSE LEFT", "MOUSE RIGHT", "MOUSE MIDDLE"};
+  if (input.IsMouse()) return input.MouseButton < 3 ? kButtons[input.MouseButton] : "MOUSE";
+  if (input.IsNone()) return "-";
+  return keys.KeyLabel(input.Key);
+}
 
 std::string KeyBindings::KeyOf(Action action) {
   std::string name(NameOf(action));

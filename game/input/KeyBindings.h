@@ -8,6 +8,10 @@
 
 #include "engine/input/InputBinding.h"
 
+namespace engine {
+class Input;
+}
+
 namespace Warden {
 
 struct KeyBindings {
@@ -49,6 +53,9 @@ struct KeyBindings {
   static std::array<engine::InputBinding, ActionCount> Defaults();
   /// "Move forward", "Fire", "Weapon 3" …
   static std::string_view NameOf(Action action);
+  /// How `input` is shown: the keyboard layout's key name (from `keys`), or "MOUSE LEFT" /
+  /// "MOUSE RIGHT" / "MOUSE MIDDLE"; "-" for nothing.
+  static std::string LabelOf(const engine::InputBinding& input, const engine::Input& keys);
   /// The preference key of `action` ("Bind.Jump").
   static std::string KeyOf(Action action);
 

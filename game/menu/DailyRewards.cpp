@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
 
 namespace Warden {
 
@@ -64,12 +65,28 @@ void DailyRewards::Refresh() {
     const char* mark = day < claimed ? "claimed" : (day == claimable ? "today" : "");
     dayLabels[i]->SetText(fmt::format("Day {}\n<b>{}</b> {}\n{}", day + 1, GetReward(day).amount, unit, mark));
   }
-  if (claimButton) claimButton->SetInteractable(claimable >= 0);
+  ShowClaimButton(claimable >= 0);
 }
 
-void DailyRewards::Awake() {
-  instance = this;
-  if (claimButton) claimButton->onClick.Subscribe(this, [this] { Claim(); });
+void DailyRewards::ShowClaimButton(bool claimable) {
+  engine::Button* button = claimButton.Get();
+  if (!button) return;
+  button->SetInteractable(claimable);
+  if (auto* image = button->GetComponent<engine::Image>())
+    image->SetColor(claimable ? _claimColor : engine::Color{0.3f, 0.32f, 0.34f, 0.9f});
+  if (auto* caption = button->GetComponentInChildren<engine::Text>(true))
+    caption->SetText(claimable ? "<b>CLAIM</b>" : "<b>CLAIMED</b>");
+}
+
+void DailyRewards::Awake() { instance = this; }
+
+void DailyRewards::Start() {
+  // The scene builds the presentation after this component, so it is wired here, not at Awake.
+  engine::Button* button = claimButton.Get();
+  if (!button) return;
+  if (auto* image = button->GetComponent<engine::Image>()) _claimColor = image->GetColor();
+  button->onClick.Subscribe(this, [this] { Claim(); });
+  Refresh();
 }
 
 void DailyRewards::OnEnable() { Refresh(); }

@@ -52,17 +52,23 @@ class DailyRewards : public Corvid::Base {
   int ClaimableDay() const;
   /// Claims today's reward: stores the new state and raises onClaimPrize; false when already claimed.
   bool Claim();
-  /// Refreshes the day labels and the claim button.
+  /// Refreshes the day labels and the claim button, which reads "CLAIMED" and greys out once
+  /// today's reward is taken.
   void Refresh();
 
-  /// Registers as the instance and wires the claim button.
+  /// Registers as the instance.
   void Awake() override;
+  /// Wires the claim button, which the scene builds after this component.
+  void Start() override;
   void OnEnable() override;
 
   /// The local calendar day of the system clock as a day count.
   static int LocalDayNumber();
 
  private:
+  void ShowClaimButton(bool claimable);
+
+  engine::Color _claimColor{1, 1, 1, 1};  // the button's own colour, shown while a claim is open
   /// Days claimed in the streak that is still running today (0 after a missed day).
   int RunningStreak() const;
 };

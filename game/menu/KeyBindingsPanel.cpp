@@ -20,10 +20,7 @@ constexpr double kClickGrace = 0.3;
 void KeyBindingsPanel::Start() { Refresh(); }
 
 std::string KeyBindingsPanel::LabelOf(const engine::InputBinding& input) const {
-  static constexpr const char* kButtons[] = {"MOUSE LEFT", "MOUSE RIGHT", "MOUSE MIDDLE"};
-  if (input.IsMouse()) return input.MouseButton < 3 ? kButtons[input.MouseButton] : "MOUSE";
-  if (input.IsNone()) return "-";
-  return GetEngine().GetService<engine::Input>().KeyLabel(input.Key);
+  return KeyBindings::LabelOf(input, GetEngine().GetService<engine::Input>());
 }
 
 void KeyBindingsPanel::ShowRows(const KeyBindings& bindings) {

@@ -1,5 +1,7 @@
 #include "game/menu/ShopPanel.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,7 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 bool ShopPanel::IsBought(int n) const { return Store().GetInt(StatusKey(n)) == 1; }
 
 void ShopPanel::ShowControls(int n, bool bought) {
+  if (shortfallText) shortfallText->SetText("");
   if (engine::Button* buy = unlockBtn.Get()) {
     if (auto* image = buy->GetComponent<engine::Image>()) image->SetEnabled(!bought);
     if (!buy->transform()->Children().empty()) buy->transform()->Children().front()->gameObject()->SetActive(!bought);
@@ -66,6 +69,7 @@ void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>&
   if (!paid) {
     SoundManager::PlayClip(Clip::ClickBtnSound);
     MenuObjects::Play(animator, outOfCoinsState);
+    ShowShortfall(price - CoinBalance::Read());
     return;
   }
   if (engine::ParticleSystem* particles = effect.Get()) {
@@ -83,6 +87,18 @@ void ShopPanel::Buy(int n, int price, const engine::Ref<engine::ParticleSystem>&
   engine::Log::Info("ShopPanel", "Play unlock effect here");
   ShowControls(n, true);
   if (topBar) topBar->UpdateTotalCoins();
+}
+
+void ShopPanel::ShowShortfall(int missing) {
+  if (!shortfallText) return;
+  shortfallText->SetText(fmt::format("Not enough coins: {} more needed", missing));
+  const int shown = ++_shortfallShown;
+  DelayAction(
+      ShortfallSeconds,
+      [this, shown] {
+        if (shown == _shortfallShown && shortfallText) shortfallText->SetText("");
+      },
+      true);
 }
 
 void ShopPanel::SetTurntableSpeed(float speed) {

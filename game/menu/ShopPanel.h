@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/CanvasElement.h"
 #include "game/mission/SoundManager.h"
 
@@ -33,6 +34,11 @@ class ShopPanel : public Corvid::CanvasElement {
   engine::Ref<TopBarManager> topBar;
   /// The scene's turntable.
   engine::Ref<SimpleRotator> rotator;
+  /// Says why a purchase was refused ("Not enough coins: 350 more needed") for
+  /// ShortfallSeconds; empty otherwise.
+  engine::Ref<engine::Text> shortfallText;
+  /// Real seconds a refusal stays on screen.
+  static constexpr float ShortfallSeconds = 2.5f;
 
  protected:
   /// Items on offer (models).
@@ -51,7 +57,8 @@ class ShopPanel : public Corvid::CanvasElement {
   void RefreshAll(std::string_view firstVisitLog);
   /// Item n's stored state on the controls.
   void ShowState(int n);
-  /// Buys item n for `price` when the balance covers it; else the click and `outOfCoinsState`.
+  /// Buys item n for `price` when the balance covers it; else the click, `outOfCoinsState` and
+  /// the shortfall on screen.
   /// `effect` plays for `effectSeconds`.
   void Buy(int n, int price, const engine::Ref<engine::ParticleSystem>& effect, float effectSeconds,
            std::string_view outOfCoinsState);
@@ -61,6 +68,11 @@ class ShopPanel : public Corvid::CanvasElement {
   /// (may be empty), deactivates `stage` and hides the panel.
   void Leave(std::string_view outState, SoundManager::ClipName sound, const engine::Ref<engine::GameObject>& stage,
              std::function<void()> store);
+
+ private:
+  void ShowShortfall(int missing);
+
+  int _shortfallShown = 0;  // refusals so far: a later one outlives an earlier one's timer
 };
 
 }  // namespace Warden

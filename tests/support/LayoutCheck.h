@@ -87,6 +87,14 @@ class Layout {
     return pieces;
   }
 
+  /// How many lines `text` takes in its box: more than it has line breaks when words wrap.
+  int Lines(const Text& text) const {
+    std::vector<float> baselines;
+    for (const PlacedGlyph& p : TextLayout::Build(text.Runs(), text.DrawRect(), text.Alignment, *_regular, *_bold))
+      if (std::find(baselines.begin(), baselines.end(), p.Pen.y) == baselines.end()) baselines.push_back(p.Pen.y);
+    return static_cast<int>(baselines.size());
+  }
+
   /// Pieces outside `safe` and pairs that overlap.
   static std::vector<std::string> Faults(const std::vector<Piece>& pieces, const Rect& safe) {
     std::vector<std::string> faults;

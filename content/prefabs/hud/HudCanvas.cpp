@@ -192,7 +192,8 @@ void Build(GameObject& root, bool touch) {
   canvas->SetReferenceResolution({1280, 720});
   canvas->SetMatchWidthOrHeight(1);
   canvas->SortOrder = 5;  // under the panels
-  Transform* c = K::SafeArea(e, *canvas);
+  K::KeepToSafeArea(*canvas);
+  Transform* c = g->transform();
   // The look pad lies under everything else, so every button is hit before it.
   if (touch) TouchControls::BuildLookPad(e, c);
   BuildHitMarkers(e, c);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CanvasManager.h"
 #include "game/core/Events.h"
+#include "game/input/ControlPrompt.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/Downloading.h"
 #include "game/menu/LandingScreen.h"
@@ -188,7 +189,10 @@ Warden::Menu* BuildMenu(Engine& e, Transform* root, GameObject* holder, Warden::
   }
   MakeButton(e, column->transform(), "DAILY REWARD", {0.5f, 1}, {0, -244 - 62.0f * 4}, {320, 56},
              {0.35f, 0.28f, 0.1f, 0.95f}, [] { Corvid::Events::RequestDailyReward.Call(); });
-  LabelAt(e, content, "Esc quits", 18, {1, 0}, {-90, 30}, {160, 30}, kMuted);
+  auto* quits = content->gameObject()->AddComponent<Warden::ControlPrompt>();
+  quits->text = LabelAt(e, content, "", 18, {1, 0}, {-90, 30}, {160, 30}, kMuted);
+  quits->keyboard = "Esc quits";
+  quits->pad = "B quits";
   menu->animator = Animate(*menu->gameObject(),
                            {{"MenuCompoIn", Kind::SlideIn, column->rectTransform(), {-700, 0}, 0.6f, 0.5f},
                             {"MenuCompoOut", Kind::SlideOut, column->rectTransform(), {-700, 0}, 1.1f, 0.5f}},
@@ -334,6 +338,8 @@ ShopFrame BuildShopFrame(Engine& e, Warden::ShopPanel& shop, Transform* content,
   UiKit::Fill(Rect(e, "CoinIcon", price->transform(), {0, 0.5f}, {16, 0}, {30, 30}), kCoin);
   *priceText =
       LabelAt(e, price->transform(), "0", 30, {0, 0.5f}, {150, 0}, {220, 40}, kCoin, TextAlignment::MiddleLeft);
+  shop.shortfallText =
+      LabelAt(e, info->transform(), "", 18, {0.5f, 1}, {0, -152}, {420, 26}, kRed, TextAlignment::MiddleLeft);
   GameObject* locked = Rect(e, "Locked", info->transform(), {1, 1}, {-70, -116}, {110, 34});
   UiKit::Fill(locked, kRed);
   Label(e, locked->transform(), "<b>LOCKED</b>", 18);
@@ -602,7 +608,8 @@ GameObject* MenuPanels::Build(Engine& e, const MenuStage& stage, const Warden::M
   auto* canvas = g->AddComponent<Canvas>();
   canvas->SetReferenceResolution({1280, 720});
   canvas->Expand = true;  // narrower screens shrink the menu rather than cut its sides off
-  Transform* root = UiKit::SafeArea(e, *canvas);
+  UiKit::KeepToSafeArea(*canvas);
+  Transform* root = g->transform();
   Warden::TopBarManager* topBar = BuildTopBar(e, root, avatars);
   Screens screens;
   BuildMenu(e, root, menuHolder, topBar);

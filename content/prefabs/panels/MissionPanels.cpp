@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/BaseText.h"
 #include "game/core/CanvasManager.h"
+#include "game/input/ControlPrompt.h"
 #include "game/menu/SettingsControls.h"
 #include "game/mission/AmmoRefill.h"
 #include "game/mission/Complete.h"
@@ -186,10 +187,19 @@ void BuildHint(Engine& e, Transform* canvas, Warden::GameManager& m) {
   GameObject* card = K::Rect(e, "Card", g->transform(), kCentre, {0, 0}, {860, 420});
   K::Fill(card, kCard);
   GameObject* text = K::Rect(e, "Hint", card->transform(), kCentre, {0, 40}, {780, 260});
-  K::Label(e, text->transform(),
-           "<b>Clear the area</b>\nMove with WASD, look with the mouse, fire with the left button,\n"
-           "aim with the right. Every enemy soldier must fall.",
-           30);
+  // One thought a line, each short enough never to wrap, in the words of the device in hand.
+  auto* prompt = text->AddComponent<Warden::ControlPrompt>();
+  prompt->text = K::Label(e, text->transform(), "", 28);
+  prompt->keyboard =
+      "<b>Clear the area</b>\n"
+      "Move with {Move forward} {Move left} {Move back} {Move right}, look with the mouse\n"
+      "Fire with {Fire}, aim with {Aim}\n"
+      "Every enemy soldier must fall";
+  prompt->pad =
+      "<b>Clear the area</b>\n"
+      "Move with the left stick, look with the right\n"
+      "Fire with RT, aim with LT\n"
+      "Every enemy soldier must fall";
   K::Button(e, card->transform(), "Start", {0.5f, 0}, {0, 60}, {240, 72}, [&m] { m.StartGame(); });
   g->SetActive(false);
   m.startTutPanel = g;
@@ -203,7 +213,8 @@ GameObject* MissionPanels::Build(Engine& e, Warden::GameManager& manager, bool w
   canvas->SetReferenceResolution({1280, 720});
   canvas->SetMatchWidthOrHeight(1);
   canvas->SortOrder = 10;
-  Transform* root = K::SafeArea(e, *canvas);
+  K::KeepToSafeArea(*canvas);
+  Transform* root = g->transform();
   BuildPause(e, root);
   Banner<Warden::Victory>(e, root, "Victory", "VICTORY", {0.98f, 0.85f, 0.35f, 1});
   BuildComplete(e, root, manager);

@@ -119,6 +119,8 @@ Warden::SettingsControls* SettingsSheet::Build(Engine& e, Transform* card, float
   s->bindingsPage = bindings;
   Text* keys = CycleRow(e, card, top, 0, 5, "Keys and buttons", [bindings] {
     bindings->SetActive(true);
+    // Callers add rows and buttons to the card after the sheet; the open page covers them all.
+    bindings->transform()->SetAsLastSibling();
     bindings->GetComponent<Warden::KeyBindingsPanel>()->Refresh();
   });
   keys->SetText("CHANGE");
@@ -134,8 +136,6 @@ Warden::SettingsControls* SettingsSheet::Build(Engine& e, Transform* card, float
   s->fullscreenCheck = SwitchRow(e, card, top, 1, 6, "Fullscreen (F11)", [s] { s->OnFullscreenClick(); });
   s->vsyncCheck = SwitchRow(e, card, top, 1, 7, "Vsync", [s] { s->OnVsyncClick(); });
   s->frameCapText = CycleRow(e, card, top, 1, 8, "Frame cap", [s] { s->OnFrameCapClick(); });
-  // Over the rows, under the buttons the caller adds below the sheet.
-  bindings->transform()->SetAsLastSibling();
   return s;
 }
 

@@ -26,12 +26,10 @@ GameObject* UiKit::Stretch(Engine& e, const std::string& name, Transform* parent
   return g;
 }
 
-Transform* UiKit::SafeArea(Engine& e, Canvas& canvas) {
-  GameObject* g = Stretch(e, "SafeArea", canvas.transform());
+void UiKit::KeepToSafeArea(Canvas& canvas) {
+  canvas.KeepToSafeArea = true;
   canvas.ReservedTop = AdBanner::Dimensions(Warden::AdsController::BannerSize).y;
-  canvas.SetSafeFrame(g->rectTransform());
   canvas.UpdateLayout();
-  return g->transform();
 }
 
 Image* UiKit::Backdrop(Engine& e, Transform* parent, Color color) {

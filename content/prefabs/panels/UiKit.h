@@ -22,10 +22,10 @@ class UiKit {
                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
   /// A UI object under `parent` stretched over its whole rectangle.
   static engine::GameObject* Stretch(engine::Engine& e, const std::string& name, engine::Transform* parent);
-  /// The part of `canvas` clear of the screen's notches and rounded corners and of the ad
-  /// banner's strip along the top: what a player reads or touches is built inside it.
-  static engine::Transform* SafeArea(engine::Engine& e, engine::Canvas& canvas);
-  /// A shade named "Backdrop" over `parent` that reaches on past a safe area to the screen's
+  /// Keeps `canvas` clear of the screen's notches and rounded corners and of the ad banner's
+  /// strip along the top.
+  static void KeepToSafeArea(engine::Canvas& canvas);
+  /// A shade named "Backdrop" over `parent` that reaches on past the safe area to the screen's
   /// edges; it takes pointer hits, so nothing under it can be pressed.
   static engine::Image* Backdrop(engine::Engine& e, engine::Transform* parent, engine::Color color);
   /// A flat image on `g` that does not take pointer hits unless `receives`.

@@ -70,14 +70,18 @@ TEST(Canvas, ScreenPointsInAnElementsOwnUnits) {
   EXPECT_FALSE(Canvas::ScreenToLocal(*stick->rectTransform(), {450, 350}, local));
 }
 
-// The safe frame keeps to the screen less its insets and the reserved strip, in canvas units,
-// and follows the screen; insets that meet squeeze the frame to nothing instead of turning it inside out.
-TEST(Canvas, SafeFrameKeepsClearOfInsetsAndTheReservedStrip) {
+// A root kept to the safe area is the screen less its insets and the reserved strip, in canvas
+// units, and follows the screen; insets that meet squeeze it to nothing instead of turning it
+// inside out. Its children are placed in it.
+TEST(Canvas, SafeRootKeepsClearOfInsetsAndTheReservedStrip) {
   UiFixture f;
   auto& screen = f.engine.GetService<UIScreen>();
-  GameObject* frame = f.engine.CreateGameObject("safe", true);
-  frame->transform()->SetParent(f.canvas->transform(), false);
-  f.canvas->SetSafeFrame(frame->rectTransform());
+  GameObject* corner = f.engine.CreateGameObject("corner", true);
+  corner->transform()->SetParent(f.canvas->transform(), false);
+  corner->rectTransform()->SetAnchor({0, 0});
+  corner->rectTransform()->SetPivot({0, 0});
+  corner->rectTransform()->SetSizeDelta({10, 10});
+  f.canvas->KeepToSafeArea = true;
   f.canvas->ReservedTop = 50;
   struct Case {
     Vector2 screen;
@@ -94,7 +98,8 @@ TEST(Canvas, SafeFrameKeepsClearOfInsetsAndTheReservedStrip) {
     screen.SetSize(c.screen);
     screen.SetSafeInsets(c.insets);
     f.canvas->UpdateLayout();
-    const Rect r = frame->rectTransform()->CanvasRect();
+    const Rect r = f.canvas->gameObject()->rectTransform()->CanvasRect();
+    EXPECT_FLOAT_EQ(corner->rectTransform()->CanvasRect().x, c.expected.x);
     EXPECT_FLOAT_EQ(r.x, c.expected.x) << c.screen.x << " " << c.insets.Left;
     EXPECT_FLOAT_EQ(r.y, c.expected.y) << c.screen.x << " " << c.insets.Left;
     EXPECT_FLOAT_EQ(r.width, c.expected.width) << c.screen.x << " " << c.insets.Left;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Events.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/DailyRewards.h"
@@ -38,6 +40,33 @@ TEST(DailyRewardsTest, ClaimedRewardRaisesTheBalanceByItsAmountOnce) {
   EXPECT_FALSE(rewards.Claim());
   EXPECT_EQ(f.Store().GetInt("totalCoins"), 75 + rewards.GetReward(0).amount);
   EXPECT_TRUE(f.log.Contains("coins 100"));
+}
+
+// After a claim the button no longer looks like one to press: it says so and greys out; the next
+// day it is back as it was.
+TEST(DailyRewardsTest, ClaimButtonLooksSpentUntilTheNextDay) {
+  MenuSceneFixture f;
+  f.StartAfterMission(false, false);
+  Clock clock;
+  auto& rewards = WithClock(f, clock);
+  rewards.Refresh();
+  ASSERT_TRUE(rewards.claimButton);
+  engine::Button& button = *rewards.claimButton;
+  auto caption = [&button] { return button.GetComponentInChildren<engine::Text>(true)->VisibleText(); };
+  const engine::Color open = button.GetComponent<engine::Image>()->GetColor();
+  EXPECT_EQ(caption(), "CLAIM");
+  Corvid::Events::RequestDailyReward.Call();
+  f.Frames(1);
+  button.Click();  // the button itself books the claim
+  EXPECT_EQ(f.Store().GetInt("totalCoins"), rewards.GetReward(0).amount);
+  EXPECT_FALSE(button.Interactable());
+  EXPECT_EQ(caption(), "CLAIMED");
+  EXPECT_NE(button.GetComponent<engine::Image>()->GetColor(), open);
+  ++clock.day;
+  rewards.Refresh();
+  EXPECT_TRUE(button.Interactable());
+  EXPECT_EQ(caption(), "CLAIM");
+  EXPECT_EQ(button.GetComponent<engine::Image>()->GetColor(), open);
 }
 
 TEST(DailyRewardsTest, ClaimSurvivesAnImmediateKill) {

@@ -1,4 +1,5 @@
 // The weapon shop and the character panel on the real scene.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "MenuSceneFixture.h"
@@ -51,6 +52,27 @@ TEST(ShopsTest, FirstVisitOwnsWeaponZeroAndLocksTheRest) {
   EXPECT_FALSE(BuyVisible(shop));
   EXPECT_TRUE(shop.weaponSelHolder->ActiveSelf());
   EXPECT_EQ(shop.nameText->GetText(), "TT-33");
+}
+
+// A refused purchase says on screen how many coins are missing, for a while, and leaves the shelf
+// and the balance as they were.
+TEST(ShopsTest, BuyingWithoutEnoughCoinsSaysHowManyAreMissing) {
+  ShopFixture f(100);
+  auto& shop = f.OpenWeapons();
+  f.Seconds(1);
+  shop.OnGunSelection(1);
+  f.Seconds(0.5f);  // the turntable spins to it
+  EXPECT_EQ(shop.shortfallText->GetText(), "");
+  shop.OnUnlock();
+  EXPECT_EQ(shop.shortfallText->GetText(), fmt::format("Not enough coins: {} more needed", WeaponPrice(1) - 100));
+  EXPECT_EQ(f.Store().GetInt("totalCoins"), 100);
+  EXPECT_EQ(f.Store().GetInt("WeaponStatus1"), 0);
+  f.Seconds(WeaponChoose::ShortfallSeconds + 0.2f);
+  EXPECT_EQ(shop.shortfallText->GetText(), "");
+  shop.OnUnlock();
+  shop.OnGunSelection(2);  // another item clears it as it shows
+  f.Seconds(0.5f);
+  EXPECT_EQ(shop.shortfallText->GetText(), "");
 }
 
 // The shop and the new-gun notice both list the weapon table's prices.

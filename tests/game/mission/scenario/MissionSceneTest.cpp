@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +21,14 @@
 #include "game/core/BaseButton.h"
 #include "game/core/CanvasElement.h"
 #include "game/core/Events.h"
+#include "game/input/ControlPrompt.h"
+#include "game/input/KeyBindings.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/SoundManager.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace Warden;
 using Corvid::Events;
@@ -211,22 +215,37 @@ TEST(LevelFile, BadFilesNameTheFileTheFieldAndWhatWasExpected) {
   }
 }
 
-TEST_F(MissionScene, EveryPanelFitsOnWideStandardAndPhoneScreens) {
+// The first-run hint says one thing a line, and no line wraps, in the words of either device.
+TEST_F(MissionScene, TheFirstRunHintWrapsNoLineOnEitherDevice) {
+  Play(0, 0);
+  auto* prompt = Find("Panels Canvas")->GetComponentInChildren<Warden::ControlPrompt>(true);
+  ASSERT_NE(prompt, nullptr);
+  const layoutcheck::Layout layout;
+  const auto& input = engine->GetService<engine::Input>();
+  for (const std::string& words :
+       {Warden::ControlPrompt::Fill(prompt->keyboard, Warden::KeyBindings{}, input), prompt->pad}) {
+    prompt->text->SetText(words);
+    EXPECT_EQ(layout.Lines(*prompt->text), 1 + std::count(words.begin(), words.end(), '\n')) << words;
+  }
+}
+
+TEST_F(MissionScene, EveryPanelFitsInTheSafeAreaOfEveryShape) {
   Play(0, 0);
   engine::GameObject* panels = Find("Panels Canvas");
   auto* canvas = panels->GetComponent<engine::Canvas>();
-  for (engine::Vector2 screen : {engine::Vector2(1920, 1080), engine::Vector2(1024, 768), engine::Vector2(2340, 1080)}) {
-    engine->GetService<engine::UIScreen>().SetSize(screen);
+  for (const layoutcheck::Shape& shape : layoutcheck::kShapes) {
+    engine->GetService<engine::UIScreen>().SetSize(shape.pixels);
+    engine->GetService<engine::UIScreen>().SetSafeInsets(shape.insets);
     for (Corvid::CanvasElement* panel : panels->GetComponentsInChildren<Corvid::CanvasElement>(true)) {
       panel->InstantShow();
       canvas->UpdateLayout();
-      const engine::Vector2 size = canvas->Size();
+      const engine::Rect safe = canvas->SafeRect();
       for (engine::Transform* t : panel->GetComponentsInChildren<engine::Transform>()) {
         auto* rt = dynamic_cast<engine::RectTransform*>(t);
-        if (!rt || rt->gameObject()->Name == "Band") continue;  // the banner's band runs off both edges
-        const engine::Rect r = rt->CanvasRect();
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= size.x + 0.5f && r.y + r.height <= size.y + 0.5f)
-            << panel->gameObject()->Name << "/" << rt->gameObject()->Name << " at " << screen.x << "x" << screen.y;
+        // The banner's band runs off both edges, and shades reach the screen's edges on purpose.
+        if (!rt || rt->gameObject()->Name == "Band" || rt->gameObject()->Name == "Backdrop") continue;
+        EXPECT_TRUE(layoutcheck::Inside(rt->CanvasRect(), safe))
+            << panel->gameObject()->Name << "/" << rt->gameObject()->Name << " on " << shape.name;
       }
       panel->InstantHide();
     }
