@@ -3,8 +3,9 @@
 // of every visible text. The faults a layout test reports: a piece outside the safe area (under
 // a notch, the banner's strip or off the screen), text whose ink runs out of its box, and two
 // pieces that overlap. Within one element a piece may lie over another it fits inside (a label
-// on its icon, a lock over its card). Shades named "Backdrop" fill the screen on purpose: they are left out, and what
-// was drawn before one lies dimmed under a modal card, out of play.
+// on its icon, a lock over its card), and an opaque page hides what lies wholly under it. Shades
+// named "Backdrop" fill the screen on purpose: they are left out, and what was drawn before one
+// lies dimmed under a modal card, out of play.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -157,11 +158,16 @@ class Layout {
         text && text->IsEnabled() && Visible(text->GetColor()) && !text->VisibleText().empty() && _regular && _bold) {
       const Rect box = text->DrawRect();
       const Rect ink = Ink(*text, box);
-      if (!Inside(ink, box, 1))
+      // A few units of slack for glyphs that lean past their pen (the J of "Jump").
+      if (!Inside(ink, box, 3))
         faults.push_back(name + " '" + text->VisibleText() + "' runs out of its box" + Describe(ink, box));
       pieces.push_back({name, ink, &t});
     } else if (auto* image = g.GetComponent<Image>(); image && image->IsEnabled() && Visible(image->GetColor())) {
-      pieces.push_back({name, static_cast<RectTransform&>(t).CanvasRect(), &t});
+      const Rect rect = static_cast<RectTransform&>(t).CanvasRect();
+      // An opaque page hides what lies wholly under it: that is out of sight, not in the way.
+      if (image->GetColor().a > 0.99f && image->ReceivesPointer())
+        std::erase_if(pieces, [&](const Piece& p) { return !t.IsChildOf(*p.transform) && Inside(p.rect, rect); });
+      pieces.push_back({name, rect, &t});
     }
     for (Transform* child : t.Children()) Walk(*child, name, pieces, faults, skip);
   }

@@ -48,7 +48,10 @@ GameObject* BindingsPage(Engine& e, Transform* card, float top) {
   GameObject* page = UiKit::Stretch(e, "KeyBindings", card);
   UiKit::Fill(page, {0.08f, 0.1f, 0.12f, 1}, true);
   auto* panel = page->AddComponent<Warden::KeyBindingsPanel>();
-  constexpr float rowHeight = 34;
+  GameObject* title = UiKit::Rect(e, "Title", page->transform(), {0.5f, 1}, {0, -top / 2}, {800, top - 14});
+  UiKit::Label(e, title->transform(), "<b>KEYS AND BUTTONS</b>", 30, kHeading);
+  // Twelve rows a column, clear of Reset and Done on the shortest card.
+  constexpr float rowHeight = 32;
   constexpr int perColumn = (Warden::KeyBindings::ActionCount + 1) / 2;
   for (int i = 0; i < Warden::KeyBindings::ActionCount; ++i) {
     const auto action = static_cast<Warden::KeyBindings::Action>(i);

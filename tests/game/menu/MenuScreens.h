@@ -2,9 +2,12 @@
 // Every screen of the menu, each reached as a player reaches it, with the seconds it takes to arrive.
 #include <functional>
 
+#include "game/core/BaseButton.h"
 #include "game/core/Events.h"
 #include "game/menu/Menu.h"
 #include "game/menu/MissionSelection.h"
+#include "game/menu/Settings.h"
+#include "game/menu/SettingsControls.h"
 #include "tests/game/menu/MenuSceneFixture.h"
 
 namespace menutest {
@@ -60,6 +63,19 @@ inline const Screen kScreens[] = {
        f.Find<Warden::Menu>().OnSettings();
      },
      1},
+    {"key-page",
+     [](MenuSceneFixture& f) {
+       f.StartAfterMission(false, false);
+       f.Seconds(1.5f);
+       f.Find<Warden::Menu>().OnSettings();
+       f.Seconds(1);
+       Warden::Settings& settings = f.Find<Warden::Settings>();
+       settings.controls->transform()
+           ->Find("Keys and buttons")
+           ->GetComponentInChildren<Corvid::BaseButton>()
+           ->OnPointerClick({});
+     },
+     0.2f},
     {"daily-reward",
      [](MenuSceneFixture& f) {
        f.StartAfterMission(false, false);
