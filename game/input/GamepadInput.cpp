@@ -18,7 +18,6 @@
 namespace Warden {
 
 using Corvid::Events;
-using Corvid::Handler;
 using engine::GamepadAxis;
 using engine::GamepadButton;
 
@@ -40,15 +39,13 @@ engine::Vector2 GamepadInput::Shape(engine::Vector2 raw, float deadZone, float e
 }
 
 void GamepadInput::Awake() {
-  Events::PlayerAimActivated += Handler(this, &GamepadInput::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated += Handler(this, &GamepadInput::OnPlayerAimDeactivated);
-  Events::PlayerChangedHP += Handler(this, &GamepadInput::OnPlayerChangedHP);
+  subscriptions.Add(Events::PlayerAimActivated, this, &GamepadInput::OnPlayerAimActivated);
+  subscriptions.Add(Events::PlayerAimDeactivated, this, &GamepadInput::OnPlayerAimDeactivated);
+  subscriptions.Add(Events::PlayerChangedHP, this, &GamepadInput::OnPlayerChangedHP);
 }
 
 void GamepadInput::OnDestroy() {
-  Events::PlayerAimActivated -= Handler(this, &GamepadInput::OnPlayerAimActivated);
-  Events::PlayerAimDeactivated -= Handler(this, &GamepadInput::OnPlayerAimDeactivated);
-  Events::PlayerChangedHP -= Handler(this, &GamepadInput::OnPlayerChangedHP);
+  subscriptions.Clear();
   GetEngine().GetService<engine::UiNavigator>().SetEnabled(true);
 }
 

@@ -8,6 +8,7 @@
 // shakes when the player is hit. A pad pulled out during play pauses the mission.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "game/core/Subscriptions.h"
 #include "game/input/ControlSettings.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ class GamepadInput : public engine::Behaviour {
   bool _wasLive = false;
   bool _padWasInUse = false;
   float _lastHP = -1;
+  /// What this behaviour added to the game's events; goes with it.
+  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden
