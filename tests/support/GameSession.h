@@ -1,8 +1,10 @@
 #pragma once
-// The game as the application runs it, headless, on a fresh in-memory preference store: the
-// scene catalogue, and on request the objects the application loads at start (they turn the
-// platform's focus notifications into the game's events). When it ends, the engine goes first,
-// then the process-wide handlers a boot adds, and last a check that no event kept a handler.
+// The game as the application runs it, headless, on a fresh preference store (in memory unless
+// the test brings one): the scene catalogue, and on request the objects the application loads at
+// start (they turn the platform's focus notifications into the game's events). When it ends, the
+// engine goes first, then the process-wide handlers a boot adds, and last a check that no event
+// kept a handler.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -21,11 +23,11 @@ struct GameSession {
   static constexpr float Dt = 1 / 60.0f;
 
   NoSubscribersLeft check;  // declared first: checked after everything else has gone
-  std::unique_ptr<engine::PreferenceStore> previous =
-      engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+  std::unique_ptr<engine::PreferenceStore> previous;
   std::unique_ptr<engine::Engine> engine;
 
-  GameSession() = default;
+  explicit GameSession(std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInMemory())
+      : previous(engine::PreferenceStore::SetCurrent(std::move(store))) {}
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
   ~GameSession() {
@@ -34,11 +36,12 @@ struct GameSession {
     engine::PreferenceStore::SetCurrent(std::move(previous));
   }
 
-  /// A new engine (the running one ends first) with the scene catalogue and, with `autoLoad`,
-  /// the objects the application loads at start.
-  engine::Engine& Boot(bool autoLoad = false) {
+  /// A new engine (the running one ends first), handed to `prepare` when there is one, then
+  /// given the scene catalogue and, with `autoLoad`, the objects the application loads at start.
+  engine::Engine& Boot(bool autoLoad = false, const std::function<void(engine::Engine&)>& prepare = nullptr) {
     End();
     engine = std::make_unique<engine::Engine>();
+    if (prepare) prepare(*engine);
     content::SceneCatalog::RegisterAll(engine->Scenes());
     if (autoLoad) {
       Corvid::AutoLoader::ResetForTests();  // each engine is a new process

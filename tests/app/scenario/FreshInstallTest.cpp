@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -161,7 +162,9 @@ struct FreshInstall : ::testing::Test {
   /// How long a person looks at a button before clicking it: a slow frame rate takes longer.
   static constexpr double StillSeconds = 0.5;
   static constexpr int StillFrames = 6;
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "fresh_install.sqlite3";
+  // The process id keeps other checkouts running this test at once off the same store.
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / fmt::format("fresh_install_{}.sqlite3", getpid());
   engine::Engine* engine = nullptr;
   ScriptedPlayer* player = nullptr;
 
@@ -341,7 +344,8 @@ TEST_F(FreshInstall, LandingToABoughtGunByClicksInTheRealWindow) {
     e.DontDestroyOnLoad(holder);
     player = holder->AddComponent<ScriptedPlayer>();
     player->outcome = &outcome;
-    outcome.screenshot = (std::filesystem::path(::testing::TempDir()) / "fresh_install_stuck.png").string();
+    outcome.screenshot =
+        (std::filesystem::path(::testing::TempDir()) / fmt::format("fresh_install_stuck_{}.png", getpid())).string();
 
     Click("PLAY", 60);  // the landing screen
     ClickWhenStill("the nickname field", [this]() -> std::optional<Vector2> {

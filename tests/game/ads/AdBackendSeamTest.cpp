@@ -17,6 +17,7 @@
 #include "game/ads/DeploymentSettings.h"
 #include "game/core/Events.h"
 #include "game/menu/TopBarManager.h"
+#include "tests/support/EventLeakCheck.h"
 
 using namespace engine;
 using Warden::AdsController;
@@ -102,7 +103,7 @@ struct PluggedBackend : ::testing::Test {
     recording = nullptr;
     Network::SetForcedOnline(false);
     PreferenceStore::SetCurrent(std::move(previous));
-    for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
+    Warden::test::ExpectNoSubscribersLeft();
   }
   void Report(Notification<>& notification) {
     recording->FromSdkThread([&] { recording->Network().Notify(notification); });

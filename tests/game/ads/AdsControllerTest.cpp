@@ -4,15 +4,16 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdOverlay.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/Network.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
 #include "game/core/Events.h"
 #include "game/menu/TopBarManager.h"
+#include "tests/support/EventLeakCheck.h"
 
 using namespace engine;
 using Warden::AdsController;
@@ -48,7 +49,7 @@ struct AdsScene : ::testing::Test {
     Network::SetForcedOnline(false);
     Network::SetForcedOffline(false);
     PreferenceStore::SetCurrent(std::move(previous));
-    for (const Corvid::IEvent* e : Corvid::Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
+    Warden::test::ExpectNoSubscribersLeft();
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 10 + 0.5f); ++i) engine->Frame(0.1f);

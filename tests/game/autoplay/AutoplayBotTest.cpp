@@ -21,6 +21,7 @@
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
+#include "tests/support/GameSession.h"
 
 using namespace Warden;
 using engine::PreferenceStore;
@@ -28,29 +29,18 @@ using engine::Vector3;
 
 namespace {
 
-struct NoSubscribersLeft {
-  ~NoSubscribersLeft() {
-    for (const Corvid::IEvent* event : Corvid::Events::All()) EXPECT_EQ(event->SubscriberCount(), 0) << event->Name();
-  }
-};
-
 // The city map at its first level on a fresh store, with opponents placed by the test on a
 // mesh over the open ground, and the bot at the controls.
-struct AutoplayMission : ::testing::Test {
-  NoSubscribersLeft check;
-  std::unique_ptr<PreferenceStore> previous = PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
-  std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+struct AutoplayMission : test::GameSession, ::testing::Test {
   AutoplayBot* bot = nullptr;
 
   /// `online` lets the house-ad network fill its videos.
   explicit AutoplayMission(bool online = false) {
     engine::Network::SetForcedOnline(online);
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    PreferenceStore::Current().SetInt("CurTheme", 0);
-    PreferenceStore::Current().SetInt("CurLevel", 0);
-    PreferenceStore::Current().SetString("Weapon", "P90");  // bought and equipped, the pistol besides
-    engine->Scenes().LoadScene(1);
-    engine->Frame(1 / 60.0f);
+    Boot();
+    Store().SetString("Weapon", "P90");  // bought and equipped, the pistol besides
+    LoadMission(0, 0);
+    Frames(1);
     Corvid::Events::SceneLoaded.Call();  // as the application manager does: the HUD shows
     ClearLevel();
     engine::GameObject* holder = engine->CreateGameObject("Autoplay");
@@ -58,11 +48,6 @@ struct AutoplayMission : ::testing::Test {
     bot = holder->AddComponent<AutoplayBot>();
     bot->Map = "city";
     bot->Level = 1;
-  }
-  ~AutoplayMission() override {
-    engine.reset();
-    engine::Network::SetForcedOnline(false);
-    PreferenceStore::SetCurrent(std::move(previous));
   }
 
   /// Takes out what the level file placed, so each test meets only the opponents it spawns.

@@ -8,6 +8,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/core/Events.h"
 #include "game/core/Subscriptions.h"
+#include "tests/support/EventLeakCheck.h"
 
 using namespace Corvid;
 
@@ -71,5 +72,5 @@ TEST(Events, SubscribeCallAndRemoveThroughTheRegistry) {
   EXPECT_EQ(pause.lastScene, 3);
 
   subscriptions.Clear();
-  for (IEvent* e : Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
+  Warden::test::ExpectNoSubscribersLeft();
 }

@@ -8,17 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "content/Registration.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "game/core/AutoLoader.h"
-#include "game/core/Events.h"
-#include "game/core/TweenManager.h"
 #include "game/menu/LandingScreen.h"
 #include "game/menu/MenuManager.h"
 #include "game/mission/GameManager.h"
+#include "tests/support/GameSession.h"
 
 namespace menutest {
 
@@ -27,40 +22,24 @@ using namespace engine;
 /// The shop's price of weapon `index`, from the weapon table.
 inline int WeaponPrice(int index) { return content::WeaponCatalog::All()[static_cast<std::size_t>(index)].price; }
 
-struct MenuSceneFixture {
-  std::unique_ptr<PreferenceStore> previous;
-  std::unique_ptr<Engine> engine;
+struct MenuSceneFixture : Warden::test::GameSession {
   LogCapture log;
 
   /// `store` replaces the in-memory store (for tests that need a file).
   explicit MenuSceneFixture(std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory())
-      : previous(PreferenceStore::SetCurrent(std::move(store))) {
+      : GameSession(std::move(store)) {
     Warden::MenuManager::isFirstTime = true;
     Warden::LandingScreen::isFirstTimeTutCheck = false;
     Warden::GameManager::SetIsNextLevelRequested(false);
     Warden::GameManager::SetIsNextMapRequested(false);
   }
-  ~MenuSceneFixture() {
-    engine.reset();  // every subscriber leaves with its objects
-    // The bootstrap's tween manager listens for the life of a process; this test's process ends here.
-    Corvid::TweenManager::Release();
-    for (const Corvid::IEvent* event : Corvid::Events::All())
-      EXPECT_EQ(event->SubscriberCount(), 0) << event->Name() << " kept a subscriber";
-    PreferenceStore::SetCurrent(std::move(previous));
-  }
-
-  PreferenceStore& Store() { return PreferenceStore::Current(); }
 
   /// Runs on each new engine before its first frame (a screen size, a safe area).
   std::function<void(Engine&)> prepare;
 
   /// Starts the application on the menu scene and runs its first frame.
   void Start() {
-    engine = std::make_unique<Engine>();
-    if (prepare) prepare(*engine);
-    content::SceneCatalog::RegisterAll(engine->Scenes());
-    Corvid::AutoLoader::ResetForTests();  // each engine is a new process
-    Corvid::AutoLoader::LoadAutoLoadableObjects(*engine);
+    Boot(true, prepare);
     engine->Scenes().LoadScene(0);
     Frames(1);
   }
@@ -72,11 +51,6 @@ struct MenuSceneFixture {
     Warden::GameManager::SetIsNextMapRequested(nextMap);
     Start();
   }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1 / 60.0f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
   template <class T>
   T& Find() {

@@ -21,6 +21,7 @@
 #include "game/mission/Revive.h"
 #include "game/mission/SaveLoad.h"
 #include "game/mission/Victory.h"
+#include "tests/support/EventLeakCheck.h"
 
 using namespace Warden;
 using missiontest::MissionFixture;
@@ -103,7 +104,7 @@ TEST_F(Panels, EachPanelShowsAndHidesOnItsOwnEvents) {
 
 TEST_F(Panels, LeaveNoSubscriberOnceDestroyed) {
   engine.reset();
-  for (const Corvid::IEvent* e : Events::All()) EXPECT_EQ(e->SubscriberCount(), 0) << e->Name();
+  Warden::test::ExpectNoSubscribersLeft();
 }
 
 TEST_F(Panels, AmmoRefillFreezesTheGameOneRealSecondAfterOpening) {

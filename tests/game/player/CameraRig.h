@@ -12,6 +12,8 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/player/TPSCamera.h"
+#include "tests/support/FrameSteps.h"
+#include "tests/support/InputReset.h"
 
 namespace Warden::test {
 
@@ -28,11 +30,7 @@ struct CameraRig : ::testing::Test {
   engine::Transform *pivot = nullptr, *container = nullptr, *view = nullptr;
 
   CameraRig() {
-    InputController::SetIsLookDistance(false);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetVerticalRotation(0);
-    InputController::SetHorizontalMovement(0);
-    InputController::SetVerticalMovement(0);
+    ResetInput();
     MakeWeapon();  // before the player, so it does not look for the player's scope positions
     engine::GameObject* body = engine.CreateGameObject("player");
     body->Layer = Layers::PlayerLayer;
@@ -51,13 +49,7 @@ struct CameraRig : ::testing::Test {
     camera->target = body->transform();
     engine.EndConstruction();
   }
-  ~CameraRig() override {
-    InputController::SetIsLookDistance(false);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetVerticalRotation(0);
-    InputController::SetHorizontalMovement(0);
-    InputController::SetVerticalMovement(0);
-  }
+  ~CameraRig() override { ResetInput(); }
 
   engine::Transform* Child(engine::Transform* parent, const char* name, const engine::Vector3& localPosition) {
     engine::Transform* t = engine.CreateGameObject(name)->transform();
@@ -73,10 +65,8 @@ struct CameraRig : ::testing::Test {
     weapon->ScopeSettings.CameraPosition = scopePosition;
     weapon->ScopeSettings.FieldOfView = 40;
   }
-  void Frames(int n, float dt = Dt) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / Dt + 0.5f)); }
+  void Frames(int n, float dt = Dt) { engine::test::StepFrames(engine, n, dt); }
+  void Seconds(float seconds) { engine::test::StepSeconds(engine, seconds, Dt); }
   // One frame with this look input, then none.
   void Look(float horizontal, float vertical) {
     InputController::SetHorizontalRotation(horizontal);

@@ -30,6 +30,7 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/player/TPSCamera.h"
+#include "tests/support/InputReset.h"
 
 namespace Warden::walk {
 
@@ -86,11 +87,7 @@ class WalkScene : public ::testing::Test {
     engine::PreferenceStore::Current().SetInt("CurLevel", 0);
     SaveLoad::SetWeaponTag(weaponTag);
     engine = std::make_unique<engine::Engine>();
-    InputController::SetVerticalMovement(0);
-    InputController::SetHorizontalMovement(0);
-    InputController::SetVerticalRotation(0);
-    InputController::SetHorizontalRotation(0);
-    InputController::SetIsRun(false);
+    test::ResetInput();
     GameManager::SetIsGamePaused(false);
     engine->GetService<engine::Renderer>().AttachContext(Width, Height);
     content::SceneCatalog::RegisterAll(engine->Scenes());
