@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Mode = AnimatorConditionMode;
@@ -22,9 +23,7 @@ struct AnimatorFixture : ::testing::Test {
   AnimatorControllerLayer& Base() { return controller->BaseLayer(); }
   void Start() { animator->SetController(controller); }
   std::string Current() const { return animator->GetCurrentStateInfo().Name; }
-  void Frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
-  }
+  void Frames(int n, float dt = 1.0f / 60) { test::StepFrames(engine, n, dt); }
 };
 
 }  // namespace

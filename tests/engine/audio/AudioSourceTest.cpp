@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 
@@ -26,9 +27,7 @@ struct AudioFixture : ::testing::Test {
   Engine engine;
   AudioSource* source = engine.CreateGameObject("speaker")->AddComponent<AudioSource>();
   AudioSystem& audio = engine.GetService<AudioSystem>();
-  void Frames(int n, float seconds = 0.1f) {
-    for (int i = 0; i < n; ++i) engine.Frame(seconds);
-  }
+  void Frames(int n, float seconds = 0.1f) { test::StepFrames(engine, n, seconds); }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 
@@ -43,9 +44,7 @@ struct Host : Behaviour {
 struct Routines : ::testing::Test {
   Engine e;
   Host* host = e.CreateGameObject("h")->AddComponent<Host>();
-  void Frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) e.Frame(dt);
-  }
+  void Frames(int n, float dt = 0.02f) { test::StepFrames(e, n, dt); }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/Events.h"
 #include "game/menu/TopBarManager.h"
 #include "tests/support/EventLeakCheck.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Warden::AdsController;
@@ -51,9 +52,7 @@ struct AdsScene : ::testing::Test {
     PreferenceStore::SetCurrent(std::move(previous));
     Warden::test::ExpectNoSubscribersLeft();
   }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 10 + 0.5f); ++i) engine->Frame(0.1f);
-  }
+  void Seconds(float s) { engine::test::StepSeconds(*engine, s, 0.1f); }
   int Coins() { return PreferenceStore::Current().GetInt("totalCoins"); }
   AdNetwork& Network() { return engine->GetService<AdNetwork>(); }
 };

@@ -8,6 +8,7 @@
 #include "game/core/Events.h"
 #include "game/mission/MenuSoundManager.h"
 #include "game/mission/SoundManager.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace Warden;
 using engine::AudioClip;
@@ -49,9 +50,7 @@ struct SoundFixture : ::testing::Test {
     return m;
   }
   void Make() { manager = MakeManager(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1 / 60.0f);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, 1 / 60.0f); }
   engine::AudioSource& Effects() { return *manager->soundSource; }
   engine::AudioSource& Music() { return *manager->musicSource; }
 };

@@ -22,6 +22,7 @@
 #include "game/opponents/AmmoPack.h"
 #include "game/opponents/MedKit.h"
 #include "game/opponents/WeaponPickUp.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 
@@ -97,7 +98,7 @@ TEST(PickupPlacement, ALevelsPickupsLieOnTheGroundAndARiderOnTheDeck) {
     PreferenceStore::Current().SetInt("CurTheme", 1);
     PreferenceStore::Current().SetInt("CurLevel", 4);
     engine.Scenes().LoadScene(2);
-    for (int i = 0; i < 10; ++i) engine.Frame(1 / 60.0f);
+    engine::test::StepFrames(engine, 10, 1 / 60.0f);
     const Transform* platform = engine.Find("Platform")->transform();
     const float deck = platform->TransformPoint({0, content::HelicopterRoute::DeckTop, 0}).y;
     const auto onGround = PickupsUnder(engine, engine.Find("Level4")->transform());

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/TerrainSurface.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Warden::FootsetpData;
@@ -64,9 +65,7 @@ struct StepFixture : ::testing::Test {
     for (const std::string& name : clips) type.footstepSounds.push_back(Clip(name));
     table->textureTypes.push_back(type);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(0.1f);
-  }
+  void Frames(int n) { engine::test::StepFrames(engine, n, 0.1f); }
   // The clip a step played, or "" when it was silent.
   std::string Step() {
     steps->PlayFootstepSound();

@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/mission/CoinBalance.h"
 #include "game/mission/SaveFailureNotice.h"
+#include "tests/support/FrameSteps.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,7 @@ TEST(SaveFailureNotice, AStoreRefusingWritesIsShownOnceAndTheBalanceStaysRight) 
     EXPECT_TRUE(notice->panel->ActiveSelf());
     EXPECT_EQ(notice->label->GetText(), Warden::SaveFailureNotice::Message("database or disk is full"));
     EXPECT_EQ(Warden::CoinBalance::Add(1125), 4250);
-    for (int frame = 0; frame < 7 * 60; ++frame) e.Frame(1 / 60.f);
+    engine::test::StepSeconds(e, 7, 1 / 60.f);
     EXPECT_FALSE(notice->panel->ActiveSelf()) << "gone after its time, and not shown again";
     EXPECT_EQ(Warden::CoinBalance::Read(), 4250);
   }

@@ -14,6 +14,7 @@
 #include "game/opponents/ZombieBehaviour.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
+#include "tests/support/FrameSteps.h"
 
 using namespace engine;
 using Warden::EnemyBehaviour;
@@ -58,7 +59,7 @@ struct RunOverFixture : ::testing::Test {
   }
   /// The car rolls into the opponent at 10 units per second, driven or empty.
   void Ram(bool driven) {
-    for (int i = 0; i < 30; ++i) engine.Frame(Dt);  // settle
+    engine::test::StepFrames(engine, 30, Dt);       // settle
     car->vehicle->PlayerGetIn();                    // brakes off, so the push carries it
     player->IsDrivingVehicle = driven;
     car->body->SetVelocity({0, 0, 10});
