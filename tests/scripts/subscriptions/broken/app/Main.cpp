@@ -1,0 +1,4 @@
+int main() {
+  Corvid::Events::ApplicationPaused -= &OnPaused;
+  return 0;
+}

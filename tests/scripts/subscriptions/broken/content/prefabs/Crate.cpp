@@ -1,0 +1,3 @@
+#include "content/prefabs/Crate.h"
+
+void Crate::Build() { Corvid::Events::PlayerFire += Corvid::Handler(&OnFire); }
