@@ -291,10 +291,10 @@ TEST_F(SettingsWindow, APadChoosesWithAMovesTheFocusWithTheDPadAndGoesBackWithB)
   script->steps[36] = [&] { backAt = game->engine->GetTime().UnscaledElapsed(); };
   for (int frame = 37; frame < 600; ++frame)
     script->steps[frame] = [&] {
-      // The panel slides out before it hides.
-      if (game->engine->GetTime().UnscaledElapsed() - backAt < 2.0) return;
+      // The panel slides out before it hides; on a busy machine frames are long and the slide
+      // takes more of them, so wait for the hide rather than for a fixed time.
       closed = !game->Find<Warden::Settings>().gameObject()->ActiveSelf();
-      game->engine->Quit();
+      if (closed || game->engine->GetTime().UnscaledElapsed() - backAt > 10.0) game->engine->Quit();
     };
   Run(600);
   pad.Detach();
