@@ -150,9 +150,15 @@ void GameManager::Start() {
   static constexpr Clip kMusic[] = {Clip::CityBGMusic, Clip::DesertBGMusic, Clip::DockyardBGMusic, Clip::MountainBGMusic};
   SoundManager::PlayClip(kMusic[ReadIndex("CurTheme", kLastTheme)]);
   Events::WeaponChooseStartRequest.Call();
+  ShowAdButtons();
+}
+
+void GameManager::LateUpdate() { ShowAdButtons(); }
+
+void GameManager::ShowAdButtons() {
   const bool ready = AdsController::IsRewardedAdLoaded();
   if (AmmoRefillGPAdBtn) AmmoRefillGPAdBtn->SetActive(ready);
-  if (doubleRewardBtn) doubleRewardBtn->SetActive(ready);
+  if (doubleRewardBtn) doubleRewardBtn->SetActive(ready && !_doubleRewardPaid);
 }
 
 engine::Routine GameManager::TutPlay() {
@@ -379,6 +385,7 @@ void GameManager::DoubleRewardReq() {
 void GameManager::DoubleRewardCallBack() {
   const int total = CoinBalance::Add(bonusScore);
   StartRoutine(ShowCounterNumbers(1, 0, total, 1, vTotal));
+  _doubleRewardPaid = true;
   if (doubleRewardBtn) doubleRewardBtn->SetActive(false);
 }
 

@@ -53,7 +53,8 @@ class GameManager : public Corvid::Base {
   engine::Ref<engine::Text> vBonusReward, vEnemyKilled, vMissionScore, vHeadShot, vTotal;
   /// The first-play hint panel (city only).
   engine::Ref<engine::GameObject> startTutPanel;
-  /// The refill-by-video and double-reward buttons, shown only when a rewarded video is ready.
+  /// The refill-by-video and double-reward buttons, shown exactly while a rewarded video is ready
+  /// (the double reward only until it has been paid).
   engine::Ref<engine::GameObject> AmmoRefillGPAdBtn;
   engine::Ref<engine::GameObject> doubleRewardBtn;
 
@@ -68,6 +69,9 @@ class GameManager : public Corvid::Base {
   void OnEnable() override;
   /// Start sound and music, the weapon chooser, the ad buttons.
   void Start() override;
+  /// The ad buttons follow the gateway's readiness, which the first mission of a run reaches
+  /// only a few seconds in.
+  void LateUpdate() override;
   /// Removes the subscriptions.
   void OnDestroy() override;
 
@@ -132,6 +136,7 @@ class GameManager : public Corvid::Base {
   void PayOut(bool completed);
   void StopPlayer();
   void SettleTimeScale();
+  void ShowAdButtons();
   /// Leaving the scene: time runs and nothing is paused or held, whatever was showing.
   void LeaveMission();
   void Subscribe();
@@ -139,6 +144,7 @@ class GameManager : public Corvid::Base {
   engine::Ref<engine::GameObject> _player;
   bool _won = false;
   bool _timeHeld = false;
+  bool _doubleRewardPaid = false;
   /// What the manager added to the game's events; goes with it.
   Corvid::Subscriptions subscriptions;
   bool _set = false;

@@ -176,8 +176,6 @@ struct AutoplayMissionOnline : AutoplayMission {
 TEST_F(AutoplayMissionOnline, TakesTheRefillVideoWhenTheOfferHasIt) {
   PlayFor(3);  // the network fills a video
   PlayerBehaviour* player = OutOfAmmunition();
-  // As on a later mission, which starts with a video ready.
-  engine->FindObjectOfType<GameManager>()->AmmoRefillGPAdBtn->SetActive(true);
   bool watched = false;
   for (int i = 0; i < 60 * 40 && Rounds(*player) == 0; ++i) {
     engine->Frame(1 / 60.0f);

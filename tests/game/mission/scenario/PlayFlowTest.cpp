@@ -43,6 +43,7 @@ struct PlayFlow : test::GameSession, ::testing::Test {
   void SetUp() override { Start(false); }
   void TearDown() override {
     End();
+    engine::Network::SetForcedOffline(false);
     LandingScreen::isFirstTimeTutCheck = false;
   }
   /// City level `level` (0: mission 1) with the gun `equipped` in the shop, by mouse and keys or
@@ -270,8 +271,6 @@ TEST_F(PlayFlow, TheAmmunitionOfferAndItsVideoLeaveTimeAsTheScreenShowsIt) {
   auto& network = engine->GetService<engine::AdNetwork>();
   Events::GameOutOfAmmo.Call();
   Seconds(1.2f);
-  // As on a later mission, which starts with a video ready.
-  engine->FindObjectOfType<GameManager>()->AmmoRefillGPAdBtn->SetActive(true);
   Click("AmmoRefill", "Refill (video)");
   ASSERT_NE(network.Playback(), nullptr);
   EXPECT_FALSE(Locked()) << "the video takes clicks";
@@ -289,6 +288,27 @@ TEST_F(PlayFlow, TheAmmunitionOfferAndItsVideoLeaveTimeAsTheScreenShowsIt) {
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_TRUE(Shown("Complete"));
   EXPECT_FALSE(Locked());
+}
+
+// The first mission of a run starts before the network has a video: the video buttons come up
+// when one is ready and go when it is not.
+TEST_F(PlayFlow, TheVideoButtonsFollowTheVideosReadiness) {
+  Start(true);
+  GameManager* manager = engine->FindObjectOfType<GameManager>();
+  ASSERT_TRUE(AdsController::IsRewardedAdLoaded());
+  EXPECT_TRUE(manager->AmmoRefillGPAdBtn->ActiveSelf());
+  EXPECT_TRUE(manager->doubleRewardBtn->ActiveSelf());
+  engine::Network::SetForcedOffline(true);
+  Frames(1);
+  EXPECT_FALSE(manager->AmmoRefillGPAdBtn->ActiveSelf());
+  EXPECT_FALSE(manager->doubleRewardBtn->ActiveSelf());
+  engine::Network::SetForcedOffline(false);
+  Frames(1);
+  EXPECT_TRUE(manager->AmmoRefillGPAdBtn->ActiveSelf());
+  manager->DoubleRewardCallBack();
+  Frames(1);
+  EXPECT_FALSE(manager->doubleRewardBtn->ActiveSelf()) << "the double reward is paid once";
+  EXPECT_TRUE(manager->AmmoRefillGPAdBtn->ActiveSelf());
 }
 
 TEST_F(PlayFlow, TheLastShotOfAFallenSoldierOffersNoAmmunition) {
