@@ -15,7 +15,7 @@ bool& ShownFlag() {
 }  // namespace
 
 std::string SaveFailureNotice::Message(std::string_view reason) {
-  return fmt::format("Progress cannot be saved ({}). The game goes on, but what you earn now is lost when it ends.",
+  return fmt::format("Progress cannot be saved ({}).\nThe game goes on, but what you earn now is lost when it ends.",
                      reason);
 }
 

@@ -10,7 +10,8 @@ class SaveFailureCanvas {
   SaveFailureCanvas() = delete;
   /// Draw order: above the panels and the feed's full page.
   static constexpr int SortOrder = 30;
-  /// The canvas with its hidden notice along the top edge and the behaviour that shows it.
+  /// The canvas with its hidden notice near the top, under the ad banner, and the behaviour that
+  /// shows it.
   static engine::GameObject* Place(engine::Engine& e);
 };
 

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "content/prefabs/panels/SaveFailureCanvas.h"
+#include "engine/ads/AdBanner.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIScreen.h"
 #include "game/mission/CoinBalance.h"
 #include "game/mission/SaveFailureNotice.h"
 #include "tests/support/FrameSteps.h"
@@ -45,4 +48,23 @@ TEST(SaveFailureNotice, AStoreRefusingWritesIsShownOnceAndTheBalanceStaysRight) 
   engine::PreferenceStore::SetCurrent(std::move(previous));
   EXPECT_EQ(engine::PreferenceStore::Open(file)->GetInt("totalCoins"), 2000) << "the file keeps its last good state";
   fs::remove(file);
+}
+
+// The banner sits over every canvas; a notice under it could not be read.
+TEST(SaveFailureNotice, LiesClearOfTheAdBannerAtEveryScreenShape) {
+  engine::Engine e;
+  engine::GameObject* canvasObject = content::SaveFailureCanvas::Place(e);
+  auto* notice = canvasObject->GetComponent<Warden::SaveFailureNotice>();
+  auto* canvas = canvasObject->GetComponent<engine::Canvas>();
+  engine::AdBanner banner;
+  for (engine::Vector2 screen : {engine::Vector2{1280, 720}, engine::Vector2{1024, 768}, engine::Vector2{2340, 1080},
+                                 engine::Vector2{640, 360}}) {
+    e.GetService<engine::UIScreen>().SetSize(screen);
+    canvas->UpdateLayout();
+    const engine::Rect units = notice->panel->rectTransform()->CanvasRect();
+    const float top = canvas->CanvasToScreen({0, units.y + units.height}).y;
+    const engine::Rect ad = banner.ScreenRect(screen);
+    EXPECT_LT(top, ad.y) << screen.x << "x" << screen.y;
+    EXPECT_GT(canvas->CanvasToScreen({0, units.y}).y, 0) << screen.x << "x" << screen.y;
+  }
 }
