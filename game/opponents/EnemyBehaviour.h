@@ -4,12 +4,8 @@
 // the reactions to bullets, grenades, vehicles and the player's death and revival.
 #include <memory>
 #include <string_view>
+#include <vector>
 
-#include "engine/core/Notification.h"
-#include "engine/core/Object.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/core/Base.h"
-#include "game/core/Subscriptions.h"
 #include "game/opponents/EnemyAIBehaviour.h"
 #include "game/opponents/EnemyAnimationParameters.h"
 #include "game/opponents/EnemyBehaviourState.h"
@@ -18,26 +14,16 @@
 #include "game/opponents/EnemySettingsIK.h"
 #include "game/opponents/EnemyVisionSettings.h"
 #include "game/opponents/EnemyWeaponSettings.h"
-#include "game/opponents/PlayerPerception.h"
-#include "game/player/AutoshootTarget.h"
-#include "game/player/GrenadeHitReceiver.h"
-
-namespace engine {
-class Animator;
-class CharacterController;
-class NavMeshAgent;
-}  // namespace engine
+#include "game/opponents/OpponentCore.h"
+#include "game/opponents/OpponentGait.h"
 
 namespace Warden {
-
-class PlayerBehaviour;
-class PlayerBullet;
 
 namespace EnemyStates {
 class AttackState;
 }
 
-class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public AutoshootTarget {
+class EnemyBehaviour : public OpponentCore<EnemyBehaviour> {
  public:
   /// Agent speed in every moving state, units per second.
   static constexpr float MaxRunSpeed = 5;
@@ -46,6 +32,8 @@ class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public Au
   /// Names of the two animation parameter tweens.
   static constexpr std::string_view forwardAnimParamSequenceID = "f";
   static constexpr std::string_view strafeAnimParamSequenceID = "s";
+  /// Runs in every moving state, at the soldier's acceleration.
+  static constexpr OpponentPace Pace{MaxRunSpeed, MaxRunSpeed, MaxRunAcceleration};
 
   EnemyVisionSettings VisionSettings;
   EnemyPatrollingSettings PatrollingSettings;
@@ -63,22 +51,11 @@ class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public Au
   /// Played where each bullet hits; optional.
   engine::Ref<engine::ParticleSystem> BloodEffect;
 
-  /// Hit points; start at 100, no maximum.
-  float hp = 100;
-  EnemyBehaviourState* currentState = nullptr;
-  std::unique_ptr<EnemyBehaviourState> idleState, patrolState, searchState, chaseState;
   /// A strafing attack when AttackMotion is not None.
   std::unique_ptr<EnemyStates::AttackState> attackState;
-  std::unique_ptr<EnemyBehaviourState> deathState, playerDiedState;
-  /// The player, taken at creation (or on the first frame after, for a soldier made before it).
-  engine::Ref<PlayerBehaviour> player;
   /// The spine turns to spineIKLookAt after animation (plain attack only).
   bool updateSpineIK = false;
   engine::Vector3 spineIKLookAt{0};
-  /// Raised after every bullet hit, and once on entering the death state.
-  engine::Notification<> onHpChanged, onDied;
-  /// Per-frame caches of the line of sight and view cone.
-  PlayerPerception perception;
 
   EnemyBehaviour();
   ~EnemyBehaviour() override;
@@ -86,62 +63,39 @@ class EnemyBehaviour : public Corvid::Base, public GrenadeHitReceiver, public Au
   // Damage from others.
   /// A player bullet struck a body part with this damage multiplier.
   void OnBulletHit(PlayerBullet* bullet, float multiplier);
-  /// A grenade kills outright.
-  void OnGrenadeHit(AbstractGrenade* grenade) override;
-  /// A vehicle kills only while the player drives.
-  void OnVehicleCollision();
-  /// Not in the death state.
-  bool IsAlive() const { return currentState != deathState.get(); }
-  bool IsAliveTarget() const override { return IsAlive(); }
-  float GetHP() const { return hp; }
 
   // Used by the states.
-  /// Exit, switch, enter; nothing when `state` is already current.
-  void ChangeState(EnemyBehaviourState* state);
   /// Tween the forward (strafe) float to `value` over 0.3 s, replacing a running one.
   void SetForwardAnimatorParameter(float value);
   void SetStrafeAnimatorParameter(float value);
-  /// Stop the agent dead; nothing without one.
-  void StopNavMeshAgent();
-  void ResumeNavMeshAgent();
-  /// Turn part of the way (Δt × rate) toward facing `point`.
-  void LookAtLerp(const engine::Vector3& point, float rate);
-  bool HasWaypoints() const { return !PatrollingSettings.Waypoints.empty(); }
-  /// Straight 3D distance to the player, units (infinite without one).
-  float GetDistanceToPlayer() const;
-  bool IsPlayerNoticedByRaycast();
-  bool IsPlayerInFieldOfView();
-  bool IsPlayerNoiseDetected() const;
-  bool CanChangeStateToSearch();
-  bool CanChangeStateToChase();
-  bool CanChangeStateToAttack();
-  /// The player's position (the origin without one).
-  engine::Vector3 PlayerPosition() const;
-  engine::NavMeshAgent* Agent() const { return _navMeshAgent.Get(); }
-  engine::CharacterController* Controller() const { return _characterController.Get(); }
-  engine::Animator* GetAnimator() const { return _animator.Get(); }
+
+  // What sets a soldier apart from other opponents (see OpponentCore).
+  const engine::Transform* EyePoint() const { return VisionSettings.VisionPosition.Get(); }
+  engine::LayerMask VisionLayerMask() const { return VisionSettings.VisionLayers; }
+  float ViewAngle() const { return VisionSettings.fov; }
+  float DetectionRadius() const { return MaxPlayerDetectionRadius; }
+  float SearchRadius() const { return MaxPlayerDetectionRadius; }
+  bool SearchesForPlayer() const { return AI_Behaviour.SearchSettings == SearchSettings::Search; }
+  const std::vector<WaypointBase>& Route() const { return PatrollingSettings.Waypoints; }
+  /// Standing blends both floats to 0, walking and running blend forward to 1.
+  void ShowGait(OpponentGait gait);
+  void EndGait(OpponentGait) {}
+  /// The rag doll, or the death clip.
+  void PlayDeath();
+  void AnnounceDeath();
+  engine::ParticleSystem* Blood() const { return BloodEffect.Get(); }
+  float BodyLifetime() const { return DeathSettings.EnemyDieTime; }
 
   /// Logs and mends settings out of range (authoring-time check).
   void ValidateSettings();
 
   void Awake() override;
-  void Update() override;
   void OnAfterAnimation() override;
-  void OnDestroy() override;
 
  private:
-  void InitializeStartState();
   void SetKinematic(bool kinematic);
   void TweenParameter(std::string_view sequence, const std::string& parameter, float value);
-  void OnPlayerDied();
-  void OnPlayerRevived();
   void UpdateSpineIK();
-
-  engine::Ref<engine::Animator> _animator;
-  engine::Ref<engine::CharacterController> _characterController;
-  engine::Ref<engine::NavMeshAgent> _navMeshAgent;
-  /// What this behaviour added to the game's events; goes with it.
-  Corvid::Subscriptions subscriptions;
 };
 
 }  // namespace Warden

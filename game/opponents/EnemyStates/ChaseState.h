@@ -1,16 +1,13 @@
 #pragma once
-// Runs toward the player while it is seen beyond the attack radius.
-#include "game/opponents/EnemyBehaviourState.h"
+// A soldier's ChaseState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/ChaseState.h"
+
+namespace Warden {
+class EnemyBehaviour;
+}
 
 namespace Warden::EnemyStates {
 
-class ChaseState : public EnemyBehaviourState {
- public:
-  using EnemyBehaviourState::EnemyBehaviourState;
-  void OnEnter() override;
-  void OnUpdate() override;
-  /// Out of sight, or farther than the detection radius.
-  bool IsPlayerLost();
-};
+using ChaseState = OpponentStates::ChaseState<EnemyBehaviour>;
 
 }  // namespace Warden::EnemyStates

@@ -1,13 +1,13 @@
 #pragma once
-// The end: the body falls or plays its death clip, is counted and removed later.
-#include "game/opponents/EnemyBehaviourState.h"
+// A soldier's DeathState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/DeathState.h"
+
+namespace Warden {
+class EnemyBehaviour;
+}
 
 namespace Warden::EnemyStates {
 
-class DeathState : public EnemyBehaviourState {
- public:
-  using EnemyBehaviourState::EnemyBehaviourState;
-  void OnEnter() override;
-};
+using DeathState = OpponentStates::DeathState<EnemyBehaviour>;
 
 }  // namespace Warden::EnemyStates

@@ -1,14 +1,13 @@
 #pragma once
-// Stands still and waits until the player is heard or seen.
-#include "game/opponents/EnemyBehaviourState.h"
+// A soldier's IdleState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/IdleState.h"
+
+namespace Warden {
+class EnemyBehaviour;
+}
 
 namespace Warden::EnemyStates {
 
-class IdleState : public EnemyBehaviourState {
- public:
-  using EnemyBehaviourState::EnemyBehaviourState;
-  void OnEnter() override;
-  void OnUpdate() override;
-};
+using IdleState = OpponentStates::IdleState<EnemyBehaviour>;
 
 }  // namespace Warden::EnemyStates

@@ -1,13 +1,13 @@
 #pragma once
-// The player is dead: stand still until revived.
-#include "game/opponents/EnemyBehaviourState.h"
+// A soldier's PlayerDiedState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/PlayerDiedState.h"
+
+namespace Warden {
+class EnemyBehaviour;
+}
 
 namespace Warden::EnemyStates {
 
-class PlayerDiedState : public EnemyBehaviourState {
- public:
-  using EnemyBehaviourState::EnemyBehaviourState;
-  void OnEnter() override;
-};
+using PlayerDiedState = OpponentStates::PlayerDiedState<EnemyBehaviour>;
 
 }  // namespace Warden::EnemyStates

@@ -1,17 +1,13 @@
 #pragma once
-// Runs toward the player while it is seen beyond striking reach.
-#include "game/opponents/ZombieBehaviourState.h"
+// A zombie's ChaseState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/ChaseState.h"
+
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class ChaseState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  void OnEnter() override;
-  void OnExit() override;
-  void OnUpdate() override;
-  /// Out of sight, or farther than the detection radius.
-  bool IsPlayerLost();
-};
+using ChaseState = OpponentStates::ChaseState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates

@@ -1,13 +1,13 @@
 #pragma once
-// The end: the death clip, the kill notice, and the body removed later.
-#include "game/opponents/ZombieBehaviourState.h"
+// A zombie's DeathState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/DeathState.h"
+
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class DeathState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  void OnEnter() override;
-};
+using DeathState = OpponentStates::DeathState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates

@@ -1,14 +1,13 @@
 #pragma once
-// Stands until the player is heard or seen.
-#include "game/opponents/ZombieBehaviourState.h"
+// A zombie's IdleState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/IdleState.h"
+
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class IdleState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  void OnEnter() override;
-  void OnUpdate() override;
-};
+using IdleState = OpponentStates::IdleState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates

@@ -1,33 +1,13 @@
 #pragma once
-// Walks the waypoints in order, waiting at each, until the player is noticed.
-#include <string_view>
+// A zombie's PatrolState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/PatrolState.h"
 
-#include "game/opponents/ZombieBehaviourState.h"
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class PatrolState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  /// Within this distance of its destination a zombie has arrived, units.
-  static constexpr float MinStopDistance = 1.0f;
-  /// Name of the wait sequence at a waypoint.
-  static constexpr std::string_view WaitSequenceID = "patrol";
-  /// The waypoint walked to; kept across leaving and re-entering.
-  int destinationIndex = 0;
-
-  void OnEnter() override;
-  void OnExit() override;
-  void OnUpdate() override;
-  /// Resume the agent and walk.
-  void Move();
-  /// Stop the agent and stand.
-  void Stop();
-  bool IsNearDestination() const;
-
- private:
-  void Arrive();
-  void MoveAfterTime(float wait);
-};
+using PatrolState = OpponentStates::PatrolState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates

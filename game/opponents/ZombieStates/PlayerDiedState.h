@@ -1,13 +1,13 @@
 #pragma once
-// The player is dead: stand still until revived.
-#include "game/opponents/ZombieBehaviourState.h"
+// A zombie's PlayerDiedState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/PlayerDiedState.h"
+
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class PlayerDiedState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  void OnEnter() override;
-};
+using PlayerDiedState = OpponentStates::PlayerDiedState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates

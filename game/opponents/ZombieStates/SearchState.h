@@ -1,30 +1,13 @@
 #pragma once
-// Runs to where the player was heard until it is found or the spot is reached.
-#include "engine/core/Math.h"
-#include "game/opponents/ZombieBehaviourState.h"
+// A zombie's SearchState is the one every opponent kind shares.
+#include "game/opponents/OpponentStates/SearchState.h"
+
+namespace Warden {
+class ZombieBehaviour;
+}
 
 namespace Warden::ZombieStates {
 
-class SearchState : public ZombieBehaviourState {
- public:
-  using ZombieBehaviourState::ZombieBehaviourState;
-  /// Within this distance of the remembered point the search ends, units.
-  static constexpr float stopDistance = 0.5f;
-  /// Seconds the attack condition must hold before striking.
-  static constexpr float timeToStop = 0.3f;
-  /// The remembered target.
-  engine::Vector3 playerPosition{0};
-  /// Seconds left of the attack debounce.
-  float expiredTimeToAttackState = timeToStop;
-
-  void OnEnter() override;
-  void OnExit() override;
-  void OnUpdate() override;
-  /// Remember the player's position and run there.
-  void RecalculateDestination();
-  bool CanChangeStateToIdle();
-  /// The attack predicate, held continuously for timeToStop.
-  bool CanChangeStateToAttack();
-};
+using SearchState = OpponentStates::SearchState<ZombieBehaviour>;
 
 }  // namespace Warden::ZombieStates
