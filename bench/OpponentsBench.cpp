@@ -10,6 +10,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/hud/Radar.h"
 #include "game/opponents/EnemyBehaviour.h"
 #include "game/opponents/EnemyStates/AttackState.h"
 #include "game/opponents/ZombieBehaviour.h"
@@ -49,10 +51,19 @@ struct Battle {
     camera->AddComponent<Camera>();
     player = engine.Instantiate("_Players/Player0")->GetComponent<Warden::PlayerBehaviour>();
     player->IsFire = true;  // shooting: heard 30 units around
+    Radar();
     Spawn("_Enemies/Rifleman", soldiers, pos, true);
     Spawn("_Zombies/Zombie", zombies, pos, false);
     for (int i = 0; i < bullets; ++i) Bullet(pos);
     Frames(120);  // everyone settles into patrols, chases and fights
+  }
+
+  // The mission's radar: every opponent's marker joins it and moves its icon each frame.
+  void Radar() {
+    GameObject* radar = engine.CreateGameObject("Radar", true);
+    GameObject* picture = engine.CreateGameObject("Picture", true);
+    picture->transform()->SetParent(radar->transform(), false);
+    radar->AddComponent<Warden::Radar>()->radarImg = picture->AddComponent<Image>();
   }
 
   void Spawn(const char* path, int count, std::uniform_real_distribution<float>& pos, bool patrols) {
