@@ -12,8 +12,8 @@ engine::GameObject* SaveFailureCanvas::Place(engine::Engine& e) {
   canvas->SetReferenceResolution({1280, 720});
   canvas->SetMatchWidthOrHeight(1);
   canvas->SortOrder = SortOrder;
-  // Below the strip the ad banner and the menu's top bar take, and clear of the radar.
-  engine::GameObject* panel = UiKit::Rect(e, "SaveFailureNotice", g->transform(), {0.5f, 1}, {0, -150}, {820, 80});
+  // Below the ad banner's strip and the menu's top bar under it, and clear of the radar.
+  engine::GameObject* panel = UiKit::Rect(e, "SaveFailureNotice", g->transform(), {0.5f, 1}, {0, -215}, {820, 80});
   UiKit::Fill(panel, {0.5f, 0.1f, 0.08f, 0.92f});
   engine::Text* label = UiKit::Label(e, panel->transform(), "", 20);
   panel->SetActive(false);
