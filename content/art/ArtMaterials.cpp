@@ -19,15 +19,20 @@ const std::shared_ptr<engine::Material>& ArtMaterials::Painted() {
   return m;
 }
 
-std::shared_ptr<engine::Material> ArtMaterials::Paving(engine::Engine& e) {
-  const engine::SurfaceTextures concrete = e.GetService<engine::TextureCache>().Get(engine::SurfaceKind::Concrete);
-  auto m = std::make_shared<engine::Material>(engine::Color::White());
-  m->MainTexture = concrete.Albedo;
-  m->NormalTexture = concrete.Normals;
+std::shared_ptr<engine::Material> ArtMaterials::Textured(engine::Engine& e, engine::SurfaceKind kind,
+                                                         const engine::Color& tint, float tiling) {
+  const engine::SurfaceTextures surface = e.GetService<engine::TextureCache>().Get(kind);
+  auto m = std::make_shared<engine::Material>(tint);
+  m->MainTexture = surface.Albedo;
+  m->NormalTexture = surface.Normals;
   m->Triplanar = true;
-  m->Tiling = {0.5f, 0.5f};
+  m->Tiling = {tiling, tiling};
   m->MacroVariation = 0.5f;
   return m;
+}
+
+std::shared_ptr<engine::Material> ArtMaterials::Paving(engine::Engine& e) {
+  return Textured(e, engine::SurfaceKind::Concrete, engine::Color::White(), 0.5f);
 }
 
 const std::shared_ptr<engine::Material>& ArtMaterials::LitWindow() {

@@ -11,8 +11,13 @@ using engine::ModelBuilder;
 using engine::Vector3;
 
 void ArtShapes::Block(ModelBuilder& model, const Vector3& centre, const Vector3& size, const Color& color, float yaw) {
+  Block(model, centre, size, color, Mathf::Euler(0, yaw, 0));
+}
+
+void ArtShapes::Block(ModelBuilder& model, const Vector3& centre, const Vector3& size, const Color& color,
+                      const engine::Quaternion& rotation) {
   static const auto unit = MeshPrimitives::Box(Vector3(1));
-  model.Add(*unit, centre, color, Mathf::Euler(0, yaw, 0), size);
+  model.Add(*unit, centre, color, rotation, size);
 }
 
 void ArtShapes::Panel(ModelBuilder& model, const Vector3& centre, const engine::Vector2& size, const Color& color,
@@ -27,15 +32,21 @@ void ArtShapes::Post(ModelBuilder& model, const Vector3& base, float height, flo
   model.Add(*MeshPrimitives::Cylinder(height, radius, segments), base + Vector3(0, height / 2, 0), color);
 }
 
-void ArtShapes::Ball(ModelBuilder& model, const Vector3& centre, float radius, const Color& color,
-                     const Vector3& scale) {
-  model.Add(*MeshPrimitives::Sphere(radius, 10), centre, color, engine::Quaternion(1, 0, 0, 0), scale);
+void ArtShapes::Ball(ModelBuilder& model, const Vector3& centre, float radius, const Color& color, const Vector3& scale,
+                     int segments) {
+  model.Add(*MeshPrimitives::Sphere(radius, segments), centre, color, engine::Quaternion(1, 0, 0, 0), scale);
 }
 
 void ArtShapes::Wheel(ModelBuilder& model, const Vector3& centre, float radius, float width) {
   const auto turned = Mathf::Euler(0, 0, 90);
   model.Add(*MeshPrimitives::Cylinder(width, radius, 12), centre, Color(0.08f, 0.08f, 0.08f), turned);
   model.Add(*MeshPrimitives::Cylinder(width + 0.02f, radius * 0.55f, 8), centre, Color(0.6f, 0.6f, 0.62f), turned);
+}
+
+std::shared_ptr<engine::Mesh> ArtShapes::Centred(const ModelBuilder& model, float height, bool alongZ) {
+  ModelBuilder placed;
+  placed.Add(*model.Build(), {0, -height / 2, 0}, Color::White(), Mathf::Euler(0, alongZ ? 90.0f : 0.0f, 0));
+  return placed.Build();
 }
 
 Color ArtShapes::Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/ArtClearance.h"
 #include "content/art/ArtMaterials.h"
+#include "content/art/ArtPlacement.h"
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
 #include "content/art/CityBuilding.h"
 #include "content/art/CityProps.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
@@ -34,21 +35,6 @@ constexpr float Kerb = 0.08f;
 const Color Paving(0.8f, 0.78f, 0.74f);
 const Color KerbStone(0.95f, 0.94f, 0.9f);
 const Color Paint(0.92f, 0.92f, 0.88f);
-
-GameObject* Piece(GameObject& parent, const std::string& name, const Vector3& at, float yaw = 0) {
-  GameObject* g = WeaponModels::Child(parent, name, at);
-  g->transform()->SetLocalEulerAngles({0, yaw, 0});
-  return g;
-}
-
-void Draw(GameObject& g, std::shared_ptr<engine::Mesh> mesh, const std::shared_ptr<engine::Material>& material) {
-  g.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
-// A shared mesh by name, so every copy is one instance of it.
-std::shared_ptr<engine::Mesh> Shared(GameObject& g, const std::string& name, std::shared_ptr<engine::Mesh> (*build)()) {
-  return g.GetEngine().GetService<engine::MeshLibrary>().Get(name, build);
-}
 
 bool OnCrossStreet(float z) {
   return std::any_of(std::begin(CrossStreets), std::end(CrossStreets),
@@ -104,54 +90,15 @@ std::shared_ptr<engine::Mesh> Markings() {
   return m.Build();
 }
 
-// Keeps furniture off everything a level places: circles round points and boxes round blocks.
-struct Clearance {
-  std::vector<std::pair<Vector2, float>> circles;
-  std::vector<std::pair<Vector2, Vector2>> boxes;  // min, max on the ground
-
-  explicit Clearance(const MapLayout& layout) {
-    auto point = [this](const Vector3& p, float r) { circles.push_back({{p.x, p.z}, r}); };
-    for (const LevelSettings& l : layout.levels) {
-      point(l.start, 3);
-      for (const BlockSettings& b : l.blocks) {
-        const Vector2 half(b.size.x / 2 + 1.5f, b.size.z / 2 + 1.5f), c(b.position.x, b.position.z);
-        if (b.kind != "wall") boxes.push_back({c - half, c + half});
-      }
-      for (const auto* list : {&l.enemies, &l.zombies})
-        for (const OpponentSettings& o : *list) {
-          point(o.position, 2);
-          for (const auto& stop : o.waypoints) point(stop.position, 2);
-        }
-      for (const WaveSettings& w : l.waves)
-        for (const Vector3& p : w.points) point(p, 2);
-      for (const PlacedSettings& p : l.pickups) point(p.position, 1.5f);
-      for (const PlacedSettings& v : l.vehicles) point(v.position, 4);
-    }
-  }
-  bool Free(const Vector3& p, float radius) const {
-    const Vector2 q(p.x, p.z);
-    for (const auto& [c, r] : circles)
-      if (glm::length(q - c) < r + radius) return false;
-    for (const auto& [lo, hi] : boxes)
-      if (q.x > lo.x - radius && q.x < hi.x + radius && q.y > lo.y - radius && q.y < hi.y + radius) return false;
-    return true;
-  }
-};
-
-void Solid(GameObject& g, const Vector3& size, const Vector3& centre) {
-  auto* box = g.AddComponent<engine::BoxCollider>();
-  box->SetSize(size);
-  box->SetCentre(centre);
-}
-
 void Lamp(GameObject& furniture, const Vector3& at, float yaw, const std::vector<GameObject*>& nightRoots) {
-  GameObject* lamp = Piece(furniture, "StreetLamp", at, yaw);
-  Draw(*lamp, Shared(*lamp, "City/Lamp", &CityProps::Lamp), ArtMaterials::Painted());
-  Solid(*lamp, {0.35f, 5.6f, 0.35f}, {0, 2.8f, 0});
+  GameObject* lamp = ArtPlacement::Piece(furniture, "StreetLamp", at, yaw);
+  ArtPlacement::Draw(*lamp, ArtPlacement::Shared(*lamp, "City/Lamp", &CityProps::Lamp), ArtMaterials::Painted());
+  ArtPlacement::Solid(*lamp, {0.35f, 5.6f, 0.35f}, {0, 2.8f, 0});
   const Vector3 head = lamp->transform()->TransformPoint(CityProps::LampHead);
   for (GameObject* night : nightRoots) {
-    GameObject* light = Piece(*night, "StreetLampLight", at, yaw);
-    Draw(*light, Shared(*light, "City/LampGlass", &CityProps::LampGlass), ArtMaterials::LampGlow());
+    GameObject* light = ArtPlacement::Piece(*night, "StreetLampLight", at, yaw);
+    ArtPlacement::Draw(*light, ArtPlacement::Shared(*light, "City/LampGlass", &CityProps::LampGlass),
+                       ArtMaterials::LampGlow());
     GameObject* glow = WeaponModels::Child(*night, "LampLight");
     glow->transform()->SetPosition(head - Vector3(0, 0.4f, 0));
     auto* point = glow->AddComponent<engine::PointLight>();
@@ -162,7 +109,7 @@ void Lamp(GameObject& furniture, const Vector3& at, float yaw, const std::vector
 }
 
 void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
-  const Clearance clear(layout);
+  const ArtClearance clear(layout);
   GameObject* furniture = WeaponModels::Child(ground, "StreetFurniture");
   furniture->transform()->SetPosition({0, 0, 0});
   int n = 0;
@@ -175,14 +122,14 @@ void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<Game
       // Every other lamp has a bench and a bin by it, back to the buildings.
       const Vector3 bench(side * (AvenueHalf + 2.6f), Kerb, z + 3.5f);
       if (++n % 2 == 0 && clear.Free(bench, 1.4f)) {
-        GameObject* b = Piece(*furniture, "Bench", bench, side < 0 ? -90.0f : 90.0f);
-        Draw(*b, Shared(*b, "City/Bench", &CityProps::Bench), ArtMaterials::Painted());
-        Solid(*b, {1.9f, 1.0f, 0.6f}, {0, 0.5f, 0});
+        GameObject* b = ArtPlacement::Piece(*furniture, "Bench", bench, side < 0 ? -90.0f : 90.0f);
+        ArtPlacement::Draw(*b, ArtPlacement::Shared(*b, "City/Bench", &CityProps::Bench), ArtMaterials::Painted());
+        ArtPlacement::Solid(*b, {1.9f, 1.0f, 0.6f}, {0, 0.5f, 0});
         const Vector3 bin(side * (AvenueHalf + 1.2f), Kerb, z + 1.6f);
         if (clear.Free(bin, 0.6f)) {
-          GameObject* c = Piece(*furniture, "Bin", bin);
-          Draw(*c, Shared(*c, "City/Bin", &CityProps::Bin), ArtMaterials::Painted());
-          Solid(*c, {0.5f, 0.9f, 0.5f}, {0, 0.45f, 0});
+          GameObject* c = ArtPlacement::Piece(*furniture, "Bin", bin);
+          ArtPlacement::Draw(*c, ArtPlacement::Shared(*c, "City/Bin", &CityProps::Bin), ArtMaterials::Painted());
+          ArtPlacement::Solid(*c, {0.5f, 0.9f, 0.5f}, {0, 0.45f, 0});
         }
       }
     }
@@ -191,15 +138,16 @@ void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<Game
     for (float side : {-1.0f, 1.0f}) {
       const Vector3 at(side * (AvenueHalf + 0.6f), Kerb, side < 0 ? s[1] + 0.8f : s[0] - 0.8f);
       if (!clear.Free(at, 0.8f)) continue;
-      GameObject* t = Piece(*furniture, "TrafficLight", at, side < 0 ? 180.0f : 0.0f);
-      Draw(*t, Shared(*t, "City/TrafficLight", &CityProps::TrafficLight), ArtMaterials::Painted());
-      Solid(*t, {0.3f, 4.0f, 0.3f}, {0, 2.0f, 0});
+      GameObject* t = ArtPlacement::Piece(*furniture, "TrafficLight", at, side < 0 ? 180.0f : 0.0f);
+      ArtPlacement::Draw(*t, ArtPlacement::Shared(*t, "City/TrafficLight", &CityProps::TrafficLight),
+                         ArtMaterials::Painted());
+      ArtPlacement::Solid(*t, {0.3f, 4.0f, 0.3f}, {0, 2.0f, 0});
     }
 }
 
 // The buildings beyond the levels' edge, a few shared designs repeated along the far wall and the sides.
 void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
-  const Clearance clear(layout);
+  const ArtClearance clear(layout);
   GameObject* skyline = WeaponModels::Child(ground, "Skyline");
   skyline->transform()->SetPosition({0, 0, 0});
   const Vector3 designs[] = {{10, 14, 9}, {12, 22, 10}, {9, 10, 9}, {11, 28, 11}, {8, 17, 8}, {13, 12, 10}};
@@ -207,19 +155,21 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
     const Vector3 size = designs[design];
     if (!clear.Free(at, std::max(size.x, size.z) / 2)) return;
     const std::string name = "City/Skyline" + std::to_string(design);
-    GameObject* g = Piece(*skyline, "Building", at + Vector3(0, size.y / 2, 0), yaw);
+    GameObject* g = ArtPlacement::Piece(*skyline, "Building", at + Vector3(0, size.y / 2, 0), yaw);
     auto& library = g->GetEngine().GetService<engine::MeshLibrary>();
-    Draw(*g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false, true).body; }),
-         ArtMaterials::Painted());
+    ArtPlacement::Draw(
+        *g, library.Get(name, [&] { return CityBuilding::Build(size, 11u + design, streetSide, false, true).body; }),
+        ArtMaterials::Painted());
     // Beyond the shadows' reach: drawing them into the shadow map would cost and show nothing.
     g->GetComponent<engine::MeshRenderer>()->CastShadows = false;
-    Solid(*g, size, Vector3(0));
+    ArtPlacement::Solid(*g, size, Vector3(0));
     for (GameObject* night : nightRoots) {
-      GameObject* lit = Piece(*night, "SkylineWindows", at + Vector3(0, size.y / 2, 0), yaw);
-      Draw(*lit,
-           library.Get(name + "/night",
-                       [&] { return CityBuilding::Build(size, 11u + design, streetSide, true, true).glow; }),
-           ArtMaterials::LitWindow());
+      GameObject* lit = ArtPlacement::Piece(*night, "SkylineWindows", at + Vector3(0, size.y / 2, 0), yaw);
+      ArtPlacement::Draw(
+          *lit,
+          library.Get(name + "/night",
+                      [&] { return CityBuilding::Build(size, 11u + design, streetSide, true, true).glow; }),
+          ArtMaterials::LitWindow());
     }
   };
   int design = 0;
@@ -234,11 +184,12 @@ void Skyline(GameObject& ground, const MapLayout& layout, const std::vector<Game
 void CityDressing::DressMap(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
   GameObject* streets = WeaponModels::Child(ground, "Markings");
   streets->transform()->SetPosition({0, 0, 0});
-  Draw(*streets, Shared(*streets, "City/Markings", &Markings), ArtMaterials::Painted());
+  ArtPlacement::Draw(*streets, ArtPlacement::Shared(*streets, "City/Markings", &Markings), ArtMaterials::Painted());
   streets->GetComponent<engine::MeshRenderer>()->CastShadows = false;
   GameObject* pavements = WeaponModels::Child(ground, "Pavements");
   pavements->transform()->SetPosition({0, 0, 0});
-  Draw(*pavements, Shared(*pavements, "City/Pavements", &Pavements), ArtMaterials::Paving(ground.GetEngine()));
+  ArtPlacement::Draw(*pavements, ArtPlacement::Shared(*pavements, "City/Pavements", &Pavements),
+                     ArtMaterials::Paving(ground.GetEngine()));
   pavements->GetComponent<engine::MeshRenderer>()->CastShadows = false;
   Furnish(ground, layout, nightRoots);
   Skyline(ground, layout, nightRoots);
@@ -249,16 +200,17 @@ void CityDressing::DressBlock(GameObject& block, const BlockSettings& b, bool ni
   if (b.kind == "landmark") {
     const float streetSide = b.position.x > 0 ? -1.0f : 1.0f;
     const CityBuildingMeshes meshes = CityBuilding::Build(b.size, seed, streetSide, night);
-    Draw(block, meshes.body, ArtMaterials::Painted());
-    if (meshes.glow) Draw(*WeaponModels::Child(block, "LitWindows"), meshes.glow, ArtMaterials::LitWindow());
+    ArtPlacement::Draw(block, meshes.body, ArtMaterials::Painted());
+    if (meshes.glow)
+      ArtPlacement::Draw(*WeaponModels::Child(block, "LitWindows"), meshes.glow, ArtMaterials::LitWindow());
     // The building's own pavement round its foot.
     ModelBuilder plinth;
     ArtShapes::Block(plinth, {0, -b.size.y / 2 + Kerb / 2 + 0.02f, 0}, {b.size.x + 3, Kerb, b.size.z + 3}, KerbStone);
-    Draw(*WeaponModels::Child(block, "Pavement"), plinth.Build(), ArtMaterials::Painted());
+    ArtPlacement::Draw(*WeaponModels::Child(block, "Pavement"), plinth.Build(), ArtMaterials::Painted());
   } else if (b.kind == "wall") {
-    Draw(block, CityProps::Wall(b.size), ArtMaterials::Painted());
+    ArtPlacement::Draw(block, CityProps::Wall(b.size), ArtMaterials::Painted());
   } else {
-    Draw(block, CityProps::Cover(b.size, seed), ArtMaterials::Painted());
+    ArtPlacement::Draw(block, CityProps::Cover(b.size, seed), ArtMaterials::Painted());
   }
 }
 

@@ -18,13 +18,6 @@ const Color Steel(0.28f, 0.3f, 0.32f);
 const Color Paints[] = {
     {0.85f, 0.85f, 0.82f, 1}, {0.2f, 0.35f, 0.6f, 1}, {0.75f, 0.2f, 0.15f, 1}, {0.9f, 0.7f, 0.2f, 1}};
 
-// A prop built along x on the ground, centred on its block and turned to lie along z if asked.
-std::shared_ptr<engine::Mesh> Centred(const ModelBuilder& m, float height, bool alongZ) {
-  ModelBuilder placed;
-  placed.Add(*m.Build(), {0, -height / 2, 0}, Color::White(), engine::Mathf::Euler(0, alongZ ? 90.0f : 0.0f, 0));
-  return placed.Build();
-}
-
 // Props are built along x (their long side) on the ground at y = 0, `l` × `h` × `w`.
 
 void Barriers(ModelBuilder& m, float l, float h, float w) {
@@ -116,8 +109,9 @@ void Van(ModelBuilder& m, float l, float h, float w, const Color& paint) {
 
 std::shared_ptr<engine::Mesh> CityProps::Cover(const Vector3& size, std::uint32_t seed) {
   ArtSeed random(seed);
-  const bool alongZ = size.z > size.x;
-  const float l = alongZ ? size.z : size.x, w = alongZ ? size.x : size.z, h = size.y;
+  const PropFootprint f(size);
+  const bool alongZ = f.alongZ;
+  const float l = f.l, w = f.w, h = f.h;
   const Color paint = Paints[random.Below(4)];
   ModelBuilder m;
   if (h <= 1.5f) {
@@ -139,12 +133,13 @@ std::shared_ptr<engine::Mesh> CityProps::Cover(const Vector3& size, std::uint32_
   } else {
     Kiosk(m, l, h, w, Color(0.2f, 0.42f, 0.3f));
   }
-  return Centred(m, h, alongZ);
+  return ArtShapes::Centred(m, h, alongZ);
 }
 
 std::shared_ptr<engine::Mesh> CityProps::Wall(const Vector3& size) {
-  const bool alongZ = size.z > size.x;
-  const float l = alongZ ? size.z : size.x, w = alongZ ? size.x : size.z, h = size.y;
+  const PropFootprint f(size);
+  const bool alongZ = f.alongZ;
+  const float l = f.l, w = f.w, h = f.h;
   const Color brick(0.56f, 0.3f, 0.24f), stone(0.72f, 0.68f, 0.6f);
   ModelBuilder m;
   ArtShapes::Block(m, {0, h / 2, 0}, {l, h, w}, brick);
@@ -156,7 +151,7 @@ std::shared_ptr<engine::Mesh> CityProps::Wall(const Vector3& size) {
   }
   ArtShapes::Block(m, {0, h + 0.06f, 0}, {l, 0.12f, w + 0.1f}, stone);
   ArtShapes::Block(m, {0, 0.2f, 0}, {l, 0.4f, w + 0.06f}, ArtShapes::Shade(stone, 0.8f));
-  return Centred(m, h, alongZ);
+  return ArtShapes::Centred(m, h, alongZ);
 }
 
 std::shared_ptr<engine::Mesh> CityProps::Lamp() {

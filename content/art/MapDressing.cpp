@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/art/CityDressing.h"
+#include "content/art/DesertDressing.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,7 @@ namespace content {
 
 void MapDressing::DressMap(engine::GameObject& ground, const MapLayout& layout,
                            const std::vector<engine::GameObject*>& levelRoots) {
+  if (layout.map == "desert") return DesertDressing::DressMap(ground, layout);
   if (layout.map != "city") return;
   std::vector<engine::GameObject*> nightRoots;
   for (int i = 0; i < static_cast<int>(levelRoots.size()); ++i)
@@ -20,6 +22,7 @@ void MapDressing::DressMap(engine::GameObject& ground, const MapLayout& layout,
 
 void MapDressing::DressBlock(engine::GameObject& block, const BlockSettings& b, const MapLayout& layout, int level) {
   if (layout.map == "city") return CityDressing::DressBlock(block, b, layout.look.LightOf(level).night);
+  if (layout.map == "desert") return DesertDressing::DressBlock(block, b);
   const MapLook& look = layout.look;
   const engine::Color color = b.kind == "landmark" ? look.landmark
                               : b.kind == "wall"   ? engine::Mathf::Lerp(look.landmark, look.ground, 0.5f)
