@@ -1,5 +1,7 @@
 #include "content/art/ArtShapes.h"
 
+#include <cmath>
+
 #include "engine/render/MeshPrimitives.h"
 
 namespace content {
@@ -25,6 +27,11 @@ void ArtShapes::Panel(ModelBuilder& model, const Vector3& centre, const engine::
   static const auto unit = MeshPrimitives::Plane(1, 1);
   // The plane faces +y; pitched up a quarter turn it faces -z with its depth standing up.
   model.Add(*unit, centre, color, Mathf::Euler(-90, yaw, 0), {size.x, 1, size.y});
+}
+
+Vector3 ArtShapes::OnFace(float yaw, float across, float up, float out) {
+  const float r = Mathf::Deg2Rad * yaw;
+  return {across * std::cos(r) - out * std::sin(r), up, -across * std::sin(r) - out * std::cos(r)};
 }
 
 void ArtShapes::Post(ModelBuilder& model, const Vector3& base, float height, float radius, const Color& color,

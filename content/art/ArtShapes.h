@@ -27,6 +27,9 @@ class ArtShapes {
   /// about +Y: details on a wall seen only from the front (panes, frames, posters).
   static void Panel(engine::ModelBuilder& model, const engine::Vector3& centre, const engine::Vector2& size,
                     const engine::Color& color, float yaw = 0);
+  /// The point `across` and `up` on the face `out` from the centre that faces -z turned `yaw`
+  /// degrees about +Y, where Panel puts a detail facing that way.
+  static engine::Vector3 OnFace(float yaw, float across, float up, float out);
   /// An upright cylinder of `height` and `radius` standing on `base`.
   static void Post(engine::ModelBuilder& model, const engine::Vector3& base, float height, float radius,
                    const engine::Color& color, int segments = 8);

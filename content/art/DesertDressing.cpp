@@ -5,20 +5,23 @@
 #include "content/art/ArtClearance.h"
 #include "content/art/ArtMaterials.h"
 #include "content/art/ArtPlacement.h"
+#include "content/art/ArtProps.h"
 #include "content/art/ArtSeed.h"
+#include "content/art/ArtTerrain.h"
 #include "content/art/DesertProps.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace content {
 namespace {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// Where the levels are fought (x, z); the dunes rise beyond it, the props stand in the bands
-// along its sides and behind the far wall.
-constexpr float FieldSide = 50, FieldNear = -26, FieldFar = 84;
+// The dunes rise beyond the field; the props stand in the bands along its sides and behind the
+// far wall.
+const ArtField Field;
+const float FieldSide = Field.max.x, FieldNear = Field.min.y, FieldFar = Field.max.y;
 constexpr int Designs = 3;
 
 void Palm(GameObject& parent, const Vector3& at, int design) {
@@ -34,11 +37,13 @@ void Palm(GameObject& parent, const Vector3& at, int design) {
 void Rock(GameObject& parent, const Vector3& at, int design) {
   const Vector3 size(2.6f + 0.8f * static_cast<float>(design), 1.3f + 0.5f * static_cast<float>(design), 2.2f);
   GameObject* g = ArtPlacement::Piece(parent, "Rock", at, 70.0f * static_cast<float>(design));
-  ArtPlacement::Draw(
-      *g,
-      ArtPlacement::Shared(*g, "Desert/Rock" + std::to_string(design),
-                           [size, design] { return DesertProps::Rock(size, 5u + static_cast<std::uint32_t>(design)); }),
-      ArtMaterials::Painted());
+  ArtPlacement::Draw(*g,
+                     ArtPlacement::Shared(*g, "Desert/Rock" + std::to_string(design),
+                                          [size, design] {
+                                            return ArtProps::Rock(size, 5u + static_cast<std::uint32_t>(design),
+                                                                  Color(0.66f, 0.52f, 0.4f));
+                                          }),
+                     ArtMaterials::Painted());
   ArtPlacement::Solid(*g, size * 0.8f, {0, size.y * 0.4f, 0});
 }
 
@@ -90,20 +95,9 @@ void Pad(GameObject& ground, const MapLayout& layout) {
 }  // namespace
 
 void DesertDressing::DressMap(GameObject& ground, const MapLayout& layout) {
-  // The dunes centred on the ground, which they reach beyond on every side.
-  const Vector3 centre(0, 0, FieldNear + layout.groundSize.y / 2 + 4);
-  GameObject* dunes = ArtPlacement::Piece(ground, "Dunes", Vector3(0));
-  dunes->transform()->SetPosition(centre);
-  const Vector2 c(centre.x, centre.z);
-  ArtPlacement::Draw(
-      *dunes,
-      ArtPlacement::Shared(
-          *dunes, "Desert/Dunes",
-          [c] {
-            return DesertProps::Dunes(Vector2(-FieldSide, FieldNear) - c, Vector2(FieldSide, FieldFar) - c, {480, 480});
-          }),
+  ArtTerrain::Surround(
+      ground, "Desert/Dunes", Field, &DesertProps::DuneHeight,
       ArtMaterials::Textured(ground.GetEngine(), engine::SurfaceKind::Sand, layout.look.ground, 0.25f));
-  dunes->GetComponent<engine::MeshRenderer>()->CastShadows = false;
   Scatter(ground, layout);
   Pad(ground, layout);
 }

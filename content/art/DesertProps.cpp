@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/ArtProps.h"
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
-#include "engine/procedural/HeightField.h"
 #include "engine/procedural/Noise.h"
-#include "engine/procedural/Rock.h"
 #include "engine/procedural/Tube.h"
 
 namespace content {
@@ -30,11 +29,7 @@ int Count(float length, float step) { return std::max(1, static_cast<int>(length
 // Small windows under lintels across one face of `width`, `out` in front of it, facing by `yaw`.
 void Windows(ModelBuilder& m, float width, float out, float y, float yaw, bool door) {
   const int n = Count(width - 1.2f, 2.4f);
-  const auto at = [&](float x, float up) {
-    const float r = Mathf::Deg2Rad * yaw;
-    // -z turned by yaw: the face's outward normal; x runs across it.
-    return Vector3(x * std::cos(r) - out * std::sin(r), up, -x * std::sin(r) - out * std::cos(r));
-  };
+  const auto at = [&](float x, float up) { return ArtShapes::OnFace(yaw, x, up, out); };
   for (int i = 0; i < n; ++i) {
     const float x = -width / 2 + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
     if (door && i == n / 2) {
@@ -45,23 +40,6 @@ void Windows(ModelBuilder& m, float width, float out, float y, float yaw, bool d
     ArtShapes::Panel(m, at(x, y), {0.7f, 0.9f}, Opening, yaw);
     ArtShapes::Block(m, at(x, y + 0.55f), {1.0f, 0.14f, 0.16f}, Timber, yaw);
   }
-}
-
-void Crate(ModelBuilder& m, const Vector3& c, const Vector3& s, const Color& wood) {
-  ArtShapes::Block(m, c, s - Vector3(0.02f), wood);
-  const float t = 0.08f;
-  const Color frame = ArtShapes::Shade(wood, 0.72f);
-  for (float a : {-1.0f, 1.0f})
-    for (float b : {-1.0f, 1.0f}) {
-      ArtShapes::Block(m, c + Vector3(0, a * (s.y - t) / 2, b * (s.z - t) / 2), {s.x, t, t}, frame);
-      ArtShapes::Block(m, c + Vector3(a * (s.x - t) / 2, 0, b * (s.z - t) / 2), {t, s.y, t}, frame);
-      ArtShapes::Block(m, c + Vector3(a * (s.x - t) / 2, b * (s.y - t) / 2, 0), {t, t, s.z}, frame);
-    }
-  // A brace across the long faces.
-  const float angle = Mathf::Rad2Deg * std::atan2(s.y - 2 * t, s.x - 2 * t);
-  const float diagonal = std::hypot(s.x - 2 * t, s.y - 2 * t);
-  for (float b : {-1.0f, 1.0f})
-    ArtShapes::Block(m, c + Vector3(0, 0, b * s.z / 2), {diagonal, t, 0.03f}, frame, Mathf::Euler(0, 0, angle));
 }
 
 void Sandbags(ModelBuilder& m, float l, float h, float w) {
@@ -78,21 +56,6 @@ void Sandbags(ModelBuilder& m, float l, float h, float w) {
       const float x = -l / 2 + bag * (static_cast<float>(i) + 0.5f) + shift;
       const Color c = ArtShapes::Shade(Khaki, random.Range(0.85f, 1.08f));
       ArtShapes::Ball(m, {x, rowH * (static_cast<float>(r) + 0.5f), 0}, 1, c, {bag * 0.56f, rowH * 0.62f, w * 0.5f}, 6);
-    }
-  }
-}
-
-// Crates filling `l` × `h` × `w` on the ground: one tier, or two when it is tall.
-void Crates(ModelBuilder& m, float l, float h, float w, ArtSeed& random) {
-  const int tiers = h > 1.8f ? 2 : 1;
-  const float tierH = h / static_cast<float>(tiers);
-  for (int t = 0; t < tiers; ++t) {
-    const int n = Count(l + 0.2f, std::max(1.1f, tierH * 1.05f));
-    const float each = l / static_cast<float>(n);
-    for (int i = 0; i < n; ++i) {
-      const Color wood = ArtShapes::Shade(CrateWood, random.Range(0.8f, 1.1f));
-      Crate(m, {-l / 2 + each * (static_cast<float>(i) + 0.5f), tierH * (static_cast<float>(t) + 0.5f), 0},
-            {each - 0.03f, tierH - 0.02f, w}, wood);
     }
   }
 }
@@ -133,17 +96,7 @@ std::shared_ptr<engine::Mesh> DesertProps::House(const Vector3& size, std::uint3
 }
 
 std::shared_ptr<engine::Mesh> DesertProps::Wall(const Vector3& size) {
-  const PropFootprint f(size);
-  ModelBuilder m;
-  ArtShapes::Block(m, {0, f.h / 2 - 0.1f, 0}, {f.l, f.h - 0.2f, f.w}, Adobe);
-  ArtShapes::Block(m, {0, 0.25f, 0}, {f.l, 0.5f, f.w + 0.08f}, ArtShapes::Shade(Adobe, 0.8f));
-  ArtShapes::Ball(m, {0, f.h - 0.2f, 0}, 1, ArtShapes::Shade(Adobe, 1.06f), {f.l / 2, 0.2f, f.w / 2}, 8);
-  // Buttresses, wider at the foot.
-  for (float x = -f.l / 2 + 0.5f; x <= f.l / 2; x += 6) {
-    ArtShapes::Block(m, {x, f.h * 0.3f, 0}, {0.9f, f.h * 0.6f, f.w + 0.6f}, ArtShapes::Shade(Adobe, 0.92f));
-    ArtShapes::Block(m, {x, f.h * 0.6f, 0}, {0.7f, f.h * 0.8f, f.w + 0.3f}, ArtShapes::Shade(Adobe, 0.95f));
-  }
-  return ArtShapes::Centred(m, f.h, f.alongZ);
+  return ArtProps::BoundaryWall(size, Adobe, ArtShapes::Shade(Adobe, 1.06f));
 }
 
 std::shared_ptr<engine::Mesh> DesertProps::Cover(const Vector3& size, std::uint32_t seed) {
@@ -153,7 +106,7 @@ std::shared_ptr<engine::Mesh> DesertProps::Cover(const Vector3& size, std::uint3
   if (f.h <= 1.5f && f.l >= 2.2f && random.Next() < 0.75f)
     Sandbags(m, f.l, f.h, f.w);
   else
-    Crates(m, f.l, f.h, f.w, random);
+    ArtProps::Crates(m, f.l, f.h, f.w, CrateWood, random);
   return ArtShapes::Centred(m, f.h, f.alongZ);
 }
 
@@ -221,19 +174,6 @@ std::shared_ptr<engine::Mesh> DesertProps::Tent() {
   return m.Build();
 }
 
-std::shared_ptr<engine::Mesh> DesertProps::Rock(const Vector3& size, std::uint32_t seed) {
-  engine::RockSettings settings;
-  settings.Size = size;
-  settings.Seed = seed;
-  settings.Subdivisions = 2;
-  settings.Roughness = 0.3f;
-  engine::Geometry rock = engine::Rock::Build(settings);
-  rock.Tint(Color(0.66f, 0.52f, 0.4f));
-  // Sit the flat base on the ground.
-  rock.Transform(glm::translate(engine::Matrix4(1), Vector3(0, -rock.BoundsMin().y, 0)));
-  return rock.ToMesh();
-}
-
 std::shared_ptr<engine::Mesh> DesertProps::HelicopterPad() {
   ModelBuilder m;
   const Color concrete(0.62f, 0.6f, 0.56f), paint(0.92f, 0.9f, 0.84f);
@@ -250,24 +190,12 @@ std::shared_ptr<engine::Mesh> DesertProps::HelicopterPad() {
   return m.Build();
 }
 
-std::shared_ptr<engine::Mesh> DesertProps::Dunes(const Vector2& playMin, const Vector2& playMax,
-                                                 const Vector2& extent) {
-  const engine::Noise noise(7);
-  engine::HeightFieldSettings settings;
-  settings.Size = extent;
-  settings.CellsX = 90;
-  settings.CellsZ = 90;
-  settings.UnitsPerTile = 4;
-  settings.Height = [&](float x, float z) {
-    const float dx = std::max({playMin.x - x, x - playMax.x, 0.0f});
-    const float dz = std::max({playMin.y - z, z - playMax.y, 0.0f});
-    const float rise = std::clamp(std::hypot(dx, dz) / 25.0f, 0.0f, 1.0f);
-    // Long crests across the wind, broken up by a slower swell.
-    const float crest = 0.5f + 0.5f * std::sin(x * 0.09f + 2.5f * noise.Fractal(x * 0.02f, z * 0.02f, 2));
-    const float swell = 0.5f + 0.5f * noise.Fractal(x * 0.012f + 3, z * 0.012f, 2);
-    return -0.05f + rise * rise * (3 + 9 * crest * swell + 5 * swell);
-  };
-  return engine::HeightField::Build(settings).ToMesh();
+float DesertProps::DuneHeight(float x, float z) {
+  static const engine::Noise noise(7);
+  // Long crests across the wind, broken up by a slower swell.
+  const float crest = 0.5f + 0.5f * std::sin(x * 0.09f + 2.5f * noise.Fractal(x * 0.02f, z * 0.02f, 2));
+  const float swell = 0.5f + 0.5f * noise.Fractal(x * 0.012f + 3, z * 0.012f, 2);
+  return 3 + 9 * crest * swell + 5 * swell;
 }
 
 }  // namespace content
