@@ -11,11 +11,11 @@
 #include "content/art/ArtShapes.h"
 #include "content/art/CityBuilding.h"
 #include "content/art/CityProps.h"
+#include "content/art/StreetLamp.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PointLight.h"
 
 namespace content {
 namespace {
@@ -90,24 +90,6 @@ std::shared_ptr<engine::Mesh> Markings() {
   return m.Build();
 }
 
-void Lamp(GameObject& furniture, const Vector3& at, float yaw, const std::vector<GameObject*>& nightRoots) {
-  GameObject* lamp = ArtPlacement::Piece(furniture, "StreetLamp", at, yaw);
-  ArtPlacement::Draw(*lamp, ArtPlacement::Shared(*lamp, "City/Lamp", &CityProps::Lamp), ArtMaterials::Painted());
-  ArtPlacement::Solid(*lamp, {0.35f, 5.6f, 0.35f}, {0, 2.8f, 0});
-  const Vector3 head = lamp->transform()->TransformPoint(CityProps::LampHead);
-  for (GameObject* night : nightRoots) {
-    GameObject* light = ArtPlacement::Piece(*night, "StreetLampLight", at, yaw);
-    ArtPlacement::Draw(*light, ArtPlacement::Shared(*light, "City/LampGlass", &CityProps::LampGlass),
-                       ArtMaterials::LampGlow());
-    GameObject* glow = WeaponModels::Child(*night, "LampLight");
-    glow->transform()->SetPosition(head - Vector3(0, 0.4f, 0));
-    auto* point = glow->AddComponent<engine::PointLight>();
-    point->LightColor = {1, 0.78f, 0.5f, 1};
-    point->Intensity = 2.2f;
-    point->Range = 11;
-  }
-}
-
 void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<GameObject*>& nightRoots) {
   const ArtClearance clear(layout);
   GameObject* furniture = WeaponModels::Child(ground, "StreetFurniture");
@@ -118,7 +100,7 @@ void Furnish(GameObject& ground, const MapLayout& layout, const std::vector<Game
       if (OnCrossStreet(z) || OnCrossStreet(z - 2) || OnCrossStreet(z + 2)) continue;
       const Vector3 at(side * (AvenueHalf + 0.7f), Kerb, z);
       if (!clear.Free(at, 1)) continue;
-      Lamp(*furniture, at, side < 0 ? 0.0f : 180.0f, nightRoots);
+      StreetLamp::Place(*furniture, at, side < 0 ? 0.0f : 180.0f, nightRoots);
       // Every other lamp has a bench and a bin by it, back to the buildings.
       const Vector3 bench(side * (AvenueHalf + 2.6f), Kerb, z + 3.5f);
       if (++n % 2 == 0 && clear.Free(bench, 1.4f)) {

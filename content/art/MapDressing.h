@@ -1,6 +1,6 @@
 #pragma once
-// What a map's levels are dressed as: each map's art where it has its own, plain coloured blocks
-// where it has none yet.
+// What a map's levels are dressed as: each map's own art; plain coloured blocks for a map that has
+// none (a level file of a test's own).
 #include <vector>
 
 #include "content/scenes/LevelFile.h"
