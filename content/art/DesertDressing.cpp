@@ -102,15 +102,4 @@ void DesertDressing::DressMap(GameObject& ground, const MapLayout& layout) {
   Pad(ground, layout);
 }
 
-void DesertDressing::DressBlock(GameObject& block, const BlockSettings& b) {
-  const std::uint32_t seed = ArtSeed::Of(b.position);
-  const auto& painted = ArtMaterials::Painted();
-  if (b.kind == "landmark")
-    ArtPlacement::Draw(block, DesertProps::House(b.size, seed), painted);
-  else if (b.kind == "wall")
-    ArtPlacement::Draw(block, DesertProps::Wall(b.size), painted);
-  else
-    ArtPlacement::Draw(block, DesertProps::Cover(b.size, seed), painted);
-}
-
 }  // namespace content

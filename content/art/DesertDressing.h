@@ -1,7 +1,6 @@
 #pragma once
 // The desert round its levels: dunes rising beyond the fighting ground, palms, rocks and tents
-// along its sides, the helicopter pad behind the start; and what each level block becomes (a
-// mud-brick house, the boundary wall, crates or sandbags).
+// along its sides, the helicopter pad behind the start (its blocks are DesertProps).
 #include "content/scenes/LevelFile.h"
 #include "engine/core/GameObject.h"
 
@@ -13,8 +12,6 @@ class DesertDressing {
   /// Dresses the map under `ground`, whose colliders every level's navigation mesh takes in; the
   /// props keep clear of everything the levels place.
   static void DressMap(engine::GameObject& ground, const MapLayout& layout);
-  /// The art of `block` (the object already has its collider).
-  static void DressBlock(engine::GameObject& block, const BlockSettings& settings);
 };
 
 }  // namespace content

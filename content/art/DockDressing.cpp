@@ -103,15 +103,4 @@ void DockDressing::DressMap(GameObject& ground, const MapLayout& layout, const s
   ArtWeather::Fall(ground.GetEngine(), engine::ParticleSettings::Rain());
 }
 
-void DockDressing::DressBlock(GameObject& block, const BlockSettings& b) {
-  const std::uint32_t seed = ArtSeed::Of(b.position);
-  const auto& painted = ArtMaterials::Painted();
-  if (b.kind == "landmark")
-    ArtPlacement::Draw(block, DockProps::Warehouse(b.size, seed), painted);
-  else if (b.kind == "wall")
-    ArtPlacement::Draw(block, DockProps::Wall(b.size), painted);
-  else
-    ArtPlacement::Draw(block, DockProps::Cover(b.size, seed), painted);
-}
-
 }  // namespace content

@@ -1,8 +1,7 @@
 #pragma once
 // The dockyard round its levels: the quay beyond the far wall with its bollards, gantry cranes
 // and a moored ship on moving water; stacked containers, forklifts, oil drums and lamps along the
-// field's sides, lit in the night levels; rain round the player; and what each level block
-// becomes (a warehouse, the concrete wall, a container, drums or a pallet of crates).
+// field's sides, lit in the night levels; rain round the player (its blocks are DockProps).
 #include <vector>
 
 #include "content/scenes/LevelFile.h"
@@ -17,8 +16,6 @@ class DockDressing {
   /// props keep clear of everything the levels place. The lamps' light goes under `nightRoots`.
   static void DressMap(engine::GameObject& ground, const MapLayout& layout,
                        const std::vector<engine::GameObject*>& nightRoots);
-  /// The art of `block` (the object already has its collider).
-  static void DressBlock(engine::GameObject& block, const BlockSettings& settings);
 };
 
 }  // namespace content

@@ -102,15 +102,4 @@ void SnowDressing::DressMap(GameObject& ground, const MapLayout& layout) {
   ArtWeather::Fall(ground.GetEngine(), SnowProps::Snowfall());
 }
 
-void SnowDressing::DressBlock(GameObject& block, const BlockSettings& b) {
-  const std::uint32_t seed = ArtSeed::Of(b.position);
-  const auto& painted = ArtMaterials::Painted();
-  if (b.kind == "landmark")
-    ArtPlacement::Draw(block, SnowProps::Cabin(b.size, seed), painted);
-  else if (b.kind == "wall")
-    ArtPlacement::Draw(block, SnowProps::Wall(b.size), painted);
-  else
-    ArtPlacement::Draw(block, SnowProps::Cover(b.size, seed), painted);
-}
-
 }  // namespace content

@@ -1,7 +1,6 @@
 #pragma once
 // The snowfield round its levels: hills beyond the field, pines, snowy rocks and fences along its
-// sides and behind the far wall, a frozen lake and falling snow; and what each level block becomes
-// (a timber lodge, the stone wall, log piles or crates under snow).
+// sides and behind the far wall, a frozen lake and falling snow (its blocks are SnowProps).
 #include "content/scenes/LevelFile.h"
 #include "engine/core/GameObject.h"
 
@@ -13,8 +12,6 @@ class SnowDressing {
   /// Dresses the map under `ground`, whose colliders every level's navigation mesh takes in; the
   /// props keep clear of everything the levels place.
   static void DressMap(engine::GameObject& ground, const MapLayout& layout);
-  /// The art of `block` (the object already has its collider).
-  static void DressBlock(engine::GameObject& block, const BlockSettings& settings);
 };
 
 }  // namespace content
