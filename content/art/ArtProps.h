@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "content/art/ArtSeed.h"
+#include "engine/procedural/ModelBuilder.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ModelBuilder.h"
 
 namespace content {
 
