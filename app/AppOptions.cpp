@@ -50,6 +50,7 @@ std::string UsageText() {
          "  --prefs FILE        saved progress file (default $XDG_DATA_HOME/warden/prefs.sqlite3)\n"
          "  --offline           behave as if no network were reachable\n"
          "  --touch             on-screen touch controls; the mouse acts as one finger\n"
+         "  --gles              draw on an OpenGL ES 3 context, as a phone does (also WARDEN_GLES=1)\n"
          "  --seed N            seed of the random source\n"
          "  --safe-area L,T,R,B simulate a phone's safe area: pixels kept clear at the left, top,\n"
          "                      right and bottom edges (a notch at the left: 90,0,0,0)\n"
@@ -79,6 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.offline = true;
     } else if (a == "--touch") {
       o.touch = true;
+    } else if (a == "--gles") {
+      o.gles = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string prefs;
   bool offline = false;
   bool touch = false;
+  bool gles = false;  ///< an OpenGL ES 3 context in the window
   std::optional<unsigned> seed;
   /// A simulated safe area: pixels kept clear at the left, top, right and bottom edges.
   std::optional<std::array<int, 4>> safeArea;

@@ -108,6 +108,7 @@ int Application::Run() {
   // A screenshot is of the standard 1280×720 window, whatever the player's window is.
   const bool playersWindow = _options.screenshot.empty();
   if (playersWindow) settings.Window = Warden::WindowMemory::Load();
+  settings.Window.Gles = _options.gles;
   // Opening the audio device can print the sound library's own lines; with no display the
   // driver's one-line error should come alone.
   settings.OnWindowOpened = [&engine] { engine.GetService<engine::AudioSystem>().OpenDevice(); };

@@ -32,7 +32,7 @@ endfunction()
 # warden_test(NAME <target> DEPS <targets>... [LABELS <labels>...])
 # One GoogleTest binary of every .cpp in the calling folder, each test registered with CTest.
 function(warden_test)
-  cmake_parse_arguments(W "" "NAME" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(W "ALSO_ON_GLES" "NAME" "DEPS;LABELS;GLES_SKIPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Every test program makes a failed assert fatal (tests/support/FatalAsserts.cpp).
   add_executable(${W_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/FatalAsserts.cpp)
@@ -47,4 +47,17 @@ function(warden_test)
   gtest_discover_tests(${W_NAME} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}" ENVIRONMENT "WARDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:2")
+  # Drawing tests run a second time on an OpenGL ES context, as a phone draws (suffix ".gles");
+  # GLES_SKIPS names test suites that already try both kinds themselves.
+  if(W_ALSO_ON_GLES)
+    list(TRANSFORM W_GLES_SKIPS APPEND ".*")
+    list(JOIN W_GLES_SKIPS ":" skips)
+    set(filter "*")
+    if(skips)
+      set(filter "-${skips}")
+    endif()
+    gtest_discover_tests(${W_NAME} DISCOVERY_TIMEOUT 60 TEST_SUFFIX .gles TEST_FILTER "${filter}"
+      PROPERTIES LABELS "${labels}" ENVIRONMENT "WARDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR};WARDEN_GLES=1"
+      ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:2")
+  endif()
 endfunction()

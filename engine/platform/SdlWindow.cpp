@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// A plain context reports what the display offers when 3.3 core was refused.
+// A plain context reports what the display offers when the asked one was refused.
 std::string OfferedGlVersion(SDL_Window* window) {
   SDL_GL_ResetAttributes();
   SDL_GLContext probe = SDL_GL_CreateContext(window);
@@ -73,6 +73,21 @@ bool OnSomeDisplay(int x, int y) {
   return false;
 }
 
+// Attributes outlive the window they were set for; a window of the other kind may have come before.
+void AskForContext(bool gles) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
+  AskForContext(gles);
+  return SDL_GL_CreateContext(window);
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -89,11 +104,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  w->_gles = settings.Gles || GlesFromEnvironment();
+  AskForContext(w->_gles);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.Resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -111,9 +123,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   w->_window = window;
   SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context || epoxy_gl_version() < 33) {
+  const bool offered = context && epoxy_is_desktop_gl() != w->_gles && epoxy_gl_version() >= (w->_gles ? 30 : 33);
+  if (!offered) {
     if (context) SDL_GL_DeleteContext(context);
-    error = "OpenGL 3.3 core is required; this display offers OpenGL " + OfferedGlVersion(window);
+    error = std::string(w->_gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " is required; this display offers OpenGL " +
+            OfferedGlVersion(window);
     return nullptr;
   }
   w->_context = context;
@@ -121,6 +135,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   w->_restore = w->Windowed();
   if (settings.Fullscreen) w->SetFullscreen(true);
   return w;
+}
+
+bool SdlWindow::GlesFromEnvironment() {
+  const char* value = SDL_getenv("WARDEN_GLES");
+  return value && *value && SDL_strcmp(value, "0") != 0;
+}
+
+std::string SdlWindow::ContextVersion() const {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version ? version : "";
+}
+
+bool SdlWindow::RestoreContext() {
+  auto* window = static_cast<SDL_Window*>(_window);
+  if (SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(_context)) == 0) return false;
+  // The system dropped it while we were away (a phone's EGL context): make a new one.
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  _context = CreateContext(window, _gles);
+  return true;
 }
 
 int SdlWindow::DrawableWidth() const {

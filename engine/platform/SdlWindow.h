@@ -1,5 +1,6 @@
 #pragma once
-// An SDL2 window with an OpenGL 3.3 core context, current on the calling thread while it lives.
+// An SDL2 window with an OpenGL 3.3 core context, or an OpenGL ES 3.0 one as on a phone, current on
+// the calling thread while it lives.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct WindowSettings {
   bool Resizable = true;
   /// Wait for the display's refresh on each swap.
   bool Vsync = true;
+  /// An OpenGL ES 3.0 context (or newer) in place of desktop GL 3.3, as a phone has; the
+  /// environment setting WARDEN_GLES=1 asks for one as well.
+  bool Gles = false;
 };
 
 class SdlWindow {
@@ -33,8 +37,19 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  /// Opens the window, or returns null and sets `error` to the one-line reason (no display, no GL 3.3).
+  /// Opens the window, or returns null and sets `error` to the one-line reason (no display, no GL 3.3
+  /// or ES 3.0).
   static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+  /// Whether WARDEN_GLES in the environment asks for OpenGL ES (set and not "0").
+  static bool GlesFromEnvironment();
+
+  /// Whether the context is OpenGL ES.
+  bool IsGles() const { return _gles; }
+  /// The context's version string as the driver gives it ("OpenGL ES 3.2 Mesa …", "4.5 (Core Profile) Mesa …").
+  std::string ContextVersion() const;
+  /// Makes the window's context current again when the system took it away (an app brought back
+  /// from the background); true when it had to, so GPU resources are to be made again.
+  bool RestoreContext();
 
   /// Size of the GL drawable in pixels (can differ from the window size on high-density screens).
   int DrawableWidth() const;
@@ -56,6 +71,7 @@ class SdlWindow {
   void* _context = nullptr;  // SDL_GLContext
   WindowPlacement _restore;  // where leaving fullscreen goes back to
   bool _fullscreen = false;
+  bool _gles = false;
 };
 
 }  // namespace engine

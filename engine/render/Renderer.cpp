@@ -79,6 +79,8 @@ Renderer::Renderer(Engine& engine)
 Renderer::~Renderer() = default;
 
 void Renderer::AttachContext(int width, int height) {
+  // Same shaders on both kinds of context: only their version line differs.
+  Shader::UseGles(!epoxy_is_desktop_gl());
   _attached = true;
   Resize(width, height);
 }

@@ -40,7 +40,7 @@ class Renderer : public Service {
   explicit Renderer(Engine& engine);
   ~Renderer() override;
 
-  /// Driver use: a GL 3.3 context is current and the screen is `width` × `height` pixels.
+  /// Driver use: a GL 3.3 or GLES 3.0 context is current and the screen is `width` × `height` pixels.
   void AttachContext(int width, int height);
   /// Driver use: the context is about to go; frees what the renderer holds on the GPU.
   void DetachContext();

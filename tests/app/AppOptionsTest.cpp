@@ -6,8 +6,8 @@ using warden::app::ParseOptions;
 
 TEST(AppOptions, ParsesEveryFlag) {
   auto r = ParseOptions({"--headless", "--frames", "12", "--scene", "desert", "--level", "3", "--autoplay", "--prefs",
-                         "/tmp/p.sqlite3", "--offline", "--touch", "--seed", "42", "--skill", "human", "--safe-area",
-                         "90,0,0,21"});
+                         "/tmp/p.sqlite3", "--offline", "--touch", "--gles", "--seed", "42", "--skill", "human",
+                         "--safe-area", "90,0,0,21"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 12);
@@ -17,6 +17,7 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_EQ(r.options.prefs, "/tmp/p.sqlite3");
   EXPECT_TRUE(r.options.offline);
   EXPECT_TRUE(r.options.touch);
+  EXPECT_TRUE(r.options.gles);
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.skill, "human");
   EXPECT_EQ(r.options.safeArea, (std::array<int, 4>{90, 0, 0, 21}));
