@@ -75,6 +75,10 @@ int Application::Run() {
   SaveMissionChoice();
 
   engine::Engine engine;
+  // A phone may end an app in the background without another word: what is stored goes out first.
+  engine.pauseChanged.Subscribe(nullptr, [](bool away) {
+    if (away) engine::PreferenceStore::Current().Flush();
+  });
   engine.GetService<engine::Input>().SetMouseActsAsFinger(_options.touch);
   if (const auto& a = _options.safeArea)
     engine.GetService<engine::UIScreen>().SetSafeInsets(

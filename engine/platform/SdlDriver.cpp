@@ -100,8 +100,13 @@ void SdlDriver::FollowDisplay(Loop& loop) {
 void SdlDriver::SetPaused(Loop& loop, bool paused) {
   if (loop.paused == paused) return;
   loop.paused = paused;
-  if (paused) loop.input.Feed().ReleaseAll();
+  if (paused) ReleaseAll(loop);
   loop.engine.NotifyPause(paused);
+}
+
+void SdlDriver::ReleaseAll(Loop& loop) {
+  loop.input.Feed().ReleaseAll();
+  for (auto& [sdlId, finger] : _fingers) finger.Gone = true;
 }
 
 void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
@@ -118,6 +123,8 @@ void SdlDriver::HandleEvent(Loop& loop, const void* raw) {
       SetPaused(loop, true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      // A phone may have dropped the context while we were away; everything on the GPU is made again.
+      if (_window->RestoreContext()) loop.renderer.RebuildGpuResources();
       SetPaused(loop, false);
       break;
     case SDL_RENDER_DEVICE_RESET:
@@ -181,7 +188,7 @@ void SdlDriver::HandleWindowEvent(Loop& loop, const void* raw) {
       loop.engine.NotifyFocus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      loop.input.Feed().ReleaseAll();
+      ReleaseAll(loop);
       loop.engine.NotifyFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -218,29 +225,44 @@ void SdlDriver::HandleKey(Loop& loop, const void* raw) {
     loop.input.Feed().KeyUp(key);
 }
 
-int SdlDriver::FingerId(long long sdlFinger, bool release) {
-  auto it = _fingers.find(sdlFinger);
-  int id = 0;
-  if (it != _fingers.end()) {
-    id = it->second;
-  } else {
-    // Smallest free id above the one the mouse uses as a finger.
-    id = Input::MouseFingerId + 1;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; })) ++id;
-    _fingers[sdlFinger] = id;
-  }
-  if (release) _fingers.erase(sdlFinger);
+int SdlDriver::NewFingerId() const {
+  // Above the id the mouse uses as a finger; a cancelled finger's id is free again.
+  int id = Input::MouseFingerId + 1;
+  while (std::any_of(_fingers.begin(), _fingers.end(),
+                     [id](const auto& f) { return !f.second.Gone && f.second.Id == id; }))
+    ++id;
   return id;
 }
 
 void SdlDriver::HandleFinger(Loop& loop, const void* raw) {
   const SDL_TouchFingerEvent& f = static_cast<const SDL_Event*>(raw)->tfinger;
+  const auto sdlId = static_cast<long long>(f.fingerId);
   const Vector2 at(f.x * _window->DrawableWidth(), (1.0f - f.y) * _window->DrawableHeight());
-  const int id = FingerId(static_cast<long long>(f.fingerId), f.type == SDL_FINGERUP);
   InputFeed& feed = loop.input.Feed();
-  if (f.type == SDL_FINGERDOWN) feed.FingerDown(id, at);
-  if (f.type == SDL_FINGERMOTION) feed.FingerMove(id, at);
-  if (f.type == SDL_FINGERUP) feed.FingerUp(id, at);
+  if (f.type == SDL_FINGERDOWN) {
+    const int id = NewFingerId();
+    _fingers[sdlId] = {id, false};
+    feed.FingerDown(id, at);
+    return;
+  }
+  // Fingers already on the glass when the window opened, or let go since, are not ours.
+  auto it = _fingers.find(sdlId);
+  if (it == _fingers.end()) return;
+  Finger& finger = it->second;
+  if (f.type == SDL_FINGERUP) {
+    if (!finger.Gone) feed.FingerUp(finger.Id, at);
+    _fingers.erase(it);
+    return;
+  }
+  if (finger.Gone) return;
+  // A finger slid off the window: what it held is let go, as if the system had taken it.
+  const bool outside = f.x < 0 || f.x > 1 || f.y < 0 || f.y > 1;
+  if (outside) {
+    feed.FingerCancel(finger.Id);
+    finger.Gone = true;
+    return;
+  }
+  feed.FingerMove(finger.Id, at);
 }
 
 void SdlDriver::OpenPad(Loop& loop) {

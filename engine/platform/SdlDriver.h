@@ -1,6 +1,8 @@
 #pragma once
-// Runs the engine in an SDL2 window in real time: events into the input feed (one game controller
-// at a time, picked up and let go as it is plugged in and out), focus and pause notifications, fullscreen (F11,
+// Runs the engine in an SDL2 window in real time: events into the input feed (every finger under its
+// own id, cancelled when it slides off the window or focus goes; one game controller at a time,
+// picked up and let go as it is plugged in and out), focus and pause notifications (no frames while in
+// the background, the GL context made current or new again on return), fullscreen (F11,
 // Alt+Enter, or the Display service), vsync, a picture that follows the drawable size, frame-rate limiting and the
 // screenshot of one frame.
 #include <functional>
@@ -49,11 +51,21 @@ class SdlDriver : public Driver {
   /// Applies what the Display service asks (fullscreen, vsync) and reports the window back.
   void FollowDisplay(Loop& loop);
   void SetPaused(Loop& loop, bool paused);
-  int FingerId(long long sdlFinger, bool release);
+  /// Lets go of every key, button and finger (focus lost, sent to the background).
+  void ReleaseAll(Loop& loop);
+  /// The input id for a finger touching down: the smallest one no finger on the screen uses.
+  int NewFingerId() const;
+
+  /// A finger SDL reports, under the id the input layer knows it by.
+  struct Finger {
+    int Id = 0;
+    /// Cancelled (it left the window, or everything was let go): its later events are dropped.
+    bool Gone = false;
+  };
 
   SdlDriverSettings _settings;
   std::unique_ptr<SdlWindow> _window;
-  std::map<long long, int> _fingers;
+  std::map<long long, Finger> _fingers;
   void* _pad = nullptr;  // the SDL_GameController in use
   int _padId = -1;       // its joystick instance id
 };

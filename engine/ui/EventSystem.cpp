@@ -204,18 +204,27 @@ void EventSystem::PointerMove(int id, const Vector2& screenPos) {
 }
 
 void EventSystem::PointerUp(int id, const Vector2& screenPos) {
-  Pointer* existing = Find(id);
+  const Pointer* existing = Find(id);
   if (!existing || !existing->down) {
     Log::Warning("UI", "pointer " + std::to_string(id) + " went up without being down; ignored");
     return;
   }
-  Pointer& p = *existing;
+  Release(id, screenPos, true);
+}
+
+void EventSystem::PointerCancel(int id) {
+  const Pointer* existing = Find(id);
+  if (existing && existing->down) Release(id, existing->position, false);
+}
+
+void EventSystem::Release(int id, const Vector2& screenPos, bool click) {
+  Pointer& p = *Find(id);
   PointerEventData data = Locate(p, screenPos);
   p.down = false;
   Send<IPointerUpHandler>(p.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  GameObject* click = FindHandler<IPointerClickHandler>(p.hit.Get());
-  if (p.eligibleForClick && click && click == p.clickTarget.Get())
-    Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  GameObject* clicked = click ? FindHandler<IPointerClickHandler>(p.hit.Get()) : nullptr;
+  if (p.eligibleForClick && clicked && clicked == p.clickTarget.Get())
+    Send<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   if (p.dragging) Send<IEndDragHandler>(p.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   // Handlers may have sent pointers of their own; look this one up again.
   Pointer* again = Find(id);

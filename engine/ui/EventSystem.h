@@ -38,6 +38,9 @@ class EventSystem : public Service {
   void PointerMove(int id, const Vector2& screenPos);
   /// A pointer went up; a finger is forgotten afterwards.
   void PointerUp(int id, const Vector2& screenPos);
+  /// The system took a finger away (a gesture, the app leaving the screen): what it pressed or
+  /// dragged is released where it last stood, with no click. Unknown pointers are ignored.
+  void PointerCancel(int id);
   /// Hit-tests a known pointer again where it stands, sending exit/enter when the element under
   /// it changed (the UI moved or hid beneath a still mouse); no drag. Unknown pointers are ignored.
   void RefreshHover(int id);
@@ -81,6 +84,8 @@ class EventSystem : public Service {
   const Pointer* Find(int id) const;
   /// The pointer's state, made at `at` (so its first delta is 0) when it is new.
   Pointer& Track(int id, const Vector2& at);
+  /// Up (with a click when `click`), end of drag, exit, and a finger forgotten.
+  void Release(int id, const Vector2& screenPos, bool click);
   void Forget(int id);
   PointerEventData DataFor(const Pointer& p, const Vector2& delta) const;
   /// Moves the pointer to `screenPos`, hit-tests and sends exit/enter when the hover target changes.

@@ -25,8 +25,10 @@ void PointerInputRouter::RouteFingers() {
         _events.PointerMove(t.FingerId, t.Position);
         break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled:
         _events.PointerUp(t.FingerId, t.Position);
+        break;
+      case TouchPhase::Canceled:
+        _events.PointerCancel(t.FingerId);
         break;
       case TouchPhase::Stationary:
         break;

@@ -2,8 +2,16 @@
 
 namespace Warden {
 
-void PointerStay::OnPointerDown(const engine::PointerEventData&) { _isPointerStay = true; }
-void PointerStay::OnPointerUp(const engine::PointerEventData&) { _isPointerStay = false; }
+void PointerStay::OnPointerDown(const engine::PointerEventData& data) {
+  if (_finger.Take(data)) _isPointerStay = true;
+}
+void PointerStay::OnPointerUp(const engine::PointerEventData& data) {
+  if (_finger.Release(data)) _isPointerStay = false;
+}
+void PointerStay::OnDisable() {
+  _finger.Reset();
+  _isPointerStay = false;
+}
 
 void PointerStay::Update() {
   if (_isPointerStay) pointerStayEvent.Raise();

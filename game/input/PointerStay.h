@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Notification.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/input/FingerOwner.h"
 
 namespace Warden {
 
@@ -16,7 +17,7 @@ class PointerStay : public engine::Behaviour, public engine::IPointerDownHandler
   /// Let go.
   void OnPointerUp(const engine::PointerEventData& data) override;
   /// A hidden button holds nothing (its release never arrives).
-  void OnDisable() override { _isPointerStay = false; }
+  void OnDisable() override;
   /// Runs pointerStayEvent while held.
   void Update() override;
   /// Whether a pointer holds the button.
@@ -24,6 +25,8 @@ class PointerStay : public engine::Behaviour, public engine::IPointerDownHandler
 
  private:
   bool _isPointerStay = false;
+  /// The finger holding the button; another one tapping it meanwhile does not let it go.
+  FingerOwner _finger;
 };
 
 }  // namespace Warden

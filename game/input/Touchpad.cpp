@@ -39,14 +39,26 @@ void Touchpad::SetSensitivities(float normal, float aiming) {
   _currentSensitivity = _aiming ? aiming : normal;
 }
 
-void Touchpad::OnPointerDown(const engine::PointerEventData&) { _isPressed = true; }
+void Touchpad::OnPointerDown(const engine::PointerEventData& data) {
+  if (_finger.Take(data)) _isPressed = true;
+}
 
 void Touchpad::OnDrag(const engine::PointerEventData& data) {
+  if (!_finger.Holds(data)) return;
   _horizontalValue = data.Delta.x * 0.01f * _currentSensitivity;
   _verticalValue = data.Delta.y * 0.01f * _currentSensitivity;
 }
 
-void Touchpad::OnPointerUp(const engine::PointerEventData&) {
+void Touchpad::OnPointerUp(const engine::PointerEventData& data) {
+  if (_finger.Release(data)) Release();
+}
+
+void Touchpad::OnDisable() {
+  _finger.Reset();
+  Release();
+}
+
+void Touchpad::Release() {
   _isPressed = false;
   _horizontalValue = _verticalValue = 0;
 }

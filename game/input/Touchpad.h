@@ -6,6 +6,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "game/core/Subscriptions.h"
+#include "game/input/FingerOwner.h"
 
 namespace Warden {
 
@@ -42,6 +43,8 @@ class Touchpad : public engine::Behaviour,
   bool UsesDragThreshold() const override { return false; }
   /// Released: both values 0.
   void OnPointerUp(const engine::PointerEventData& data) override;
+  /// A hidden pad holds nothing (its release never arrives): released.
+  void OnDisable() override;
   /// The player started aiming: the aiming sensitivity applies.
   void OnPlayerAimActivated();
   /// The player stopped aiming: the normal sensitivity applies.
@@ -51,6 +54,9 @@ class Touchpad : public engine::Behaviour,
 
  private:
   static float Once(float value, float& previous);
+  void Release();
+  /// The finger that pressed the pad; only its drags turn the camera.
+  FingerOwner _finger;
 
   bool _isPressed = false;
   bool _aiming = false;

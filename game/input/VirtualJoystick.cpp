@@ -20,9 +20,19 @@ void VirtualJoystick::Awake() {
   _minBackgroundRunWidth = _backgroundWidth / 3;
 }
 
-void VirtualJoystick::OnPointerDown(const engine::PointerEventData& data) { Read(data); }
-void VirtualJoystick::OnDrag(const engine::PointerEventData& data) { Read(data); }
-void VirtualJoystick::OnPointerUp(const engine::PointerEventData&) { ResetPlayerMovement(); }
+void VirtualJoystick::OnPointerDown(const engine::PointerEventData& data) {
+  if (_finger.Take(data)) Read(data);
+}
+void VirtualJoystick::OnDrag(const engine::PointerEventData& data) {
+  if (_finger.Holds(data)) Read(data);
+}
+void VirtualJoystick::OnPointerUp(const engine::PointerEventData& data) {
+  if (_finger.Release(data)) ResetPlayerMovement();
+}
+void VirtualJoystick::OnDisable() {
+  _finger.Reset();
+  ResetPlayerMovement();
+}
 
 void VirtualJoystick::Read(const engine::PointerEventData& data) {
   engine::Image* background = _imgBackground.Get();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/input/FingerOwner.h"
 
 namespace Warden {
 
@@ -34,6 +35,8 @@ class VirtualJoystick : public engine::Behaviour,
   bool UsesDragThreshold() const override { return false; }
   /// Back to the centre.
   void OnPointerUp(const engine::PointerEventData& data) override;
+  /// A hidden stick holds nothing (its release never arrives): back to the centre.
+  void OnDisable() override;
   /// Both values 0, no run, knob at the centre.
   void ResetPlayerMovement();
   /// Applies a finger at `p`, in the background's own units relative to its centre.
@@ -41,6 +44,8 @@ class VirtualJoystick : public engine::Behaviour,
 
  private:
   void Read(const engine::PointerEventData& data);
+  /// The finger that pressed the stick; only it moves and releases it.
+  FingerOwner _finger;
 
   float _backgroundWidth = 0;
   float _backgroundHalfWidth = 0;

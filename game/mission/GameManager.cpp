@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -105,12 +106,14 @@ void GameManager::Awake() {
   else
     engine::Log::Error("GameManager", fmt::format("no start point for level {} in playerPosArr", level));
   Subscribe();
+  GetEngine().pauseChanged.Subscribe(this, [this](bool away) { OnApplicationBackground(away); });
 }
 
 void GameManager::OnDestroy() {
   subscriptions.Clear();
-  // However the mission scene goes, the next one must not start with a frozen clock.
+  // However the mission scene goes, the next one must not start with a frozen clock or silent.
   LeaveMission();
+  SetSilenced(false);
 }
 
 void GameManager::OnEnable() {
@@ -188,10 +191,22 @@ void GameManager::OnGameVictory() { _won = true; }
 
 void GameManager::OnApplicationPaused() { Events::GamePauseRequested.Call(); }
 
+void GameManager::OnApplicationBackground(bool away) {
+  // A mission that would not pause (won, lost) has nothing to come back to but its panels.
+  SetSilenced(away || _isGamePaused);
+}
+
+void GameManager::SetSilenced(bool silenced) {
+  if (silenced == _silenced) return;
+  _silenced = silenced;
+  GetEngine().GetService<engine::AudioSystem>().SetPaused(silenced);
+}
+
 void GameManager::OnGameResumeRequested() {
   if (!_isGamePaused) return;
   _isGamePaused = false;
   SettleTimeScale();
+  SetSilenced(false);
   Events::GameResumed.Call();
 }
 

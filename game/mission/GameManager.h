@@ -83,6 +83,9 @@ class GameManager : public Corvid::Base {
   /// The application lost the focus or went to the background: asks for a pause, as the pause
   /// key does, so the mission does not play on unattended. Coming back resumes nothing.
   void OnApplicationPaused();
+  /// The application went to the background (true) or came back: the mission's sound and music
+  /// fall silent and stay so after the return until the player resumes a paused mission.
+  void OnApplicationBackground(bool away);
   /// GameResumed, when paused; time runs again unless an offer still holds it.
   void OnGameResumeRequested();
   /// Filters off; after a completion the level just won again; GameReplay; reloads this scene.
@@ -145,6 +148,9 @@ class GameManager : public Corvid::Base {
   bool _won = false;
   bool _timeHeld = false;
   bool _doubleRewardPaid = false;
+  /// The sound is held since a trip to the background.
+  bool _silenced = false;
+  void SetSilenced(bool silenced);
   /// What the manager added to the game's events; goes with it.
   Corvid::Subscriptions subscriptions;
   bool _set = false;

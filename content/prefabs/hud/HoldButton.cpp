@@ -4,22 +4,25 @@
 
 namespace content {
 
-void HoldButton::OnPointerDown(const engine::PointerEventData&) {
+void HoldButton::OnPointerDown(const engine::PointerEventData& data) {
+  if (!_finger.Take(data)) return;
   if (auto* image = GetComponent<engine::Image>()) {
     _normal = image->GetColor();
     image->SetColor(engine::Mathf::Lerp(_normal, engine::Color(0.45f, 0.55f, 0.3f, _normal.a), 0.7f));
   }
-  _held = true;
   if (onDown) onDown();
 }
 
-void HoldButton::OnPointerUp(const engine::PointerEventData&) { Release(); }
+void HoldButton::OnPointerUp(const engine::PointerEventData& data) {
+  if (_finger.Holds(data)) Release();
+}
 
-void HoldButton::OnDisable() { Release(); }
+void HoldButton::OnDisable() {
+  if (_finger.IsHeld()) Release();
+}
 
 void HoldButton::Release() {
-  if (!_held) return;
-  _held = false;
+  _finger.Reset();
   if (auto* image = GetComponent<engine::Image>()) image->SetColor(_normal);
   if (onUp) onUp();
 }

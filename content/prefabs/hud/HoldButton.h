@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/input/FingerOwner.h"
 
 namespace content {
 
@@ -24,7 +25,8 @@ class HoldButton : public engine::Behaviour, public engine::IPointerDownHandler,
  private:
   void Release();
 
-  bool _held = false;
+  /// The finger holding the button; another one tapping it meanwhile does not let it go.
+  Warden::FingerOwner _finger;
   engine::Color _normal{1, 1, 1, 1};
 };
 

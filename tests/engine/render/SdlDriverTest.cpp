@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlDriver.h"
 #include "engine/render/PixelBuffer.h"
@@ -50,6 +51,16 @@ SDL_Event MouseButton(Uint32 which) {
   return e;
 }
 
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
 SdlDriverSettings Hidden() {
   SdlDriverSettings s;
   s.Window.Width = 96;
@@ -73,6 +84,48 @@ TEST(SdlDriver, TranslatesKeysAndIgnoresTheMouseThatTouchesSynthesise) {
   ASSERT_EQ(SdlDriver(Hidden()).Run(e, 4), 0);
   EXPECT_EQ(held, (std::vector<bool>{false, true, true, true}));
   EXPECT_EQ(clicked, (std::vector<bool>{false, false, false, true}));
+}
+
+// Each frame's fingers as "id:phase@x,y", in the order they touched down.
+std::string Describe(const std::vector<Touch>& touches) {
+  static const char* const phases[] = {"began", "moved", "still", "ended", "cancelled"};
+  std::string out;
+  for (const Touch& t : touches)
+    out += (out.empty() ? "" : " ") + std::to_string(t.FingerId) + ":" + phases[int(t.Phase)] + "@" +
+           std::to_string(int(t.Position.x)) + "," + std::to_string(int(t.Position.y));
+  return out;
+}
+
+TEST(SdlDriver, FingersOfTwoAndThreeAtOnceKeepTheirOwnIdsAndOneLeavingTheWindowIsCancelled) {
+  Engine e;
+  EventScript* script = e.CreateGameObject("Script")->AddComponent<EventScript>();
+  Input& input = e.GetService<Input>();
+  // SDL's finger ids are large and arbitrary; the window is 96 × 64, y down in SDL's units.
+  script->at[1] = {Finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 9002, 0.75f, 0.5f)};
+  script->at[2] = {Finger(SDL_FINGERMOTION, 7001, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 4003, 0.5f, 0.75f)};
+  script->at[3] = {Finger(SDL_FINGERUP, 9002, 0.75f, 0.5f), Finger(SDL_FINGERMOTION, 4003, 1.5f, 0.75f)};
+  script->at[4] = {Finger(SDL_FINGERMOTION, 4003, 0.5f, 0.5f), Finger(SDL_FINGERUP, 4003, 0.5f, 0.5f),
+                   Finger(SDL_FINGERDOWN, 5004, 0.5f, 0.5f)};
+  script->at[5] = {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)};
+  script->at[6] = {Finger(SDL_FINGERUP, 7001, 0.5f, 0.25f), Finger(SDL_FINGERUP, 5004, 0.5f, 0.5f)};
+  std::vector<std::string> seen;
+  script->onFrame = [&](int) { seen.push_back(Describe(input.Touches())); };
+  {
+    LogCapture log;
+    ASSERT_EQ(SdlDriver(Hidden()).Run(e, 8), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "fingers let go of are not reported as strays";
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "",
+                      "1:began@24,32 2:began@72,32",
+                      "1:moved@48,48 2:still@72,32 3:began@48,16",
+                      "1:still@48,48 2:ended@72,32 3:cancelled@48,16",
+                      "1:still@48,48 2:began@48,32",          // the id of a finger gone is free again
+                      "1:cancelled@48,48 2:cancelled@48,32",  // focus lost: every finger let go
+                      "",
+                      "",
+                  }))
+      << "the third finger slid off the window, and its later moves and lift are not its own";
 }
 
 TEST(SdlDriver, FocusAndMinimiseBecomeNotificationsAndCloseQuits) {

@@ -41,6 +41,19 @@ TEST(PointerInputRouter, FingersAndTheMouseReachTheEventSystem) {
   EXPECT_TRUE(f.Take().empty()) << "a locked cursor is aiming, not pointing";
 }
 
+TEST(PointerInputRouter, ACancelledFingerLetsGoOfWhatItPressedWithoutAClick) {
+  RoutedFixture f;
+  f.Record(f.Element("a", {200, 200, 100, 100}));
+  f.feed.FingerDown(3, {250, 250});
+  f.Frame();
+  f.feed.FingerCancel(3);
+  f.Frame();
+  EXPECT_EQ(f.Take(), (Journal{"a.Enter#3", "a.Down#3", "a.Up#3", "a.Exit#3"}));
+  f.feed.FingerDown(3, {250, 250});
+  f.Frame();
+  EXPECT_EQ(f.Take(), (Journal{"a.Enter#3", "a.Down#3"})) << "the id is free for the next finger";
+}
+
 TEST(PointerInputRouter, UiAppearingUnderAStillMouseIsEntered) {
   RoutedFixture f;
   GameObject* a = f.Element("a", {200, 200, 100, 100});

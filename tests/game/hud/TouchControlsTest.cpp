@@ -260,6 +260,41 @@ TEST_F(Groups, HeldFireButtonFiresEveryFrameAndTheAutomaticSwitchIsSaved) {
   EXPECT_TRUE(Warden::SaveLoad::IsAutoShoot());
 }
 
+TEST_F(Groups, EachControlBelongsToTheFingerThatPressedItUntilThatOneLifts) {
+  Pad({320, 0}, {640, 720});
+  GameObject* fire = Ui("Fire", {500, -200}, {160, 160}, weapon->gameObject());
+  fire->AddComponent<Image>();
+  auto* fireButton = fire->AddComponent<Warden::PointerStay>();
+  Start();
+  Pointers().PointerDown(1, Screen(StickAt + Vector2(0, 60)));  // the left thumb on the stick
+  Pointers().PointerDown(2, Screen({300, 0}));                  // the right one on the pad
+  Pointers().PointerDown(3, Screen({500, -200}));               // a third finger on fire
+  Frames(1);
+  // Second fingers landing on each held control, then lifting again.
+  Pointers().PointerDown(4, Screen(StickAt + Vector2(-100, 0)));
+  Pointers().PointerDown(5, Screen({200, 100}));
+  Pointers().PointerDown(6, Screen({520, -180}));
+  Pointers().PointerMove(5, Screen({260, 100}));
+  Frames(1);
+  EXPECT_NEAR(InputController::VerticalMovement(), 0.5f, 1e-4f) << "the stick follows its own thumb";
+  EXPECT_EQ(InputController::HorizontalMovement(), 0);
+  EXPECT_EQ(Look(), Vector2(0, 0)) << "a second finger on the pad does not turn the camera";
+  for (int id : {4, 5, 6}) Pointers().PointerUp(id, Screen({0, 0}));
+  Frames(1);
+  EXPECT_NEAR(InputController::VerticalMovement(), 0.5f, 1e-4f);
+  EXPECT_TRUE(pads[0]->IsPressed());
+  EXPECT_TRUE(fireButton->IsPointerStay()) << "fire stays held by the finger that pressed it";
+  // The owners lift, anywhere: each control lets go.
+  Pointers().PointerMove(2, Screen({310, 0}));
+  Frames(1);
+  EXPECT_NEAR(Look().x, 2.5f, 1e-4f) << "its own finger still turns the camera";
+  for (int id : {1, 2, 3}) Pointers().PointerUp(id, Screen({-600, 300}));
+  Frames(1);
+  EXPECT_EQ(InputController::VerticalMovement(), 0);
+  EXPECT_FALSE(pads[0]->IsPressed());
+  EXPECT_FALSE(fireButton->IsPointerStay());
+}
+
 TEST_F(Groups, VehicleButtonsDriveTheSharedInput) {
   vehicle->OnVehicleFwdDown();
   vehicle->OnVehicleLeftDown();

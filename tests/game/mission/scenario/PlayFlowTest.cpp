@@ -425,9 +425,10 @@ TEST_F(PlayFlow, ThePauseSlidersChangeTheDragSpeedAtOnce) {
   Start(false);
   auto* pad = engine->FindObjectOfType<Touchpad>();
   ASSERT_NE(pad, nullptr);
+  engine::PointerEventData data;
+  data.Delta = {100, 0};
+  pad->OnPointerDown(data);  // a finger on the pad, dragging
   auto drag = [&] {
-    engine::PointerEventData data;
-    data.Delta = {100, 0};
     pad->OnDrag(data);
     return pad->HorizontalValue();
   };
