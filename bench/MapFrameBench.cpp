@@ -7,11 +7,11 @@
 // nor are instructions: under valgrind --tool=callgrind --collect-atstart=no only the measured
 // frames are collected. With MAP_FRAME_SHOTS=DIR set, the last rendered frame of each map is
 // written to DIR/<map>-<preset>.png, to compare pictures before and after a renderer change.
-// Rendered frames are measured at the high and the low graphics preset and printed against the
-// budget of a view: at most 150 draw calls and 150 000 triangles, a median of at most 16.7 ms on
-// llvmpipe on a quiet machine (the process's CPU time a frame, every thread, is printed beside
-// it, as it moves less with the load). The map load is timed too: the scene built, its first
-// frame drawn and shown, generated textures included.
+// Rendered frames are measured at the high, the low and the phone preset (low at a render scale)
+// and printed against the budget of a view: at most 150 draw calls and 150 000 triangles, a median of at most 16.7 ms
+// on llvmpipe on a quiet machine (the process's CPU time a frame, every thread, is printed beside it, as it moves less
+// with the load). The map load is timed too: the scene built, its first frame drawn and shown, generated textures
+// included.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -75,11 +75,13 @@ double Percentile(std::vector<double> values, int percent) {
 
 // Loads map `index` at level 5 with the bot playing, runs the warm-up, then one frame per
 // iteration; with `rendered` the renderer draws into the hidden window with the preset of the
-// second argument (0 high, 1 low).
+// second argument (0 high, 1 low, 2 phone). WARDEN_GLES=1 draws on an OpenGL ES context, as a
+// phone does; LP_NUM_THREADS=4 gives llvmpipe a phone's four cores.
 void PlayFrames(benchmark::State& state, bool rendered) {
   const int map = static_cast<int>(state.range(0));
-  const bool low = rendered && state.range(1) == 1;
-  const char* preset = low ? "low" : "high";
+  const int presetIndex = rendered ? int(state.range(1)) : 0;
+  const char* const presets[] = {"high", "low", "phone"};
+  const char* preset = presets[presetIndex];
   state.SetLabel(rendered ? std::string(kMaps[map]) + " " + preset : kMaps[map]);
   if (rendered && !Window()) return state.SkipWithError("no display; run under xvfb-run");
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
@@ -93,7 +95,9 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     engine::Renderer& renderer = engine.GetService<engine::Renderer>();
     if (rendered) {
       renderer.AttachContext(Window()->DrawableWidth(), Window()->DrawableHeight());
-      renderer.SetOptions(low ? engine::RenderOptions::Low() : engine::RenderOptions::High());
+      const engine::RenderOptions options[] = {engine::RenderOptions::High(), engine::RenderOptions::Low(),
+                                               engine::RenderOptions::Phone()};
+      renderer.SetOptions(options[presetIndex]);
     }
     const auto loadStart = std::chrono::steady_clock::now();
     engine.Scenes().LoadScene(1 + map);
@@ -137,10 +141,12 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       state.counters["cpu_ms"] = Percentile(cpu, 50);
       state.counters["load_ms"] = loadMs;
       std::printf(
-          "%s level %d rendered, %s preset: median %.2f ms (%s 16.7), p99 %.2f ms, process CPU %.2f ms a frame, "
-          "%d draw calls (%s 150), %d triangles (%s 150000); map load to its first frame %.0f ms (%s 300)\n",
-          kMaps[map], kLevel, preset, median, Within(median <= kBudgetFrameMs), Percentile(times, 99),
-          Percentile(cpu, 50), stats.DrawCalls, Within(stats.DrawCalls <= kBudgetDrawCalls), stats.Triangles,
+          "%s level %d rendered on %s, %s preset (scene %dx%d): median %.2f ms (%s 16.7), p99 %.2f ms, process CPU "
+          "%.2f ms a frame, %d draw calls (%s 150), %d triangles (%s 150000); map load to its first frame %.0f ms "
+          "(%s 300)\n",
+          kMaps[map], kLevel, Window()->IsGles() ? "OpenGL ES" : "desktop GL", preset, renderer.SceneWidth(),
+          renderer.SceneHeight(), median, Within(median <= kBudgetFrameMs), Percentile(times, 99), Percentile(cpu, 50),
+          stats.DrawCalls, Within(stats.DrawCalls <= kBudgetDrawCalls), stats.Triangles,
           Within(stats.Triangles <= kBudgetTriangles), loadMs, Within(loadMs <= kBudgetLoadMs));
       if (const char* shots = std::getenv("MAP_FRAME_SHOTS"))
         renderer.SaveScreenshot(std::string(shots) + "/" + kMaps[map] + "-" + preset + ".png");
@@ -158,7 +164,7 @@ void BM_RenderedFrame(benchmark::State& state) { PlayFrames(state, true); }
 
 BENCHMARK(BM_SimulationFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(480);
 BENCHMARK(BM_RenderedFrame)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(120);

@@ -26,6 +26,9 @@ struct RenderOptions {
   bool ToneMapping = true;
   /// Anisotropic filtering of mip-mapped textures (1 is plain trilinear).
   int Anisotropy = 8;
+  /// The scene is drawn at this fraction of the screen's width and height (0.25..1) and stretched
+  /// over it; the UI is drawn at the screen's own size, so its text stays sharp.
+  float RenderScale = 1.0f;
 
   /// Everything on: the desktop default.
   static RenderOptions High() { return {}; }
@@ -38,6 +41,13 @@ struct RenderOptions {
     o.SoftShadows = false;
     o.Bloom = false;
     o.Anisotropy = 2;
+    return o;
+  }
+  /// Low for a phone: its screen packs so many pixels that three quarters of them each way still
+  /// look sharp, for little more than half the fill.
+  static RenderOptions Phone() {
+    RenderOptions o = Low();
+    o.RenderScale = 0.75f;
     return o;
   }
 };

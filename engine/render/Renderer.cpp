@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/ActiveComponents.h"
@@ -95,12 +96,19 @@ void Renderer::DetachContext() {
 void Renderer::Resize(int width, int height) {
   _width = std::max(1, width);
   _height = std::max(1, height);
-  _multisampled.Resize(_width, _height);
-  _scene.Resize(_width, _height);
-  _bloom.Resize(_width / 4, _height / 4);
-  _bloomBlur.Resize(_width / 4, _height / 4);
+  FitSceneTargets();
   _picture.Resize(_width, _height);
   _engine.GetService<UIScreen>().SetSize(Vector2(_width, _height));
+}
+
+void Renderer::FitSceneTargets() {
+  const float scale = std::clamp(_options.RenderScale, 0.25f, 1.0f);
+  _sceneWidth = std::max(1, int(std::lround(_width * scale)));
+  _sceneHeight = std::max(1, int(std::lround(_height * scale)));
+  _multisampled.Resize(_sceneWidth, _sceneHeight);
+  _scene.Resize(_sceneWidth, _sceneHeight);
+  _bloom.Resize(_sceneWidth / 4, _sceneHeight / 4);
+  _bloomBlur.Resize(_sceneWidth / 4, _sceneHeight / 4);
 }
 
 void Renderer::RebuildGpuResources() {
@@ -173,6 +181,7 @@ void Renderer::RenderFrame() {
   if (!_attached) return;
   GatherObjects();
   Texture::SetAnisotropy(_options.Anisotropy);
+  FitSceneTargets();
   const std::vector<Camera*>& cameras = _objects.Cameras;
   const Sun sun = FindSun();
   ImageEffects* effects = nullptr;
@@ -197,7 +206,9 @@ void Renderer::RenderFrame() {
   if (_options.EdgeSmoothing == AntiAliasing::Msaa4) _sceneSamples = _multisampled.Samples();
   // Without samples to average, the edges are smoothed in the finishing pass instead.
   f.SmoothEdges = _options.EdgeSmoothing != AntiAliasing::Off && _sceneSamples < 2;
-  const bool finishing = f.Bloom || f.SmoothEdges || f.Effects || _options.ToneMapping;
+  // A scene drawn smaller than the screen is stretched over it by the finishing pass.
+  const bool scaled = _sceneWidth != _width || _sceneHeight != _height;
+  const bool finishing = f.Bloom || f.SmoothEdges || f.Effects || _options.ToneMapping || scaled;
   RenderTexture& resolved = finishing ? _scene : _picture;
   _screenTarget = _sceneSamples > 1 ? &_multisampled : &resolved;
   _screenTarget->BindForDrawing();
@@ -443,7 +454,7 @@ void Renderer::DrawBloom() {
   const RenderSettings& s = Settings();
   if (!_bright.Use()) return;
   _bright.Set("uScene", 0);
-  _bright.Set("uTexel", Vector2(1.0f / _width, 1.0f / _height));
+  _bright.Set("uTexel", Vector2(1.0f / _sceneWidth, 1.0f / _sceneHeight));
   _bright.Set("uThreshold", s.BloomThreshold);
   FullScreenPass(_bloom, _scene.ColorTexture());
   if (!_blur.Use()) return;
@@ -474,7 +485,7 @@ void Renderer::Finish(const Finishing& f) {
     finish.SetArray("uColors", colors, EffectKindCount);
     finish.Set("uTime", float(_engine.GetTime().UnscaledElapsed()));
   }
-  finish.Set("uResolution", Vector2(_width, _height));
+  finish.Set("uResolution", Vector2(_sceneWidth, _sceneHeight));
   finish.Set("uBloomStrength", f.Bloom ? s.BloomStrength : 0.0f);
   finish.Set("uToneMap", _options.ToneMapping ? 1 : 0);
   finish.Set("uGrade", Vector4(s.Exposure, s.Contrast, s.Saturation, 0));

@@ -69,6 +69,9 @@ class Renderer : public Service {
   /// How much work a frame may take (RenderOptions::High by default); read every frame.
   void SetOptions(const RenderOptions& options) { _options = options; }
   const RenderOptions& Options() const { return _options; }
+  /// The scene picture's size in pixels: the screen's at the render scale.
+  int SceneWidth() const { return _sceneWidth; }
+  int SceneHeight() const { return _sceneHeight; }
   /// Samples per pixel of the last frame's scene picture (1 when multisampling is off or not offered).
   int SceneSamples() const { return _sceneSamples; }
   /// Point lights lit with per frame: the nearest to the camera.
@@ -120,6 +123,8 @@ class Renderer : public Service {
   void Finish(const Finishing& finishing);
   void Present();
   void BindEmptyVertexArray();
+  /// Sizes the scene's targets to the screen at the render scale.
+  void FitSceneTargets();
 
   Engine& _engine;
   bool _attached = false;
@@ -165,6 +170,8 @@ class Renderer : public Service {
   DynamicMesh _lines, _alphaParticles, _additiveParticles;
   unsigned _emptyVertexArray = 0;
   int _emptyVertexArrayGeneration = 0;
+  /// The scene picture's size: the screen's at the options' render scale.
+  int _sceneWidth = 1, _sceneHeight = 1;
   std::unique_ptr<UiRenderer> _ui;
 };
 

@@ -6,6 +6,8 @@
 
 #include "RenderFixture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using engine::testing::Describe;
@@ -164,6 +166,46 @@ TEST_F(PictureFinish, TheToneMapRollsHighlightsOffAndTheGradeShiftsColour) {
   const Color warm = shot.At(left, Height / 2);
   EXPECT_NEAR(warm.r, mid, 0.03f) << Describe(warm);
   EXPECT_LT(warm.g, mid * 0.6f) << Describe(warm);
+}
+
+}  // namespace
+
+namespace {
+
+// The phone preset draws the scene smaller and stretches it; the UI keeps the screen's pixels.
+TEST_F(PictureFinish, ASceneAtARenderScaleFillsTheScreenBesideAFullSizeUi) {
+  camera->ClearFlags = CameraClear::SolidColor;
+  camera->BackgroundColor = Black;
+  AddBox({0, 0, 5}, {1, 0, 0, 1});
+  GameObject* hud = engine.CreateGameObject("Hud", true);
+  hud->AddComponent<Canvas>()->SetReferenceResolution({float(Width), float(Height)});
+  GameObject* bar = engine.CreateGameObject("Bar", true);
+  bar->transform()->SetParent(hud->transform(), false);
+  RectTransform* rt = bar->rectTransform();
+  rt->SetAnchor({0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetAnchoredPosition({11, 7});  // odd pixels: a stretched picture would blur its edges
+  rt->SetSizeDelta({21, 5});
+  bar->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+  const PixelBuffer full = Frame();
+  for (float scale : {0.75f, 0.5f}) {
+    RenderOptions options = PlainOptions();
+    options.RenderScale = scale;
+    renderer->SetOptions(options);
+    const PixelBuffer scaled = Frame();
+    ASSERT_EQ(scaled.Width, Width);
+    EXPECT_EQ(renderer->SceneWidth(), int(Width * scale));
+    EXPECT_EQ(renderer->SceneHeight(), int(Height * scale));
+    EXPECT_TRUE(Near(scaled.At(Width / 2, Height / 2), {1, 0, 0, 1})) << scale;
+    EXPECT_TRUE(Near(scaled.At(Width - 3, 3), Black)) << scale;
+    int moved = 0;  // box pixels that changed colour: only along its edges
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x) moved += std::abs(full.At(x, y).r - scaled.At(x, y).r) > 0.5f;
+    EXPECT_LT(moved, Width * Height / 50) << scale;
+    for (int x : {11, 31}) EXPECT_TRUE(Near(scaled.At(x, Height - 8), {0, 1, 0, 1})) << "the bar's edge at " << x;
+    for (int x : {10, 32}) EXPECT_FALSE(Near(scaled.At(x, Height - 8), {0, 1, 0, 1}, 0.3f)) << "outside at " << x;
+  }
+  EXPECT_EQ(RenderOptions::Phone().RenderScale, 0.75f);
 }
 
 }  // namespace
