@@ -43,10 +43,12 @@ struct RenderOptions {
     o.Anisotropy = 2;
     return o;
   }
-  /// Low for a phone: its screen packs so many pixels that three quarters of them each way still
-  /// look sharp, for little more than half the fill.
+  /// The game's low preset for a phone: no sun shadows, and the scene at three quarters of the
+  /// screen each way, which still looks sharp on a phone's dense screen for little more than half
+  /// the fill.
   static RenderOptions Phone() {
     RenderOptions o = Low();
+    o.Shadows = false;
     o.RenderScale = 0.75f;
     return o;
   }
