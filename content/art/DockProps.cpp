@@ -27,15 +27,17 @@ const Color SheetPaints[] = {
     {0.55f, 0.6f, 0.62f, 1}, {0.35f, 0.45f, 0.52f, 1}, {0.45f, 0.5f, 0.42f, 1}, {0.7f, 0.68f, 0.62f, 1}};
 
 // A container `l` × `h` × `w` along x on the ground: ridged sides, corner posts, doors at +x.
-void Container(ModelBuilder& m, const Vector3& base, float l, float h, float w, const Color& paint) {
+// One seen only from afar (`far`) has half the ridges and no locking bars.
+void Container(ModelBuilder& m, const Vector3& base, float l, float h, float w, const Color& paint, bool far = false) {
   const Color dark = ArtShapes::Shade(paint, 0.7f);
   ArtShapes::Block(m, base + Vector3(0, h / 2, 0), {l - 0.1f, h - 0.1f, w - 0.08f}, paint);
-  // The corrugation: ridges proud of both long sides.
-  const int ridges = std::max(2, static_cast<int>(l / 0.34f));
+  // The corrugation: ridges proud of both long sides, few and wide (each one costs the
+  // rasteriser its edges over the whole side).
+  const int ridges = std::max(2, static_cast<int>(l / (far ? 1.8f : 0.9f)));
   for (int i = 0; i < ridges; ++i) {
     const float x = -l / 2 + 0.25f + (l - 0.5f) * (static_cast<float>(i) + 0.5f) / static_cast<float>(ridges);
     for (float s : {-1.0f, 1.0f})
-      ArtShapes::Block(m, base + Vector3(x, h / 2, s * (w / 2 - 0.06f)), {0.13f, h - 0.34f, 0.08f},
+      ArtShapes::Block(m, base + Vector3(x, h / 2, s * (w / 2 - 0.06f)), {0.3f, h - 0.34f, 0.08f},
                        ArtShapes::Shade(paint, 1.08f));
   }
   for (float sx : {-1.0f, 1.0f}) {
@@ -46,6 +48,7 @@ void Container(ModelBuilder& m, const Vector3& base, float l, float h, float w, 
   }
   // The doors at +x: split down the middle, four locking bars.
   ArtShapes::Block(m, base + Vector3(l / 2 - 0.04f, h / 2, 0), {0.04f, h - 0.3f, 0.04f}, dark);
+  if (far) return;
   for (float z : {-0.38f, -0.14f, 0.14f, 0.38f})
     ArtShapes::Block(m, base + Vector3(l / 2 - 0.02f, h / 2, z * w), {0.05f, h - 0.4f, 0.04f}, Steel);
 }
@@ -93,11 +96,11 @@ std::shared_ptr<engine::Mesh> DockProps::Warehouse(const Vector3& size, std::uin
   for (int face = 0; face < 4; ++face) {
     const float yaw = 90.0f * static_cast<float>(face), width = face % 2 ? size.z : size.x,
                 depth = face % 2 ? size.x : size.z;
-    const int ridges = static_cast<int>(width / 0.7f);
+    const int ridges = static_cast<int>(width / 1.6f);
     for (int i = 0; i < ridges; ++i) {
       const float x = -width / 2 + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(ridges);
       ArtShapes::Block(m, ArtShapes::OnFace(yaw, x, base + 0.8f + (wallH - 0.8f) / 2, depth / 2),
-                       {0.12f, wallH - 0.8f, 0.08f}, ArtShapes::Shade(sheet, 0.85f), yaw);
+                       {0.3f, wallH - 0.8f, 0.08f}, ArtShapes::Shade(sheet, 0.85f), yaw);
     }
     // High windows under the eaves.
     for (float x = -width / 2 + 1.5f; x < width / 2 - 1; x += 2.2f)
@@ -107,8 +110,8 @@ std::shared_ptr<engine::Mesh> DockProps::Warehouse(const Vector3& size, std::uin
   // The roller door and the sign over it, on the front.
   const float door = std::min(4.5f, size.x - 2), doorH = std::min(4.5f, wallH - 2.5f);
   ArtShapes::Panel(m, {0, base + doorH / 2, -size.z / 2 - 0.06f}, {door, doorH}, Color(0.6f, 0.6f, 0.58f));
-  for (float y = base + 0.3f; y < base + doorH; y += 0.3f)
-    ArtShapes::Block(m, {0, y, -size.z / 2 - 0.07f}, {door, 0.04f, 0.02f}, Color(0.45f, 0.45f, 0.44f));
+  for (float y = base + 0.6f; y < base + doorH; y += 0.6f)
+    ArtShapes::Block(m, {0, y, -size.z / 2 - 0.07f}, {door, 0.06f, 0.02f}, Color(0.45f, 0.45f, 0.44f));
   for (float s : {-1.0f, 1.0f})
     ArtShapes::Block(m, {s * (door / 2 + 0.1f), base + doorH / 2, -size.z / 2 - 0.05f}, {0.2f, doorH, 0.1f}, Hazard);
   ArtShapes::Panel(m, {0, base + doorH + 0.9f, -size.z / 2 - 0.07f}, {door + 1, 0.9f}, Color(0.9f, 0.88f, 0.82f));
@@ -150,7 +153,7 @@ std::shared_ptr<engine::Mesh> DockProps::Stack(std::uint32_t seed) {
   const float h = StackSize.y / 3;
   for (int i = 0; i < 3; ++i)
     Container(m, {random.Range(-0.1f, 0.1f), h * static_cast<float>(i), 0}, StackSize.x - 0.2f, h - 0.02f, StackSize.z,
-              ContainerPaints[random.Below(6)]);
+              ContainerPaints[random.Below(6)], true);
   return m.Build();
 }
 
