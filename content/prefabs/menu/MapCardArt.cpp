@@ -6,7 +6,7 @@
 
 #include "content/art/ArtSeed.h"
 #include "content/prefabs/menu/MenuPictures.h"
-#include "content/prefabs/menu/PixelPainter.h"
+#include "content/prefabs/panels/PixelPainter.h"
 
 namespace content {
 

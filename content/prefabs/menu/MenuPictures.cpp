@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/prefabs/menu/PixelPainter.h"
+#include "content/prefabs/panels/PixelPainter.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"

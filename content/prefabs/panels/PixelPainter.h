@@ -1,5 +1,6 @@
 #pragma once
-// Flat shapes painted into a pixel buffer for the menu's own pictures (avatars, buttons, map cards).
+// Flat shapes painted into a pixel buffer for the pictures the game draws itself (avatars, buttons,
+// map cards, weapon icons).
 // Coordinates are pixels with y from the top, as the buffer stores them.
 #include <functional>
 #include <vector>

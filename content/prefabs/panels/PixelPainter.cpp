@@ -1,4 +1,4 @@
-#include "content/prefabs/menu/PixelPainter.h"
+#include "content/prefabs/panels/PixelPainter.h"
 
 #include <algorithm>
 #include <cmath>
