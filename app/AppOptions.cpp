@@ -7,7 +7,9 @@
 namespace warden::app {
 namespace {
 
-constexpr std::array<std::string_view, 5> kScenes{"menu", "city", "desert", "dockyard", "snow"};
+// In build-index order: the menu, the four maps, then the model lineups for pictures.
+constexpr std::array<std::string_view, 8> kScenes{"menu", "city",       "desert",  "dockyard",
+                                                  "snow", "characters", "weapons", "vehicles"};
 
 bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
   const char* end = text.data() + text.size();
@@ -37,11 +39,17 @@ int AppOptions::SceneIndex() const {
   return -1;
 }
 
+bool AppOptions::IsMap() const {
+  const int index = SceneIndex();
+  return index >= 1 && index <= 4;
+}
+
 std::string UsageText() {
   return "Usage: warden [flags]\n"
          "  --headless          run without a window, sound or GPU (fixed 1/60 s frames)\n"
          "  --frames N          stop after N frames with exit status 0\n"
-         "  --scene NAME        start in menu, city, desert, dockyard or snow\n"
+         "  --scene NAME        start in menu, city, desert, dockyard or snow; characters,\n"
+         "                      weapons or vehicles show those models side by side\n"
          "  --level N           with a map scene: play mission N (1..5)\n"
          "  --autoplay          a bot plays the mission through the normal input layer\n"
          "  --skill NAME        the bot's limits: expert (default, knows everything) or human\n"
@@ -95,7 +103,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       o.scene = v;
       if (o.SceneIndex() < 0) {
-        r.error = "--scene expects menu, city, desert, dockyard or snow, not '" + v + "'";
+        r.error =
+            "--scene expects menu, city, desert, dockyard, snow, characters, weapons or vehicles, not '" + v + "'";
         return r;
       }
     } else if (a == "--level") {
@@ -141,7 +150,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (o.level && (o.SceneIndex() < 1)) {
+  if (o.level && !o.IsMap()) {
     r.error = "--level needs a map scene: --scene city, desert, dockyard or snow";
     return r;
   }

@@ -10,7 +10,7 @@ namespace warden::app {
 struct AppOptions {
   bool headless = false;
   int frames = 0;           ///< 0: run until quit
-  std::string scene;        ///< "", "menu", "city", "desert", "dockyard" or "snow"
+  std::string scene;        ///< "", "menu", a map, or a lineup ("characters", "weapons", "vehicles")
   std::optional<int> level; ///< 1..5 as a player counts them
   bool autoplay = false;
   std::string skill = "expert";  ///< the bot's limits: "expert" or "human"
@@ -24,8 +24,10 @@ struct AppOptions {
   std::optional<std::array<int, 4>> safeArea;
   bool help = false;
 
-  /// Build index of `scene`: 0 menu, 1..4 the maps; −1 when none was given.
+  /// Build index of `scene`: 0 menu, 1..4 the maps, 5..7 the lineups; −1 when none was given.
   int SceneIndex() const;
+  /// Whether `scene` is one of the four maps.
+  bool IsMap() const;
 };
 
 /// Outcome of parsing: options, or the message that says what was wrong.

@@ -44,8 +44,8 @@ int Application::OpenPreferences() const {
 }
 
 void Application::SaveMissionChoice() const {
-  int scene = _options.SceneIndex();
-  if (scene < 1) return;
+  if (!_options.IsMap()) return;
+  const int scene = _options.SceneIndex();
   auto& prefs = engine::PreferenceStore::Current();
   prefs.SetInt("CurTheme", scene - 1);
   if (_options.level) prefs.SetInt("CurLevel", *_options.level - 1);
@@ -65,7 +65,7 @@ engine::Ref<Warden::AutoplayBot> Application::StartBot(engine::Engine& engine) c
 }
 
 int Application::Run() {
-  if (_options.autoplay && _options.SceneIndex() < 1) {
+  if (_options.autoplay && !_options.IsMap()) {
     std::fprintf(stderr, "warden: --autoplay needs a map: --scene city, desert, dockyard or snow\n");
     return 2;
   }
