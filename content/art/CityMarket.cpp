@@ -1,6 +1,9 @@
 #include "content/art/CityMarket.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtClearance.h"
 #include "content/art/ArtMaterials.h"
@@ -96,6 +99,55 @@ std::shared_ptr<engine::Mesh> Stall(std::uint32_t seed) {
   return m.Build();
 }
 
+// One two-sided polygon: the same corners facing `normal` and facing away from it, since bunting
+// is seen from both sides and is too thin for a body.
+void TwoSided(engine::Geometry& g, std::initializer_list<Vector3> corners, const Vector3& normal, const Color& color) {
+  for (float side : {1.0f, -1.0f}) {
+    const auto first = static_cast<std::uint32_t>(g.Vertices.size());
+    for (const Vector3& c : corners) g.Vertices.push_back({.Position = c, .Normal = normal * side, .Tint = color});
+    for (std::uint32_t i = 1; i + 1 < corners.size(); ++i)
+      g.Indices.insert(g.Indices.end(), {first, first + i, first + i + 1});
+  }
+}
+
+// Strings of pennants along the stall fronts, held up by a rod on each front post and sagging
+// between them. `rows` holds each row's posts in order, on the ground.
+std::shared_ptr<engine::Mesh> Bunting(const std::vector<std::vector<Vector3>>& rows) {
+  const Color flags[] = {{0.85f, 0.15f, 0.12f, 1},
+                         {0.95f, 0.8f, 0.15f, 1},
+                         {0.15f, 0.45f, 0.75f, 1},
+                         {0.2f, 0.6f, 0.3f, 1},
+                         {0.95f, 0.93f, 0.88f, 1}};
+  const Color cord(0.25f, 0.22f, 0.2f);
+  constexpr float Top = 3.2f, Pitch = 0.5f, Drop = 0.3f, Half = 0.13f;
+  const Vector3 up(0, 1, 0);
+  engine::Geometry g;
+  ModelBuilder m;
+  int flag = 0;
+  for (const std::vector<Vector3>& posts : rows)
+    for (size_t i = 0; i < posts.size(); ++i) {
+      ArtShapes::Post(m, posts[i] + up * StallSize.y, Top - StallSize.y, 0.03f, cord, 6);
+      if (i + 1 == posts.size()) break;
+      const Vector3 a = posts[i] + up * Top, b = posts[i + 1] + up * Top;
+      const float length = glm::length(b - a), sag = std::min(0.1f * length, 0.4f);
+      const Vector3 along = (b - a) / length, normal = glm::cross(along, up);
+      const auto cordAt = [&](float d) {
+        const float t = d / length * 2 - 1;
+        return a + along * d - up * (sag * (1 - t * t));
+      };
+      const int pieces = std::max(1, static_cast<int>(length / Pitch));
+      const float step = length / static_cast<float>(pieces);
+      for (int k = 0; k < pieces; ++k) {
+        const float d0 = step * static_cast<float>(k), d1 = d0 + step;
+        const Vector3 p0 = cordAt(d0), p1 = cordAt(d1), mid = cordAt((d0 + d1) / 2);
+        TwoSided(g, {p0, p1, p1 - up * 0.025f, p0 - up * 0.025f}, normal, cord);
+        TwoSided(g, {mid - along * Half, mid + along * Half, mid - up * Drop}, normal, flags[flag++ % 5]);
+      }
+    }
+  m.Add(*g.ToMesh(), Vector3(0), Color::White());
+  return m.Build();
+}
+
 }  // namespace
 
 void CityMarket::Place(engine::GameObject& levelRoot, const LevelSettings& level) {
@@ -116,12 +168,16 @@ void CityMarket::Place(engine::GameObject& levelRoot, const LevelSettings& level
     ArtPlacement::Solid(*f, {2 * FountainRadius, 0.6f, 2 * FountainRadius}, {0, 0.3f, 0});
     break;
   }
-  // Stalls along the square's edges, facing in.
+  // Stalls along the square's edges, facing in, bunting along their fronts.
   int n = 0;
-  for (float x = SquareMin.x + 3; x < SquareMax.x - 2; x += 4.5f)
+  std::vector<std::vector<Vector3>> fronts(2);
+  for (float x = SquareMin.x + 3; x < SquareMax.x - 2; x += 4.5f) {
     for (float side : {-1.0f, 1.0f}) {
       const Vector3 at(x, Pavement, side < 0 ? SquareMin.y + 2 : SquareMax.y - 2);
       if (!clear.Free(at, 2)) continue;
+      const float front = at.z - side * (StallSize.z / 2 - 0.06f);
+      for (float post : {-1.0f, 1.0f})
+        fronts[side < 0 ? 0 : 1].emplace_back(x + post * (StallSize.x / 2 - 0.06f), Pavement, front);
       const int design = n++ % Designs;
       engine::GameObject* g = ArtPlacement::Piece(*square, "MarketStall", at, side < 0 ? 180.0f : 0.0f);
       ArtPlacement::Draw(*g,
@@ -130,6 +186,11 @@ void CityMarket::Place(engine::GameObject& levelRoot, const LevelSettings& level
                          ArtMaterials::Painted());
       ArtPlacement::Solid(*g, {StallSize.x, 1, 1.3f}, {0, 0.5f, -0.3f});
     }
+  }
+  if (fronts[0].empty() && fronts[1].empty()) return;
+  engine::GameObject* bunting = ArtPlacement::Piece(*square, "Bunting", Vector3(0));
+  ArtPlacement::Draw(*bunting, Bunting(fronts), ArtMaterials::Painted());
+  bunting->GetComponent<engine::MeshRenderer>()->CastShadows = false;
 }
 
 }  // namespace content
