@@ -39,13 +39,24 @@ int Skeleton::Find(std::string_view name) const {
 }
 
 std::vector<VertexSkin> Skeleton::Bind(const Geometry& geometry, float blend) const {
+  std::vector<int> all(_bones.size());
+  for (std::size_t b = 0; b < all.size(); ++b) all[b] = int(b);
+  return Bind(geometry, blend, all);
+}
+
+std::vector<VertexSkin> Skeleton::Bind(const Geometry& geometry, float blend, std::span<const int> bones) const {
   std::vector<VertexSkin> out(geometry.Vertices.size());
-  if (_bones.empty()) return out;
-  std::vector<std::pair<float, int>> near(_bones.size());
+  std::vector<int> chosen;
+  for (int b : bones)
+    if (b >= 0 && b < int(_bones.size())) chosen.push_back(b);
+  if (chosen.empty()) return out;
+  std::vector<std::pair<float, int>> near(chosen.size());
   for (std::size_t v = 0; v < out.size(); ++v) {
     const Vector3& p = geometry.Vertices[v].Position;
-    for (std::size_t b = 0; b < _bones.size(); ++b)
-      near[b] = {DistanceToSegment(p, _bones[b].Head, _bones[b].Tail), int(b)};
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+      const Bone& b = _bones[std::size_t(chosen[k])];
+      near[k] = {DistanceToSegment(p, b.Head, b.Tail), chosen[k]};
+    }
     std::sort(near.begin(), near.end());
     const int count = std::min<int>(4, int(near.size()));
     float weights[4] = {1, 0, 0, 0}, total = 0;

@@ -2,6 +2,7 @@
 // Bones for skinned models: built with the model in its rest pose, they give each vertex its
 // bone weights and turn a pose (a rotation per bone) into the palette the vertex shader bends by,
 // so a body bends at its joints instead of being a set of separate boxes.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ class Skeleton {
   /// the nearest share it, so skin stretches smoothly over a joint (0: rigid parts). At most four
   /// bones per vertex, weights adding up to 1.
   std::vector<VertexSkin> Bind(const Geometry& geometry, float blend = 0.08f) const;
+  /// As Bind, choosing only among `bones` (indices): a part that belongs to one limb never
+  /// follows another that happens to pass close by (a hand by the hip). Indices that name no bone
+  /// are skipped; none left gives every vertex to bone 0.
+  std::vector<VertexSkin> Bind(const Geometry& geometry, float blend, std::span<const int> bones) const;
   /// The palette for a pose: bone i turned by `rotations[i]` about its head, relative to its
   /// parent (missing entries and the identity keep the rest pose). One matrix per bone.
   std::vector<Matrix4> Palette(const std::vector<Quaternion>& rotations) const;

@@ -1,5 +1,5 @@
 #pragma once
-// A zombie built from primitives on the animator's bone set: grey-green skin, torn clothes.
+// A zombie: one skinned body on the animator's bone set, grey-green skin and torn clothes.
 #include "engine/core/GameObject.h"
 
 namespace content {

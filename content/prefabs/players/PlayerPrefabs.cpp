@@ -169,27 +169,31 @@ void BuildPlayer(GameObject& root, const SoldierLook& look) {
 }
 
 const SoldierLook Looks[] = {
-    // Woodland rifleman with a helmet.
+    // Woodland rifleman: helmet, load vest, knee pads.
     {.uniform = {0.3f, 0.36f, 0.22f},
      .trousers = {0.25f, 0.3f, 0.2f},
      .vest = {0.2f, 0.22f, 0.16f},
      .skin = {0.85f, 0.66f, 0.5f},
-     .helmet = {0.28f, 0.33f, 0.2f}},
-    // Desert operator with goggles and a backpack.
+     .helmet = {0.28f, 0.33f, 0.2f},
+     .kneePads = true},
+    // Desert operator: patrol cap with goggles, chest rig and a backpack.
     {.uniform = {0.7f, 0.6f, 0.42f},
      .trousers = {0.6f, 0.52f, 0.38f},
      .vest = {0.45f, 0.38f, 0.26f},
      .skin = {0.6f, 0.43f, 0.3f},
      .helmet = {0.62f, 0.54f, 0.38f},
+     .headgear = Headgear::Cap,
+     .torso = TorsoGear::ChestRig,
      .backpack = true,
      .goggles = true},
-    // Urban specialist in black with a red beret.
+    // Urban specialist in black: red beret and a plate carrier.
     {.uniform = {0.16f, 0.17f, 0.2f},
      .trousers = {0.12f, 0.12f, 0.14f},
      .vest = {0.25f, 0.27f, 0.3f},
      .skin = {0.9f, 0.75f, 0.62f},
      .helmet = {0.6f, 0.08f, 0.08f},
-     .beret = true},
+     .headgear = Headgear::Beret,
+     .torso = TorsoGear::PlateCarrier},
 };
 
 struct PlayerRegistrations {
