@@ -46,9 +46,9 @@ void Torso(FigureModel& m) {
 void Head(FigureModel& m) {
   m.Limb({{0, 1.46f, -0.005f}, {0, 1.6f, 0}}, 0.05f, Skin, {B::Chest, B::Neck, B::Head}, 0.04f);
   m.Ball({0, 1.675f, 0.0f}, 0.098f, {0.88f, 1.1f, 1.02f}, Skin, {B::Head});
-  m.Ball({0, 1.6f, 0.03f}, 0.066f, {0.95f, 0.75f, 1.05f}, Bruise, {B::Head});  // slack jaw
-  m.Box({0, 1.59f, 0.085f}, {0.06f, 0.02f, 0.02f}, 0.005f, Wound, {B::Head});         // open mouth
-  m.Box({0, 1.705f, 0.085f}, {0.13f, 0.025f, 0.035f}, 0.01f, Bruise, {B::Head});      // heavy brow
+  m.Ball({0, 1.6f, 0.03f}, 0.066f, {0.95f, 0.75f, 1.05f}, Bruise, {B::Head});     // slack jaw
+  m.Box({0, 1.59f, 0.085f}, {0.06f, 0.02f, 0.02f}, 0.005f, Wound, {B::Head});     // open mouth
+  m.Box({0, 1.705f, 0.085f}, {0.13f, 0.025f, 0.035f}, 0.01f, Bruise, {B::Head});  // heavy brow
   for (float x : {-0.035f, 0.035f}) {
     m.Box({x, 1.683f, 0.088f}, {0.03f, 0.022f, 0.012f}, 0.004f, Dark, {B::Head});  // sunken sockets
     m.Box({x, 1.683f, 0.094f}, {0.012f, 0.01f, 0.004f}, 0.001f, Color(0.9f, 0.85f, 0.3f), {B::Head});

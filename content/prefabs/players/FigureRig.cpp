@@ -15,9 +15,9 @@ using engine::Vector3;
 
 struct RigBone {
   HumanBone bone;
-  int parent;          // index in this table, −1 for the hips
-  Vector3 offset;      // from the parent's joint
-  Vector3 tail;        // the segment's end, from the joint
+  int parent;      // index in this table, −1 for the hips
+  Vector3 offset;  // from the parent's joint
+  Vector3 tail;    // the segment's end, from the joint
 };
 
 // Table order is HumanBone order.

@@ -100,7 +100,7 @@ void Vest(FigureModel& m, const SoldierLook& look) {
                {0.13f, 1.5f},
                {0, 1.5f}},
               1.17f, 0.78f, look.vest, {B::Hips, B::Spine, B::Chest}, 0.1f);
-      m.Ball({0, 1.44f, -0.11f}, 0.13f, {1.1f, 0.5f, 0.7f}, look.vest, {B::Chest});  // hood down
+      m.Ball({0, 1.44f, -0.11f}, 0.13f, {1.1f, 0.5f, 0.7f}, look.vest, {B::Chest});                        // hood down
       m.Box({0, 1.0f, 0.0f}, {0.42f, 0.04f, 0.3f}, 0.015f, Shade(look.vest, 0.75f), {B::Hips, B::Spine});  // waist cord
       break;
     }
@@ -143,9 +143,9 @@ void Leg(FigureModel& m, float side, const SoldierLook& look) {
 void Face(FigureModel& m, const SoldierLook& look, bool covered) {
   if (!covered) {
     m.Ball({0, 1.67f, 0.005f}, 0.1f, {0.88f, 1.1f, 1.0f}, look.skin, {B::Head});
-    m.Ball({0, 1.605f, 0.03f}, 0.07f, {1, 0.8f, 1.05f}, look.skin, {B::Head});  // jaw
+    m.Ball({0, 1.605f, 0.03f}, 0.07f, {1, 0.8f, 1.05f}, look.skin, {B::Head});                            // jaw
     m.Box({0, 1.658f, 0.1f}, {0.026f, 0.045f, 0.035f}, 0.01f, look.skin, {B::Head}, Vector3(-12, 0, 0));  // nose
-    m.Box({0, 1.7f, 0.088f}, {0.13f, 0.022f, 0.03f}, 0.01f, Shade(look.skin, 0.9f), {B::Head});  // brow
+    m.Box({0, 1.7f, 0.088f}, {0.13f, 0.022f, 0.03f}, 0.01f, Shade(look.skin, 0.9f), {B::Head});           // brow
     for (float x : {-0.035f, 0.035f})
       m.Box({x, 1.682f, 0.09f}, {0.02f, 0.012f, 0.01f}, 0.002f, Color(0.1f, 0.08f, 0.06f), {B::Head});
     for (float x : {-0.09f, 0.09f}) m.Ball({x, 1.665f, -0.005f}, 0.024f, {0.5f, 1, 0.8f}, look.skin, {B::Head});
