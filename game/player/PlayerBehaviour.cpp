@@ -162,18 +162,17 @@ void PlayerBehaviour::SpineIK() {
                 engine::Space::Self);
 }
 
-void PlayerBehaviour::OnAnimatorIK(int /*layerIndex*/) {
-  if (!_animator) return;
+void PlayerBehaviour::OnAnimatorIK(int layerIndex) {
+  // Once a frame: the holds fade by the frame's time.
+  if (!_animator || layerIndex != 0) return;
   const PlayerWeapon* weapon = CurrentWeaponBehaviour();
   // Targets persist, so a hand that may not hold the weapon is let go explicitly (a dead body's too).
-  const bool pinned = CanMove() && weapon && weapon->LeftHandIk && !IsReloading && !IsThrowingGrenade &&
-                      !IsUnarmedMode && !IsSwapingWeapon && !(IsAiming && weapon->ScopeSettings.IsFPS);
-  const float weight = pinned ? 1.0f : 0.0f;
-  _animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, weight);
-  _animator->SetIKRotationWeight(engine::AvatarIKGoal::LeftHand, weight);
-  if (!pinned) return;
-  _animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, weapon->LeftHandIk->Position());
-  _animator->SetIKRotation(engine::AvatarIKGoal::LeftHand, weapon->LeftHandIk->Rotation());
+  const bool armed = CanMove() && weapon && !IsThrowingGrenade && !IsUnarmedMode && !IsSwapingWeapon &&
+                     !(IsAiming && weapon->ScopeSettings.IsFPS);
+  const float dt = GetTime().DeltaTime();
+  // The right hand keeps the grip while the left one lets go to reload.
+  _rightHandHold.Apply(*_animator, weapon ? weapon->transform() : nullptr, armed, dt, IkSettings.RightHandGrip);
+  _leftHandHold.Apply(*_animator, weapon ? weapon->LeftHandIk.Get() : nullptr, armed && !IsReloading, dt);
 }
 
 float PlayerBehaviour::Noise() const {

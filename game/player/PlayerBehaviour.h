@@ -3,6 +3,7 @@
 // drives, aim, fire, reload, weapon slots, health, death and the player's side of a grenade throw.
 // It reads InputController and the request events; it never reads devices.
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorHandHold.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
@@ -197,6 +198,8 @@ class PlayerBehaviour : public Corvid::Base {
 
   engine::Ref<engine::CharacterController> _characterController;
   engine::Ref<engine::Animator> _animator;
+  engine::AnimatorHandHold _leftHandHold{engine::AvatarIKGoal::LeftHand};
+  engine::AnimatorHandHold _rightHandHold{engine::AvatarIKGoal::RightHand};
   engine::Ref<engine::GameObject> _currentGrenade;
   engine::RoutineHandle _fireFlag;
 

@@ -13,6 +13,9 @@ struct PlayerSettingsIK {
   engine::Ref<engine::Transform> Spine;
   /// Euler degrees added to the spine after the look-at when not aiming.
   engine::Vector3 SpineRotation{0, 0, 0};
+  /// Where the right wrist sits on the weapon, in the weapon's space (its origin is the top of
+  /// the grip): the hand lies along the grip's right side.
+  engine::Vector3 RightHandGrip{0.04f, 0.015f, -0.01f};
 };
 
 }  // namespace Warden

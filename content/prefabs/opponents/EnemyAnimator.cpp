@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/prefabs/players/SoldierAnimator.h"
 #include "engine/anim/AnimatorPose.h"
 #include "engine/core/Math.h"
 
@@ -17,8 +18,10 @@ using Mode = engine::AnimatorConditionMode;
 
 float Wave(float t) { return std::sin(t * 2 * engine::Mathf::PI); }
 
-// The rifle held at the shoulder with both hands.
+// The rifle held at the shoulder with both hands, the chest turned as the player's is.
 void Aim(AnimatorPose& p) {
+  p.SetEuler(HumanBone::Chest, Vector3(0, SoldierAnimator::BladeDegrees, 0));
+  p.SetEuler(HumanBone::Neck, Vector3(0, -SoldierAnimator::BladeDegrees, 0));
   p.SetEuler(HumanBone::RightUpperArm, Vector3(-75, 0, -10));
   p.SetEuler(HumanBone::RightLowerArm, Vector3(-25, 0, 0));
   p.SetEuler(HumanBone::LeftUpperArm, Vector3(-70, 0, 25));
@@ -43,7 +46,7 @@ std::shared_ptr<engine::AnimatorController> Build() {
   AnimatorState& idle = base.AddState("Idle", 2.0f, true);
   idle.Pose = [](float t, AnimatorPose& p) {
     Aim(p);
-    p.SetEuler(HumanBone::Chest, Vector3(1.5f * Wave(t), 0, 0));
+    p.SetEuler(HumanBone::Chest, Vector3(1.5f * Wave(t), SoldierAnimator::BladeDegrees, 0));
   };
   AnimatorState& run = base.AddState("Run", 0.6f, true);
   run.Pose = [](float t, AnimatorPose& p) {

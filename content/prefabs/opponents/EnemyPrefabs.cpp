@@ -6,6 +6,7 @@
 #include "content/Registration.h"
 #include "content/prefabs/hud/HudCanvas.h"
 #include "content/prefabs/opponents/EnemyAnimator.h"
+#include "content/prefabs/opponents/EnemyGunGrip.h"
 #include "content/prefabs/opponents/HealthBarCanvas.h"
 #include "content/prefabs/opponents/OpponentBody.h"
 #include "content/prefabs/players/SoldierFigure.h"
@@ -94,16 +95,22 @@ void BuildBullet(GameObject& root, float speed, float length) {
 
 Warden::EnemyWeapon* AddWeapon(GameObject& root, const FireSettings& fire) {
   const WeaponDesign& rifle = WeaponCatalog::All()[1];
-  engine::Transform* chest = root.transform()->Find(ChestPath);
-  WARDEN_CHECK_OR_RETURN(chest, "Content", "the soldier's figure has no chest bone", nullptr);
-  GameObject* gun = WeaponModels::Child(*chest->gameObject(), "EnemyWeapon", {0.17f, 0.06f, 0.32f});
+  GameObject* gun = SoldierFigure::WeaponHold(root, "EnemyWeapon");
+  WARDEN_CHECK_OR_RETURN(gun, "Content", "the soldier's figure has no chest bone", nullptr);
   WeaponModels::Show(*gun, "Enemy weapon", [&] {
     ModelBuilder b;
     b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
     b.Add(*MeshPrimitives::Box({0.05f, 0.1f, 0.25f}), {0, 0.02f, -0.3f}, rifle.trim);
     b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, 0.2f}, Color(0.1f, 0.1f, 0.1f));
+    b.Add(*MeshPrimitives::Box({0.045f, 0.12f, 0.05f}), {0, -0.04f, 0}, rifle.trim, engine::Mathf::Euler(-15, 0, 0));
     return b.Build();
   });
+  // The right wrist over the grip, the left under the fore-end ahead of the magazine.
+  auto* grip = root.AddComponent<EnemyGunGrip>();
+  grip->RightHandTarget = WeaponModels::Child(*gun, "RightHandIk", {0.04f, 0.015f, -0.01f})->transform();
+  GameObject* left = WeaponModels::Child(*gun, "LeftHandIk", {-0.02f, 0.0f, 0.33f});
+  left->transform()->SetLocalEulerAngles({0, 0, 90});
+  grip->LeftHandTarget = left->transform();
   auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
   weapon->ShootFrequency = fire.shootFrequency;
   weapon->BulletTemplate = engine::PrefabRegistry::Find(fire.bullet);

@@ -61,17 +61,18 @@ void Arm(FigureModel& m, float side) {
   const bool left = side < 0;
   const B upper = left ? B::LeftUpperArm : B::RightUpperArm, lower = left ? B::LeftLowerArm : B::RightLowerArm;
   const B hand = left ? B::LeftHand : B::RightHand;
-  const float x = 0.22f * side;
-  m.Ball({x - 0.015f * side, 1.42f, 0}, 0.064f, {1, 1, 0.9f}, Shirt, {upper});
+  const Vector3 shoulder = FigureRig::Joint(upper), elbow = FigureRig::Joint(lower), wrist = FigureRig::Joint(hand);
+  const float x = shoulder.x - 0.01f * side;
+  m.Ball({x - 0.015f * side, shoulder.y - 0.01f, 0}, 0.064f, {1, 1, 0.9f}, Shirt, {upper});
   // The left sleeve is torn off at the shoulder; the right one hangs ragged over the elbow.
-  m.Limb({{x, 1.43f, 0}, {x, 1.14f, 0.005f}}, 0.05f, left ? Skin : Shirt, {upper, lower});
-  if (!left) m.Box({x, 1.13f, 0}, {0.115f, 0.06f, 0.1f}, 0.01f, Shirt, {upper}, Vector3(0, 0, 12));
-  m.Limb({{x, 1.15f, 0.005f}, {x, 0.9f, 0}}, 0.042f, Skin, {upper, lower});
-  m.Ball({x, 1.02f, 0.035f}, 0.03f, {1, 1.3f, 0.4f}, Wound, {lower});
+  m.Limb({{x, shoulder.y, 0}, {x, elbow.y, 0.005f}}, 0.05f, left ? Skin : Shirt, {upper, lower});
+  if (!left) m.Box({x, elbow.y - 0.01f, 0}, {0.115f, 0.06f, 0.1f}, 0.01f, Shirt, {upper}, Vector3(0, 0, 12));
+  m.Limb({{x, elbow.y + 0.01f, 0.005f}, {x, wrist.y + 0.03f, 0}}, 0.042f, Skin, {upper, lower});
+  m.Ball({x, (elbow.y + wrist.y) / 2, 0.035f}, 0.03f, {1, 1.3f, 0.4f}, Wound, {lower});
   // Long clawed hands.
-  m.Box({x, 0.81f, 0.005f}, {0.042f, 0.12f, 0.08f}, 0.016f, Bruise, {hand});
+  m.Box({x, wrist.y - 0.06f, 0.005f}, {0.042f, 0.12f, 0.08f}, 0.016f, Bruise, {hand});
   for (float z : {-0.025f, 0.0f, 0.025f})
-    m.Box({x, 0.745f, z + 0.005f}, {0.018f, 0.04f, 0.016f}, 0.005f, Dark, {hand}, Vector3(20, 0, 0));
+    m.Box({x, wrist.y - 0.125f, z + 0.005f}, {0.018f, 0.04f, 0.016f}, 0.005f, Dark, {hand}, Vector3(20, 0, 0));
 }
 
 void Leg(FigureModel& m, float side) {

@@ -63,8 +63,7 @@ void AddSounds(GameObject& root, Warden::PlayerBehaviour& player) {
 // pistol (catalogue weapon 0) next to it, and room for what he picks up. Scope positions stay
 // indexed by catalogue number for every gun, so a picked-up one finds its own.
 void AddWeapons(GameObject& root, Warden::PlayerBehaviour& player) {
-  GameObject* holder =
-      WeaponModels::Child(*Find(root, "Hips/Spine/Chest")->gameObject(), "WeaponHolder", {0.17f, 0.06f, 0.32f});
+  GameObject* holder = SoldierFigure::WeaponHold(root, "WeaponHolder");
   GameObject* scopeHolder =
       WeaponModels::Child(*Find(root, "Hips/Spine/Chest/Neck/Head")->gameObject(), "ScopeHolder", {0, 0.12f, 0});
   Warden::PlayerWeaponSettings& s = player.weaponSettings;

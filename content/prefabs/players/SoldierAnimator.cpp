@@ -42,8 +42,12 @@ void Bend(float upperLeg, float lowerLeg, float drop, AnimatorPose& pose) {
   pose.SetHipsOffset(Vector3(0, -drop, 0));
 }
 
-// Both arms forward around the weapon; the left hand is then pinned to the weapon by IK.
+// Both arms forward around the weapon; the hands are then pinned to it by IK. The chest turns
+// the left shoulder forward, so the left hand reaches the fore-end, and the head turns back to the
+// front (the weapon holder turns the other way: the weapon still points ahead).
 void HoldWeapon(float rightLift, float leftLift, AnimatorPose& pose) {
+  pose.SetEuler(HumanBone::Chest, Vector3(0, SoldierAnimator::BladeDegrees, 0));
+  pose.SetEuler(HumanBone::Neck, Vector3(0, -SoldierAnimator::BladeDegrees, 0));
   pose.SetEuler(HumanBone::RightUpperArm, Vector3(-70 - rightLift, 0, -10));
   pose.SetEuler(HumanBone::RightLowerArm, Vector3(-20, 0, 0));
   pose.SetEuler(HumanBone::LeftUpperArm, Vector3(-65 - leftLift, 0, 25));
@@ -65,7 +69,8 @@ void Fall(float t, AnimatorPose& pose) {
   pose.SetEuler(HumanBone::LeftLowerLeg, Vector3(60 * bent + 70 * fall, 0, 0));
   pose.SetEuler(HumanBone::RightLowerLeg, Vector3(60 * bent + 40 * fall, 0, 0));
   pose.SetEuler(HumanBone::Spine, Vector3(10 * give + 5 * fall, 0, 0));
-  pose.SetEuler(HumanBone::Chest, Vector3(5 * fall, 0, 0));
+  // The chest stays turned as the armed pose turned it, so the weapon comes to lie flat.
+  pose.SetEuler(HumanBone::Chest, Vector3(5 * fall, SoldierAnimator::BladeDegrees, 0));
   pose.SetEuler(HumanBone::RightUpperArm, Vector3(-25 * bent - 60 * fall, 0, 0));
   pose.SetEuler(HumanBone::RightLowerArm, Vector3(-20 * fall, 0, 0));
   pose.SetEuler(HumanBone::LeftUpperArm, Vector3(-25 * bent - 35 * fall, 0, 30 * fall));
@@ -164,10 +169,10 @@ void BuildWeaponHandling(AnimatorControllerLayer& arms) {
   };
   thrown.AddEvent(0.35f, "GrenadeStartFlying").AddEvent(0.95f, "GrenadeThrown");
 
-  arms.AddAnyStateTransition("ChangeWeapon").When(Mode::If, "ChangeWeapon");
-  arms.AddAnyStateTransition("Reload").When(Mode::If, "Reload");
-  arms.AddAnyStateTransition("StandGrenade").When(Mode::If, "StandGrenade");
-  ready.AddTransition("ThrowGrenade").When(Mode::If, "ThrowGrenade");
+  arms.AddAnyStateTransition("ChangeWeapon").When(Mode::If, "ChangeWeapon").Over(0.12f);
+  arms.AddAnyStateTransition("Reload").When(Mode::If, "Reload").Over(0.12f);
+  arms.AddAnyStateTransition("StandGrenade").When(Mode::If, "StandGrenade").Over(0.12f);
+  ready.AddTransition("ThrowGrenade").When(Mode::If, "ThrowGrenade").Over(0.12f);
   for (AnimatorState* done : {&change, &thrown}) {
     done->AddTransition("Armed").AtExitTime(1).When(Mode::Equals, "WeaponMode", 0).Over(0.1f);
     done->AddTransition("Unarmed").AtExitTime(1).When(Mode::Equals, "WeaponMode", -1).Over(0.1f);

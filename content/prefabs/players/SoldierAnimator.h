@@ -12,6 +12,9 @@ class SoldierAnimator {
   SoldierAnimator() = delete;
   /// The controller every player soldier shares (built once).
   static std::shared_ptr<const engine::AnimatorController> Controller();
+  /// How far an armed soldier's chest turns right (degrees): the weapon on the chest is held
+  /// turned back by as much.
+  static constexpr float BladeDegrees = 20;
 };
 
 }  // namespace content

@@ -7,7 +7,10 @@
 
 #include "content/prefabs/players/FigureModel.h"
 #include "content/prefabs/players/FigureRig.h"
+#include "content/prefabs/players/SoldierAnimator.h"
 #include "content/prefabs/players/SoldierOutfit.h"
+#include "content/prefabs/weapons/WeaponModels.h"
+#include "engine/core/Transform.h"
 
 namespace content {
 namespace {
@@ -115,14 +118,17 @@ void Arm(FigureModel& m, float side, const SoldierLook& look) {
   const bool left = side < 0;
   const B upper = left ? B::LeftUpperArm : B::RightUpperArm, lower = left ? B::LeftLowerArm : B::RightLowerArm;
   const B hand = left ? B::LeftHand : B::RightHand;
-  const float x = 0.23f * side;
-  m.Ball({x - 0.015f * side, 1.42f, 0}, 0.072f, {1, 1, 0.9f}, look.uniform, {upper});  // shoulder
-  m.Limb({{x, 1.43f, 0}, {x, 1.14f, 0.005f}}, 0.058f, look.uniform, {upper, lower});
-  m.Limb({{x, 1.15f, 0.005f}, {x, 0.9f, 0}}, 0.05f, Shade(look.uniform, 0.95f), {upper, lower});
-  m.Limb({{x, 0.925f, 0}, {x, 0.88f, 0}}, 0.054f, Glove, {lower, hand});  // cuff
+  const Vector3 shoulder = FigureRig::Joint(upper), elbow = FigureRig::Joint(lower), wrist = FigureRig::Joint(hand);
+  const float x = shoulder.x, in = -0.02f * side;
+  m.Ball({x + in, shoulder.y - 0.015f, 0}, 0.064f, {1, 1, 0.9f}, look.uniform, {upper});
+  m.Limb({shoulder, elbow + Vector3(0, -0.01f, 0.005f)}, 0.058f, look.uniform, {upper, lower});
+  m.Limb({elbow + Vector3(0, 0.01f, 0.005f), wrist + Vector3(0, 0.03f, 0)}, 0.05f, Shade(look.uniform, 0.95f),
+         {upper, lower});
+  m.Limb({wrist + Vector3(0, 0.055f, 0), wrist + Vector3(0, 0.01f, 0)}, 0.054f, Glove, {lower, hand});  // cuff
   // A gloved hand, palm inwards, the thumb forward.
-  m.Box({x, 0.815f, 0.005f}, {0.045f, 0.1f, 0.085f}, 0.018f, Glove, {hand});
-  m.Box({x - 0.012f * side, 0.845f, 0.045f}, {0.025f, 0.05f, 0.03f}, 0.01f, Glove, {hand}, Vector3(-15, 0, 0));
+  m.Box(wrist + Vector3(0, -0.055f, 0.005f), {0.045f, 0.1f, 0.085f}, 0.018f, Glove, {hand});
+  m.Box(wrist + Vector3(-0.012f * side, -0.025f, 0.045f), {0.025f, 0.05f, 0.03f}, 0.01f, Glove, {hand},
+        Vector3(-15, 0, 0));
 }
 
 void Leg(FigureModel& m, float side, const SoldierLook& look) {
@@ -143,7 +149,7 @@ void Leg(FigureModel& m, float side, const SoldierLook& look) {
 void Face(FigureModel& m, const SoldierLook& look, bool covered) {
   if (!covered) {
     m.Ball({0, 1.67f, 0.005f}, 0.1f, {0.88f, 1.1f, 1.0f}, look.skin, {B::Head});
-    m.Ball({0, 1.605f, 0.03f}, 0.07f, {1, 0.8f, 1.05f}, look.skin, {B::Head});                            // jaw
+    m.Ball({0, 1.615f, 0.015f}, 0.062f, {0.95f, 0.8f, 1.0f}, look.skin, {B::Head});                       // jaw
     m.Box({0, 1.658f, 0.1f}, {0.026f, 0.045f, 0.035f}, 0.01f, look.skin, {B::Head}, Vector3(-12, 0, 0));  // nose
     m.Box({0, 1.7f, 0.088f}, {0.13f, 0.022f, 0.03f}, 0.01f, Shade(look.skin, 0.9f), {B::Head});           // brow
     for (float x : {-0.035f, 0.035f})
@@ -208,7 +214,7 @@ void Hat(FigureModel& m, const SoldierLook& look) {
       m.Ball({0, 1.6f, 0.02f}, 0.075f, {1.05f, 0.85f, 1.1f}, Color(0.09f, 0.09f, 0.1f), {B::Head});
       break;
     case Headgear::HeadWrap: {
-      const Color cloth(0.82f, 0.76f, 0.62f), stripe(0.6f, 0.16f, 0.12f);
+      const Color cloth(0.46f, 0.47f, 0.33f), stripe(0.3f, 0.28f, 0.2f);
       m.Ball({0, 1.73f, -0.01f}, 0.118f, {0.98f, 0.78f, 1.05f}, cloth, {B::Head});
       m.Round({0, 0, -0.005f}, {{0, 1.745f}, {0.118f, 1.745f}, {0.118f, 1.76f}, {0, 1.76f}}, 0.98f, 1.06f, stripe,
               {B::Head});
@@ -245,6 +251,17 @@ void SoldierFigure::Build(GameObject& root, const SoldierLook& look) {
   FigureRig::Build(root);
   root.AddComponent<SoldierOutfit>()->Look = look;
   FigureRig::Skin(root, LookName(look), [&] { return BuildBody(look); });
+}
+
+GameObject* SoldierFigure::WeaponHold(GameObject& root, std::string name) {
+  engine::Transform* chest = root.transform()->Find("Hips/Spine/Chest");
+  if (!chest) return nullptr;
+  // Where the grip is before a chest that faces ahead; the hold turns with the chest.
+  const Vector3 ahead(0.12f, 0.06f, 0.32f);
+  const engine::Quaternion back = engine::Mathf::Euler(0, -SoldierAnimator::BladeDegrees, 0);
+  GameObject* hold = WeaponModels::Child(*chest->gameObject(), std::move(name), back * ahead);
+  hold->transform()->SetLocalRotation(back);
+  return hold;
 }
 
 void SoldierFigure::Restyle(GameObject& root, const std::function<void(SoldierLook&)>& change) {

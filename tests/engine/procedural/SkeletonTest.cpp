@@ -56,6 +56,30 @@ TEST(Skeleton, VerticesFollowTheirNearestBoneAndShareItAtTheJoint) {
   EXPECT_FLOAT_EQ(Arm().Bind(points, 0)[2].Weights.x, 1) << "no blend: rigid parts";
 }
 
+// A hand hanging by the hip must follow the arm, not the nearer leg: a part chooses among its
+// own limb's bones only.
+TEST(Skeleton, APartFollowsOnlyTheBonesItIsGiven) {
+  Geometry points;
+  for (float x : {0.2f, 1.0f}) {
+    Vertex v;
+    v.Position = {x, 0.1f, 0};
+    points.Vertices.push_back(v);
+  }
+  const Skeleton arm = Arm();
+  const int onlyLower[] = {1};
+  std::vector<VertexSkin> skin = arm.Bind(points, 0.1f, onlyLower);
+  EXPECT_EQ(skin[0].Bones.x, 1) << "the nearer upper bone is not among the choices";
+  EXPECT_FLOAT_EQ(skin[0].Weights.x, 1);
+  const int unknownAndUpper[] = {7, -1, 0};
+  skin = arm.Bind(points, 0.1f, unknownAndUpper);
+  EXPECT_EQ(skin[1].Bones.x, 0) << "indices naming no bone are skipped";
+  EXPECT_FLOAT_EQ(skin[1].Weights.x, 1);
+  const int none[] = {9};
+  skin = arm.Bind(points, 0.1f, none);
+  EXPECT_EQ(skin[1].Bones.x, 0);
+  EXPECT_FLOAT_EQ(skin[1].Weights.x, 1);
+}
+
 TEST(Skeleton, BonesThatCannotBeUsedAndSkinsThatDoNotFitAreRefusedWithAReason) {
   engine::LogCapture log;
   Skeleton s = Arm();
