@@ -5,6 +5,7 @@
 
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
+#include "content/prefabs/vehicles/VehicleBodyBuilder.h"
 
 namespace content {
 namespace {
@@ -82,27 +83,23 @@ void Kiosk(ModelBuilder& m, float l, float h, float w, const Color& paint) {
   ArtShapes::Block(m, {0, h * 0.86f, -w / 2 + 0.02f}, {l * 0.6f, h * 0.08f, 0.04f}, Color(0.95f, 0.93f, 0.85f));
 }
 
+// Vehicles are built front toward +z; the props lie along x.
+void Parked(ModelBuilder& m, VehicleBodyBuilder& vehicle) {
+  m.Add(*vehicle.Merged(), Vector3(0), Color::White(), engine::Mathf::Euler(0, 90, 0));
+}
+
 void Van(ModelBuilder& m, float l, float h, float w, const Color& paint) {
-  const float wheel = std::min(0.42f, h * 0.14f), cab = std::min(1.6f, l * 0.32f), body = l - cab;
-  const float floor = wheel * 1.3f;
-  ArtShapes::Block(m, {-l / 2 + body / 2, floor + (h - floor) / 2, 0}, {body, h - floor, w - 0.1f}, paint);  // box
-  ArtShapes::Block(m, {l / 2 - cab / 2, floor + (h - floor) * 0.33f, 0}, {cab, (h - floor) * 0.66f, w - 0.2f},
-                   ArtShapes::Shade(paint, 0.85f));
-  ArtShapes::Block(m, {l / 2 - 0.02f, floor + (h - floor) * 0.52f, 0}, {0.06f, (h - floor) * 0.25f, w - 0.4f},
-                   Color(0.15f, 0.2f, 0.26f));  // windscreen
-  for (float side : {-1.0f, 1.0f})
-    ArtShapes::Block(m, {l / 2 - cab / 2, floor + (h - floor) * 0.52f, side * (w / 2 - 0.09f)},
-                     {cab * 0.6f, (h - floor) * 0.22f, 0.04f}, Color(0.15f, 0.2f, 0.26f));
-  ArtShapes::Block(m, {0, floor - 0.1f, 0}, {l, 0.2f, w - 0.3f}, Steel);                   // chassis
-  ArtShapes::Block(m, {l / 2 - 0.02f, floor + 0.15f, 0}, {0.08f, 0.2f, w - 0.3f}, Steel);  // bumper
-  for (float side : {-1.0f, 1.0f}) {
-    ArtShapes::Block(m, {l / 2 - 0.01f, floor + 0.35f, side * (w / 2 - 0.35f)}, {0.04f, 0.14f, 0.3f},
-                     Color(0.95f, 0.95f, 0.85f));  // headlights
-    ArtShapes::Block(m, {-l / 2 + body * 0.5f, floor + (h - floor) * 0.55f, side * (w / 2 - 0.04f)},
-                     {body * 0.6f, (h - floor) * 0.3f, 0.02f}, Color(0.95f, 0.93f, 0.88f));  // livery
-    for (float x : {-l / 2 + 0.8f, l / 2 - cab * 0.55f})
-      ArtShapes::Wheel(m, {x, wheel, side * (w / 2 - 0.25f)}, wheel, 0.28f);
-  }
+  const float wheel = std::min(0.42f, h * 0.14f);
+  VehicleBodyBuilder van(VehicleBodyBuilder::Detail::Parked);
+  van.BoxVan({{w, h, l}, paint, wheel, l / 2 - std::max(0.75f, l * 0.2f), w / 2 - 0.25f});
+  Parked(m, van);
+}
+
+void Sedan(ModelBuilder& m, float l, float h, float w, const Color& paint) {
+  const float tyre = std::min(0.24f, w * 0.14f);
+  VehicleBodyBuilder car(VehicleBodyBuilder::Detail::Parked);
+  car.Sedan({{w, h, l}, paint, h * 0.25f, l * 0.31f, (w - 0.16f - tyre) / 2 - 0.01f});
+  Parked(m, car);
 }
 
 }  // namespace
@@ -116,7 +113,9 @@ std::shared_ptr<engine::Mesh> CityProps::Cover(const Vector3& size, std::uint32_
   ModelBuilder m;
   if (h <= 1.5f) {
     const float pick = random.Next();
-    if (l >= 2.2f && w <= 1.4f) {
+    if (h >= 1.2f && l >= 3.6f && w >= 1.5f && w <= 2.2f && pick < 0.6f) {
+      Sedan(m, l, h, w, paint);
+    } else if (l >= 2.2f && w <= 1.4f) {
       if (pick < 0.6f)
         Barriers(m, l, h, w);
       else

@@ -1,6 +1,6 @@
 #pragma once
 // The city's props: what a level's cover blocks become (concrete barriers, planters, dumpsters,
-// hoardings, kiosks, box vans), each filling its block so the block's collider is its shape; and
+// hoardings, kiosks, box vans, parked cars), each filling its block so the block's collider is its shape; and
 // the street furniture (lamps, benches, bins, traffic lights).
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "content/art/ArtProps.h"
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
+#include "content/prefabs/vehicles/VehicleBodyBuilder.h"
 #include "engine/procedural/Lathe.h"
 #include "engine/render/MeshPrimitives.h"
 
@@ -158,25 +159,11 @@ std::shared_ptr<engine::Mesh> DockProps::Stack(std::uint32_t seed) {
 }
 
 std::shared_ptr<engine::Mesh> DockProps::Forklift() {
-  ModelBuilder m;
-  const float wheel = 0.32f;
-  // Built along z, forks toward +z, then turned to lie along x.
-  ArtShapes::Block(m, {0, 0.75f, -0.2f}, {1.2f, 0.8f, 1.9f}, Hazard);
-  ArtShapes::Block(m, {0, 0.9f, -1.2f}, {1.2f, 0.9f, 0.5f}, Color(0.2f, 0.2f, 0.2f));  // counterweight
-  for (float x : {-0.5f, 0.5f})
-    for (float z : {-0.9f, 0.4f}) ArtShapes::Block(m, {x, 1.75f, z}, {0.07f, 1.2f, 0.07f}, Steel);  // cage
-  ArtShapes::Block(m, {0, 2.35f, -0.25f}, {1.1f, 0.06f, 1.4f}, Steel);
-  ArtShapes::Block(m, {0, 1.3f, -0.4f}, {0.5f, 0.12f, 0.5f}, Color(0.1f, 0.1f, 0.1f));  // seat
-  for (float x : {-0.35f, 0.35f}) {
-    ArtShapes::Block(m, {x, 1.15f, 0.85f}, {0.1f, 2.3f, 0.12f}, Steel);   // mast
-    ArtShapes::Block(m, {x, 0.08f, 1.45f}, {0.12f, 0.06f, 1.1f}, Steel);  // forks
-    ArtShapes::Block(m, {x, 0.45f, 0.92f}, {0.12f, 0.8f, 0.05f}, Steel);
-  }
-  ArtShapes::Block(m, {0, 0.6f, 0.92f}, {0.9f, 0.08f, 0.06f}, Steel);
-  for (float x : {-0.55f, 0.55f})
-    for (float z : {-0.9f, 0.5f}) ArtShapes::Wheel(m, {x, wheel, z}, wheel, 0.24f);
+  VehicleBodyBuilder b(VehicleBodyBuilder::Detail::Parked);
+  b.Forklift({{ForkliftSize.z, ForkliftSize.y, ForkliftSize.x}, Hazard, 0.32f, 0, 0});
+  // Built with its forks toward +z, then turned to lie along x.
   ModelBuilder turned;
-  turned.Add(*m.Build(), Vector3(0), Color::White(), Mathf::Euler(0, 90, 0));
+  turned.Add(*b.Merged(), Vector3(0), Color::White(), Mathf::Euler(0, 90, 0));
   return turned.Build();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -76,8 +78,9 @@ void Helicopter::Move() {
 }
 
 void Helicopter::Update() {
-  if (engine::Transform* spinning = rotor.Get())
-    spinning->RotateAround(spinning->Position(), spinning->Up(), rotorSpeed * GetTime().DeltaTime());
+  const float dt = GetTime().DeltaTime();
+  for (const auto& [spun, speed] : {std::pair{rotor.Get(), rotorSpeed}, std::pair{tailRotor.Get(), tailRotorSpeed}})
+    if (spun) spun->RotateAround(spun->Position(), spun->Up(), speed * dt);
 }
 
 void Helicopter::OnGamePaused() {

@@ -1,6 +1,6 @@
 #pragma once
 // Flies its object along a fixed route of checkpoints and then holds at the last one, with a
-// spinning rotor and a motor sound that stops while the game is paused. Whatever rides along is
+// spinning main and tail rotor and a motor sound that stops while the game is paused. Whatever rides along is
 // placed under it in the scene.
 #include <vector>
 
@@ -23,6 +23,8 @@ class Helicopter : public Corvid::Base {
 
   /// Spun about its own up axis every frame; optional.
   engine::Ref<engine::Transform> rotor;
+  /// Spun likewise at tailRotorSpeed; optional. Turned on its mount so its up is the axle.
+  engine::Ref<engine::Transform> tailRotor;
   /// Stops with the game's pause and plays again on resume; optional.
   engine::Ref<engine::AudioSource> motorSound;
   /// The route, in order.
@@ -33,6 +35,8 @@ class Helicopter : public Corvid::Base {
   int nextPointIndex = 0;
   /// Rotor spin rate, degrees per second.
   float rotorSpeed = 440;
+  /// Tail rotor spin rate, degrees per second: a smaller rotor turns faster.
+  float tailRotorSpeed = 1250;
 
   void Awake() override;
   /// After being switched off and on again, flies on to nextPoint from where it stopped.

@@ -1,9 +1,10 @@
-// The helicopter: fuselage, tail, a spinning main rotor, a looping motor sound and a platform
-// slung under it for the player to ride.
+// The helicopter: a pod with a glazed nose, tail boom and fin, skids, spinning main and tail
+// rotors, a looping motor sound and a platform slung under it for the player to ride.
 #include <utility>
 
 #include "content/Registration.h"
 #include "content/prefabs/vehicles/HelicopterRoute.h"
+#include "content/prefabs/vehicles/VehicleBodyBuilder.h"
 #include "content/prefabs/vehicles/VehicleSounds.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "engine/audio/AudioSource.h"
@@ -21,30 +22,76 @@ using engine::GameObject;
 using engine::MeshPrimitives;
 using engine::Vector3;
 
-constexpr engine::Color Hull{0.3f, 0.34f, 0.28f}, Dark{0.12f, 0.12f, 0.13f}, Glass{0.25f, 0.35f, 0.4f};
+constexpr engine::Color Hull{0.3f, 0.34f, 0.28f}, Belly{0.5f, 0.52f, 0.48f}, Dark{0.12f, 0.12f, 0.13f},
+    Glass{0.14f, 0.2f, 0.25f};
+constexpr auto Detail = VehicleBodyBuilder::Detail::Drivable;
+constexpr float RotorY = 1.75f, TailZ = -7.2f;
+// Where the tail rotor turns: on the fin's left, its axle across the tail.
+constexpr Vector3 TailRotorAt{-0.22f, 1.15f, TailZ + 0.05f};
 
 void BuildBody(GameObject& root) {
-  engine::ModelBuilder model;
-  model.Add(*MeshPrimitives::Capsule(5, 1.2f), Vector3(0), Hull, engine::Mathf::Euler(90, 0, 0));
-  model.Add(*MeshPrimitives::Sphere(1.1f), {0, 0.1f, 1.8f}, Glass);
-  model.Add(*MeshPrimitives::Box({0.35f, 0.5f, 5}), {0, 0.4f, -4.5f}, Hull);
-  model.Add(*MeshPrimitives::Box({0.15f, 1.4f, 0.8f}), {0, 0.9f, -6.9f}, Hull);
-  model.Add(*MeshPrimitives::Cylinder(0.6f, 0.25f), {0, 1.4f, 0}, Dark);
-  // Skids and the struts that carry them.
-  for (float x : {-1.1f, 1.1f}) {
-    model.Add(*MeshPrimitives::Box({0.12f, 0.12f, 4}), {x, -1.7f, 0}, Dark);
-    model.Add(*MeshPrimitives::Box({0.1f, 0.6f, 0.1f}), {x, -1.35f, 1}, Dark);
-    model.Add(*MeshPrimitives::Box({0.1f, 0.6f, 0.1f}), {x, -1.35f, -1}, Dark);
+  WeaponModels::Show(root, "Vehicle/Helicopter/Body", [] {
+    VehicleBodyBuilder b(Detail);
+    const Vector3 along(0, 0, 1);
+    // The pod, round like a drop, nose forward; its front is a glazed bubble over the cockpit.
+    b.Turned({{0, -2.45f},
+              {0.75f, -2.3f},
+              {1.12f, -1.6f},
+              {1.22f, -0.5f},
+              {1.2f, 0.6f},
+              {1.0f, 1.4f},
+              {0.5f, 2.1f},
+              {0, 2.3f}},
+             {0, 0, 0}, along, Hull, 16);
+    b.Turned({{1.04f, 0}, {1.0f, 0.5f}, {0.85f, 1.05f}, {0.58f, 1.5f}, {0.24f, 1.78f}, {0, 1.82f}}, {0, 0.1f, 1.05f},
+             along, Glass, 16);
+    // The glazing's frame: a bar over its crown and one round it where it meets the pod.
+    b.Bar({{0, 1.12f, 1.0f}, {0, 1.1f, 1.6f}, {0, 0.92f, 2.2f}, {0, 0.6f, 2.65f}, {0, 0.1f, 2.9f}}, 0.05f, Hull);
+    b.Box({0, -0.75f, 1.0f}, {1.5f, 0.5f, 2.0f}, Belly, 0.2f);  // chin under the glazing
+    for (float x : {-1.0f, 1.0f}) b.Box({x * 1.19f, 0.12f, -0.35f}, {0.04f, 0.5f, 1.0f}, Glass, 0.02f);  // door windows
+    b.Box({0, 1.15f, -0.6f}, {1.0f, 0.55f, 2.4f}, Hull, 0.18f);                                   // engine cowling
+    b.Turned({{0.18f, 0}, {0.16f, 0.5f}}, {0, 1.15f, -1.8f}, {0, 0.2f, -1}, Dark, 8);             // exhaust
+    b.Turned({{0, 0}, {0.14f, 0}, {0.12f, 0.4f}, {0, 0.4f}}, {0, 1.4f, 0}, {0, 1, 0}, Dark, 10);  // mast
+    // The tail boom tapering to a swept fin, a tail plane across it.
+    b.Turned({{0.42f, 0}, {0.17f, 5.0f}}, {0, 0.45f, -2.1f}, {0, 0.05f, -1}, Hull, 12);
+    b.Side({{TailZ + 0.9f, 0.55f}, {TailZ - 0.1f, 0.5f}, {TailZ - 0.5f, 1.85f}, {TailZ - 0.05f, 1.9f}}, {}, 0.1f, Hull);
+    b.Side({{TailZ + 0.6f, 0.5f}, {TailZ - 0.2f, 0.45f}, {TailZ - 0.35f, -0.15f}, {TailZ + 0.1f, -0.1f}}, {}, 0.08f,
+           Hull);
+    b.Box({0, 0.6f, TailZ + 1.2f}, {1.8f, 0.06f, 0.45f}, Hull, 0.02f);
+    // Skids on curved struts, their fronts turned up.
+    for (float x : {-1.15f, 1.15f}) {
+      b.Bar({{x, -1.7f, -1.9f}, {x, -1.7f, 1.7f}, {x, -1.55f, 2.1f}, {x, -1.35f, 2.2f}}, 0.06f, Dark);
+      for (float z : {-1.0f, 1.0f}) b.Bar({{x * 0.55f, -0.85f, z}, {x * 0.92f, -1.3f, z}, {x, -1.7f, z}}, 0.05f, Dark);
+    }
+    b.Lamp({0, -1.0f, 0.2f}, {0.12f, 0.06f, 0.2f}, false);  // anti-collision beacon
+    b.BakeOcclusion();
+    return b.Merged();
+  });
+}
+
+// Blades of `length` from the hub, `count` of them evenly round, in the rotor's x-z plane.
+std::shared_ptr<engine::Mesh> Rotor(float length, float chord, int count) {
+  VehicleBodyBuilder b(Detail);
+  b.Turned({{0, -0.08f}, {0.2f, -0.08f}, {0.16f, 0.08f}, {0, 0.1f}}, Vector3(0), {0, 1, 0}, Dark, 10);
+  for (int i = 0; i < count; ++i) {
+    const engine::Quaternion turn = engine::Mathf::Euler(0, 360.0f * static_cast<float>(i) / count, 0);
+    // Each blade's leading edge a little higher: the pitch that lifts.
+    b.Box(turn * Vector3(0, 0, length / 2 + 0.1f), {chord, 0.05f, length}, Dark, 0.02f,
+          turn * engine::Mathf::Euler(0, 0, 6));
   }
-  WeaponModels::Show(root, model.Build());
+  return b.Merged();
 }
 
 GameObject* BuildRotor(GameObject& root) {
-  GameObject* rotor = WeaponModels::Child(root, "Rotor", {0, 1.75f, 0});
-  engine::ModelBuilder model;
-  model.Add(*MeshPrimitives::Box({11, 0.06f, 0.35f}), Vector3(0), Dark);
-  model.Add(*MeshPrimitives::Box({0.35f, 0.06f, 11}), Vector3(0), Dark);
-  WeaponModels::Show(*rotor, model.Build());
+  GameObject* rotor = WeaponModels::Child(root, "Rotor", {0, RotorY, 0});
+  WeaponModels::Show(*rotor, "Vehicle/Helicopter/Rotor", [] { return Rotor(5.4f, 0.34f, 4); });
+  return rotor;
+}
+
+GameObject* BuildTailRotor(GameObject& root) {
+  GameObject* rotor = WeaponModels::Child(root, "TailRotor", TailRotorAt);
+  rotor->transform()->SetLocalRotation(engine::Mathf::Euler(0, 0, 90));
+  WeaponModels::Show(*rotor, "Vehicle/Helicopter/TailRotor", [] { return Rotor(0.7f, 0.16f, 2); });
   return rotor;
 }
 
@@ -78,6 +125,7 @@ void BuildHelicopter(GameObject& root) {
   BuildPlatform(root);
   auto* helicopter = root.AddComponent<Warden::Helicopter>();
   helicopter->rotor = BuildRotor(root)->transform();
+  helicopter->tailRotor = BuildTailRotor(root)->transform();
   auto* motor = root.AddComponent<engine::AudioSource>();
   motor->SetClip(VehicleSounds::Rotor());
   motor->SetLoop(true);

@@ -24,7 +24,7 @@ const Color Glass(0.1f, 0.13f, 0.17f);
 const Color ClearGlass(0.32f, 0.42f, 0.47f);
 const Color Trim(0.07f, 0.07f, 0.08f);
 const Color Rubber(0.05f, 0.05f, 0.05f);
-const Color Chrome(0.72f, 0.73f, 0.75f);
+const Color Chrome(0.6f, 0.61f, 0.63f);
 const Color HeadLens(1.0f, 0.97f, 0.86f);
 const Color TailLens(0.8f, 0.06f, 0.04f);
 
@@ -105,10 +105,10 @@ Geometry VehicleBodyBuilder::WheelGeometry(float radius, float width, Detail det
   const Quaternion onSide = Mathf::Euler(0, 0, 90);
   engine::MeshAssembly wheel;
   // The tyre: tread and rounded shoulders, its sidewalls running in to the rim.
-  const std::vector<Vector2> tyre =
-      drivable ? std::vector<Vector2>{{rim, -h * 0.9f}, {radius - c, -h}, {radius, -h + c}, {radius, h - c},
-                                      {radius - c, h}, {rim, h * 0.9f}}
-               : std::vector<Vector2>{{rim, -h}, {radius, -h}, {radius, h}, {rim, h}};
+  const std::vector<Vector2> tyre = drivable
+                                        ? std::vector<Vector2>{{rim, -h * 0.9f}, {radius - c, -h}, {radius, -h + c},
+                                                               {radius, h - c},  {radius - c, h},  {rim, h * 0.9f}}
+                                        : std::vector<Vector2>{{rim, -h}, {radius, -h}, {radius, h}, {rim, h}};
   wheel.Add(engine::Lathe::Build({tyre, segments, 40}), Vector3(0), Rubber, nullptr, onSide);
   // The rim's face on each side, dished toward the hub; drawn inward so it faces out along the axle.
   const std::vector<Vector2> face =
@@ -206,8 +206,7 @@ VehicleBodyBuilder& VehicleBodyBuilder::Sedan(const VehicleShape& s) {
     for (float z : {pillar + 0.2f, -L * 0.2f}) Box({x * body / 2, belt - 0.1f, z}, {0.03f, 0.03f, 0.14f}, Chrome);
     Box({x * (cabin / 2 + 0.1f), belt + 0.06f, L * 0.17f}, {0.18f, 0.1f, 0.12f}, s.Paint, 0.03f);
   }
-  for (float z : {-1.0f, 1.0f})
-    Box({0, H * 0.24f, z * (half - 0.08f)}, {body + 0.04f, H * 0.13f, 0.18f}, Trim, 0.05f);
+  for (float z : {-1.0f, 1.0f}) Box({0, H * 0.24f, z * (half - 0.08f)}, {body + 0.04f, H * 0.13f, 0.18f}, Trim, 0.05f);
   Box({0, H * 0.4f, half - 0.03f}, {body * 0.42f, H * 0.1f, 0.04f}, Trim);
   for (float z : {-1.0f, 1.0f}) Box({0, H * 0.34f, z * (half + 0.01f)}, {0.5f, 0.11f, 0.02f}, Color(0.9f, 0.9f, 0.86f));
   Box({0, sill + 0.02f, 0}, {body - 0.1f, 0.08f, s.AxleZ * 2 - r * 2.2f}, Trim);
@@ -233,16 +232,15 @@ VehicleBodyBuilder& VehicleBodyBuilder::Jeep(const VehicleShape& s) {
   Side(side, {}, body, s.Paint);
   // Flared arches standing off the tub over each wheel.
   for (float z : {-s.AxleZ, s.AxleZ})
-    for (float x : {-1.0f, 1.0f})
-      Box({x * (body / 2 + 0.05f), r * 2.22f, z}, {0.12f, 0.07f, r * 2.5f}, Trim, 0.02f);
+    for (float x : {-1.0f, 1.0f}) Box({x * (body / 2 + 0.05f), r * 2.22f, z}, {0.12f, 0.07f, r * 2.5f}, Trim, 0.02f);
   // The open tub: dark floor, two seats and the steering wheel behind an upright windscreen.
   Box({0, tub + 0.005f, -half * 0.35f}, {body - 0.16f, 0.01f, half * 1.2f + screen}, Trim);
   for (float x : {-0.42f, 0.42f}) {
     Box({x, tub + 0.14f, -L * 0.08f}, {0.5f, 0.22f, 0.5f}, Shade(s.Paint, 0.5f), 0.04f);
     Box({x, tub + 0.48f, -L * 0.14f}, {0.5f, 0.6f, 0.12f}, Shade(s.Paint, 0.5f), 0.04f);
   }
-  Turned({{0, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.02f}, {0, 0.02f}}, {-0.42f, tub + 0.5f, screen - 0.3f},
-         {0, 0.5f, -1}, Trim, Drivable() ? 10 : 6);
+  Turned({{0, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.02f}, {0, 0.02f}}, {-0.42f, tub + 0.5f, screen - 0.3f}, {0, 0.5f, -1},
+         Trim, Drivable() ? 10 : 6);
   const float top = bonnet + 0.55f, frame = body / 2 - 0.05f;
   Bar({{-frame, bonnet, screen}, {-frame, top, screen - 0.08f}, {frame, top, screen - 0.08f}, {frame, bonnet, screen}},
       0.035f, Trim);
@@ -253,8 +251,10 @@ VehicleBodyBuilder& VehicleBodyBuilder::Jeep(const VehicleShape& s) {
   Bar({{-frame, tub, bar}, {-frame, barTop, bar}, {frame, barTop, bar}, {frame, tub, bar}}, 0.045f, Trim);
   for (float x : {-frame, frame}) Bar({{x, barTop - 0.05f, bar}, {x, tub, -half + 0.1f}}, 0.035f, Trim);
   // Bull bar, bumpers, grille, round head lamps, tail lamps and the spare wheel.
-  Bar({{-body * 0.38f, r * 1.2f, half + 0.1f}, {-body * 0.38f, bonnet - 0.05f, half + 0.16f},
-       {body * 0.38f, bonnet - 0.05f, half + 0.16f}, {body * 0.38f, r * 1.2f, half + 0.1f}},
+  Bar({{-body * 0.38f, r * 1.2f, half + 0.1f},
+       {-body * 0.38f, bonnet - 0.05f, half + 0.16f},
+       {body * 0.38f, bonnet - 0.05f, half + 0.16f},
+       {body * 0.38f, r * 1.2f, half + 0.1f}},
       0.04f, Trim);
   for (float z : {-1.0f, 1.0f}) Box({0, r * 1.15f, z * (half + 0.05f)}, {W - 0.1f, 0.18f, 0.16f}, Trim, 0.03f);
   Box({0, (sill + bonnet) / 2 + 0.1f, half + 0.005f}, {body * 0.4f, (bonnet - sill) * 0.5f, 0.02f}, Trim);
@@ -284,21 +284,20 @@ VehicleBodyBuilder& VehicleBodyBuilder::BoxVan(const VehicleShape& s) {
   Side(side, {}, body, s.Paint);
   const Vector2 screenLow(half - cab * 0.3f, bonnet + 0.12f), screenHigh(boxFront + 0.17f, screenTop - 0.02f);
   Pane(*this, screenLow, screenHigh, body - 0.2f, Glass);
-  const float livery = (boxFront - 0.2f + half) / 2;
+  const float livery = (boxFront - half) / 2;
   for (float x : {-1.0f, 1.0f}) {
     // The cab door's window and a pale livery panel along the box.
     Box({x * body / 2, (bonnet + screenTop) / 2 + 0.05f, (half - cab * 0.25f + boxFront) / 2 - 0.05f},
         {0.02f, (screenTop - bonnet) * 0.6f, cab * 0.4f}, Glass);
-    Box({x * body / 2, H * 0.62f, livery - 0.05f}, {0.02f, (H - sill) * 0.4f, boxFront + half - 0.5f},
+    Box({x * body / 2, H * 0.62f, livery}, {0.02f, (H - sill) * 0.4f, boxFront + half - 0.5f},
         Color(0.95f, 0.93f, 0.88f));
   }
   Box({0, (sill + H) / 2 + 0.05f, -half}, {0.03f, H - sill - 0.3f, 0.02f}, Trim);  // rear doors' seam
-  Box({0, sill + 0.12f, half + 0.02f}, {body + 0.04f, 0.18f, 0.08f}, Trim);
-  Box({0, sill + 0.12f, -half - 0.02f}, {body + 0.04f, 0.18f, 0.08f}, Trim);
+  for (float z : {-1.0f, 1.0f}) Box({0, sill + 0.12f, z * (half - 0.04f)}, {body + 0.04f, 0.18f, 0.08f}, Trim);
   Box({0, bonnet - 0.15f, half + 0.005f}, {body * 0.4f, 0.16f, 0.02f}, Trim);
   for (float x : {-1.0f, 1.0f}) {
-    Lamp({x * body * 0.36f, bonnet - 0.15f, half + 0.01f}, {0.26f, 0.14f, 0.04f}, true);
-    Lamp({x * (body / 2 - 0.12f), sill + 0.45f, -half - 0.01f}, {0.14f, 0.24f, 0.04f}, false);
+    Lamp({x * body * 0.36f, bonnet - 0.15f, half - 0.01f}, {0.26f, 0.14f, 0.04f}, true);
+    Lamp({x * (body / 2 - 0.12f), sill + 0.45f, -half + 0.01f}, {0.14f, 0.24f, 0.04f}, false);
   }
   Wheels(s, 0.26f);
   return *this;
@@ -310,14 +309,14 @@ VehicleBodyBuilder& VehicleBodyBuilder::Forklift(const VehicleShape& s) {
   const float back = -L / 2, mast = L / 2 - 1.15f, body = W - 0.1f;
   // The body and its rounded counterweight in one side outline.
   Outline side{{back + 0.25f, 0.18f}, {mast - 0.05f, 0.18f}, {mast - 0.05f, 0.95f}, {back + 0.9f, 0.95f},
-               {back + 0.55f, 1.15f}, {back + 0.2f, 1.1f}, {back + 0.02f, 0.85f}, {back, 0.55f}};
+               {back + 0.55f, 1.15f}, {back + 0.2f, 1.1f},   {back + 0.02f, 0.85f}, {back, 0.55f}};
   Side(side, {}, body - 0.24f, s.Paint);
   Box({0, 0.9f, back + 0.35f}, {body - 0.04f, 0.5f, 0.6f}, Shade(s.Paint, 0.3f), 0.08f);  // counterweight
-  Box({0, 1.2f, back + 1.2f}, {0.5f, 0.14f, 0.45f}, Trim, 0.04f);                          // seat
+  Box({0, 1.2f, back + 1.2f}, {0.5f, 0.14f, 0.45f}, Trim, 0.04f);                         // seat
   Box({0, 1.45f, back + 0.98f}, {0.5f, 0.45f, 0.1f}, Trim, 0.04f);
   Bar({{0, 0.95f, mast - 0.25f}, {0, 1.45f, mast - 0.45f}}, 0.03f, Trim);  // steering column
   // The overhead guard on four posts.
-  const float guard = H - 0.06f, post = body / 2 - 0.08f;
+  const float guard = H - 0.14f, post = body / 2 - 0.08f;
   for (float x : {-post, post}) {
     Bar({{x, 0.95f, back + 0.55f}, {x, guard, back + 0.75f}}, 0.04f, Trim);
     Bar({{x, 0.95f, mast - 0.1f}, {x, guard, mast - 0.2f}}, 0.04f, Trim);
@@ -326,7 +325,7 @@ VehicleBodyBuilder& VehicleBodyBuilder::Forklift(const VehicleShape& s) {
   // The mast, its carriage and forks reaching forward.
   for (float x : {-0.32f, 0.32f}) {
     Box({x, H * 0.48f + 0.05f, mast + 0.05f}, {0.1f, H * 0.96f - 0.1f, 0.14f}, steel);
-    Box({x, 0.06f, mast + 0.65f}, {0.12f, 0.05f, 1.05f}, steel);
+    Box({x, 0.06f, mast + 0.62f}, {0.12f, 0.05f, 1.0f}, steel);
     Box({x, 0.4f, mast + 0.16f}, {0.12f, 0.72f, 0.05f}, steel);
   }
   Box({0, 0.62f, mast + 0.16f}, {0.9f, 0.1f, 0.06f}, steel);

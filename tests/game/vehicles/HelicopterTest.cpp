@@ -118,12 +118,20 @@ TEST_F(HelicopterFixture, SwitchedOffMidLegAndOnAgainItFliesOnToItsStop) {
   EXPECT_NEAR(glm::distance(Position(), Vector3(10, 10, 10)), 0, 0.01f) << "and on to the last";
 }
 
-TEST_F(HelicopterFixture, RotorSpinsAndTheMotorStopsWhileTheGameIsPaused) {
+TEST_F(HelicopterFixture, RotorsSpinAndTheMotorStopsWhileTheGameIsPaused) {
   Build({});
   Transform* rotor = engine.CreateGameObject("Rotor")->transform();
   rotor->SetParent(object->transform(), false);
   rotor->SetLocalPosition({0, 2, 0});
   helicopter->rotor = rotor;
+  // The tail rotor's axle runs across the tail: its mount turns its up onto x.
+  Transform* tail = engine.CreateGameObject("TailRotor")->transform();
+  tail->SetParent(object->transform(), false);
+  tail->SetLocalPosition({0.3f, 1, -7});
+  tail->SetLocalRotation(Mathf::Euler(0, 0, 90));
+  helicopter->tailRotor = tail;
+  helicopter->tailRotorSpeed = 180;
+  const Vector3 axle = tail->Up(), blade = tail->Forward();
   auto* motor = object->AddComponent<AudioSource>();
   motor->SetLoop(true);
   motor->SetClip(AudioClip::FromFloat("motor", std::vector<float>(4410, 0.3f), 1, 22050));
@@ -133,6 +141,9 @@ TEST_F(HelicopterFixture, RotorSpinsAndTheMotorStopsWhileTheGameIsPaused) {
   Seconds(0.5f);
   EXPECT_NEAR(rotor->LocalEulerAngles().y, 45, 1);
   EXPECT_EQ(rotor->LocalPosition(), Vector3(0, 2, 0)) << "spins in place";
+  EXPECT_NEAR(Mathf::Angle(tail->Up(), axle), 0, 0.5f) << "about its own axle";
+  EXPECT_NEAR(Mathf::Angle(tail->Forward(), blade), 90, 1);
+  EXPECT_LT(glm::distance(tail->LocalPosition(), Vector3(0.3f, 1, -7)), 1e-4f);
 
   Events::GamePaused.Call();
   EXPECT_FALSE(motor->IsPlaying());
