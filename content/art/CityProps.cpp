@@ -98,7 +98,7 @@ void Van(ModelBuilder& m, float l, float h, float w, const Color& paint) {
 void Sedan(ModelBuilder& m, float l, float h, float w, const Color& paint) {
   const float tyre = std::min(0.24f, w * 0.14f);
   VehicleBodyBuilder car(VehicleBodyBuilder::Detail::Parked);
-  car.Sedan({{w, h, l}, paint, h * 0.25f, l * 0.31f, (w - 0.16f - tyre) / 2 - 0.01f});
+  car.Sedan({{w, h, l}, paint, h * 0.25f, l * 0.31f, (w - tyre) / 2 - 0.04f});
   Parked(m, car);
 }
 

@@ -164,7 +164,8 @@ void VehicleBodyBuilder::Wheels(const VehicleShape& s, float width) {
 
 VehicleBodyBuilder& VehicleBodyBuilder::Sedan(const VehicleShape& s) {
   const float W = s.Size.x, H = s.Size.y, L = s.Size.z, half = L / 2, r = s.WheelRadius;
-  const float body = W - 0.16f, cabin = body * 0.86f;  // mirrors stand out beyond the body
+  // Mirrors stand out beyond the body of a drivable car; a parked one fills its width.
+  const float body = W - (Drivable() ? 0.16f : 0.04f), cabin = body * 0.86f;
   const float sill = r * 0.75f, belt = H * 0.62f, roof = H;
   // The lower body: nose, bonnet rising to the windscreen, the boot and the tail.
   Outline side = ArchedSill(s, sill, r * 1.2f);
@@ -203,6 +204,7 @@ VehicleBodyBuilder& VehicleBodyBuilder::Sedan(const VehicleShape& s) {
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {L * 0.19f, pillar, -L * 0.24f})
       Box({x * body / 2, (sill + belt) / 2 + 0.05f, z}, {0.012f, belt - sill - 0.12f, 0.02f}, Trim);
+    if (!Drivable()) continue;  // too small to see on a car across the street
     for (float z : {pillar + 0.2f, -L * 0.2f}) Box({x * body / 2, belt - 0.1f, z}, {0.03f, 0.03f, 0.14f}, Chrome);
     Box({x * (cabin / 2 + 0.1f), belt + 0.06f, L * 0.17f}, {0.18f, 0.1f, 0.12f}, s.Paint, 0.03f);
   }
@@ -340,7 +342,7 @@ VehicleBodyBuilder& VehicleBodyBuilder::Forklift(const VehicleShape& s) {
 
 VehicleBodyBuilder& VehicleBodyBuilder::BakeOcclusion() {
   engine::OcclusionSettings settings;
-  settings.Rays = 8;
+  settings.Rays = 6;
   settings.Radius = 0.35f;
   _parts.BakeOcclusion(settings);
   return *this;
