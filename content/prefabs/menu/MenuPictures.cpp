@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/prefabs/hud/WeaponIconArt.h"
 #include "content/prefabs/panels/PixelPainter.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/render/PixelBuffer.h"
@@ -64,23 +65,9 @@ Sprite MenuPictures::MissionButton(Engine& e, bool open) {
 std::vector<Sprite> MenuPictures::Guns(Engine& e, const Warden::MenuCatalog& catalog) {
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < catalog.weapons.size(); ++i) {
-    WeaponDesign design;
-    for (const WeaponDesign& s : WeaponCatalog::All())
-      if (s.tag == catalog.weapons[i].tag) design = s;
-    PixelBuffer p(200, 100);
-    PixelPainter paint(p);
-    const Color body{0.85f, 0.87f, 0.9f}, dark{0.55f, 0.58f, 0.62f};
-    const bool pistol = design.kind == WeaponKind::Pistol;
-    const int length = pistol ? 90 : static_cast<int>(110 + design.length * 60);
-    const int x0 = 100 - length / 2;
-    paint.Box(x0 + (pistol ? 0 : length / 4), 38, x0 + length * 3 / 4, 54, body);                    // receiver
-    paint.Box(x0 + length * 3 / 4, 42, x0 + length, 48, dark);                                       // barrel
-    paint.Box(x0 + (pistol ? 10 : length / 3), 54, x0 + (pistol ? 26 : length / 3 + 14), 80, body);  // grip
-    if (!pistol) {
-      paint.Box(x0, 40, x0 + length / 4, 58, dark);                    // stock
-      paint.Box(x0 + length / 2, 54, x0 + length / 2 + 12, 76, dark);  // magazine
-    }
-    if (design.kind == WeaponKind::SniperRifle) paint.Box(x0 + length / 3, 26, x0 + length * 2 / 3, 36, dark);
+    const int weapon = WeaponCatalog::IndexOf(catalog.weapons[i].tag);
+    // A weapon the catalogue does not know has no model to show: its picture stays empty.
+    PixelBuffer p = weapon < 0 ? PixelBuffer(200, 100) : WeaponIconArt::Paint(weapon, 200, 100);
     sprites.push_back(Register(e, "menu/gun" + std::to_string(i), std::move(p)));
   }
   return sprites;

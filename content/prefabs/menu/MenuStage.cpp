@@ -5,12 +5,10 @@
 
 #include "content/prefabs/menu/HangarSet.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
+#include "content/prefabs/weapons/WeaponModelBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/menu/PlayerMenuWeapon.h"
 #include "game/mission/CutSceneManager.h"
@@ -27,14 +25,6 @@ GameObject* Child(Engine& e, const std::string& name, Transform* parent, Vector3
   GameObject* g = e.CreateGameObject(name);
   g->transform()->SetParent(parent, false);
   g->transform()->SetLocalPosition(position);
-  return g;
-}
-
-Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-GameObject* Block(Engine& e, const std::string& name, Transform* parent, Vector3 position, Vector3 size, Color color) {
-  GameObject* g = Child(e, name, parent, position);
-  g->AddComponent<MeshRenderer>(MeshPrimitives::Box(size), std::make_shared<Material>(color));
   return g;
 }
 
@@ -72,23 +62,21 @@ GameObject* BuildCamera(Engine& e) {
   return camera;
 }
 
-// A gun of blocks in its catalogue colours, pointing along +x.
-GameObject* BuildWeaponModel(Engine& e, Transform* parent, const WeaponDesign& design) {
-  GameObject* model = Child(e, design.tag, parent, {0, 1.15f, 0});
-  model->SetTag(design.tag);
-  const float length = design.length * 1.6f;
-  Block(e, "Body", model->transform(), {0, 0, 0}, {length * 0.6f, 0.16f, 0.08f}, design.body);
-  Block(e, "Barrel", model->transform(), {length * 0.42f, 0.03f, 0}, {length * 0.38f, 0.05f, 0.05f},
-        Shade(design.body, 0.8f));
-  Block(e, "Grip", model->transform(), {-length * 0.12f, -0.15f, 0}, {0.08f, 0.2f, 0.07f}, design.trim);
-  if (design.kind != WeaponKind::Pistol) {
-    Block(e, "Stock", model->transform(), {-length * 0.42f, -0.02f, 0}, {length * 0.28f, 0.14f, 0.07f}, design.trim);
-    Block(e, "Magazine", model->transform(), {length * 0.08f, -0.17f, 0}, {0.08f, 0.22f, 0.06f},
-          Shade(design.body, 0.7f));
-  }
-  if (design.firstPersonScope || design.kind == WeaponKind::SniperRifle)
-    Block(e, "Scope", model->transform(), {0, 0.13f, 0}, {length * 0.3f, 0.07f, 0.07f}, {0.08f, 0.08f, 0.08f});
-  model->transform()->SetLocalScale(Vector3(2.1f));
+// The gun's own model, side on to the camera with its muzzle to the right, turning about its
+// middle. A tag the catalogue does not know gets an empty stand.
+GameObject* BuildWeaponModel(Engine& e, Transform* parent, const std::string& tag) {
+  constexpr float scale = 2.4f;
+  const Vector3 stand(0, 1.15f, 0);
+  GameObject* model = Child(e, tag, parent, stand);
+  model->SetTag(tag);
+  const int index = WeaponCatalog::IndexOf(tag);
+  if (index < 0) return model;
+  WeaponModelBuilder::Show(*model, index);
+  const engine::Geometry& shape = WeaponModelBuilder::Model(index).Shape;
+  const Quaternion sideOn = Mathf::Euler(0, 90, 0);
+  model->transform()->SetLocalRotation(sideOn);
+  model->transform()->SetLocalScale(Vector3(scale));
+  model->transform()->SetLocalPosition(stand - sideOn * ((shape.BoundsMin() + shape.BoundsMax()) * 0.5f * scale));
   return model;
 }
 
@@ -163,15 +151,8 @@ MenuStage MenuStage::Build(Scene& scene, const Warden::MenuCatalog& catalog) {
   Transform* weaponHolder = nullptr;
   stage.weaponTurntable = BuildTurntable(e, "WeaponStage", &weaponHolder);
   stage.weaponSelHolder = weaponHolder->gameObject();
-  const auto& designs = WeaponCatalog::All();
-  for (const auto& entry : catalog.weapons) {
-    const WeaponDesign* design = nullptr;
-    for (const WeaponDesign& s : designs)
-      if (s.tag == entry.tag) design = &s;
-    WeaponDesign fallback;
-    fallback.tag = entry.tag;
-    stage.weapons.push_back(BuildWeaponModel(e, stage.weaponTurntable->transform(), design ? *design : fallback));
-  }
+  for (const auto& entry : catalog.weapons)
+    stage.weapons.push_back(BuildWeaponModel(e, stage.weaponTurntable->transform(), entry.tag));
   stage.gunUnlockEffect = BuildSparkle(e, stage.weaponSelHolder->transform());
   stage.weaponSelHolder->SetActive(false);
 

@@ -11,6 +11,7 @@
 #include "content/prefabs/opponents/OpponentBody.h"
 #include "content/prefabs/players/SoldierFigure.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
+#include "content/prefabs/weapons/WeaponModelBuilder.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSounds.h"
 #include "engine/anim/Animator.h"
@@ -94,27 +95,23 @@ void BuildBullet(GameObject& root, float speed, float length) {
 }
 
 Warden::EnemyWeapon* AddWeapon(GameObject& root, const FireSettings& fire) {
-  const WeaponDesign& rifle = WeaponCatalog::All()[1];
+  constexpr int kRifle = 1;  // the soldiers carry the catalogue's assault rifle
+  const WeaponDesign& rifle = WeaponCatalog::All()[kRifle];
   GameObject* gun = SoldierFigure::WeaponHold(root, "EnemyWeapon");
   WARDEN_CHECK_OR_RETURN(gun, "Content", "the soldier's figure has no chest bone", nullptr);
-  WeaponModels::Show(*gun, "Enemy weapon", [&] {
-    ModelBuilder b;
-    b.Add(*MeshPrimitives::Box({0.06f, 0.09f, 0.7f}), {0, 0.05f, 0.1f}, rifle.body);
-    b.Add(*MeshPrimitives::Box({0.05f, 0.1f, 0.25f}), {0, 0.02f, -0.3f}, rifle.trim);
-    b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, 0.2f}, Color(0.1f, 0.1f, 0.1f));
-    b.Add(*MeshPrimitives::Box({0.045f, 0.12f, 0.05f}), {0, -0.04f, 0}, rifle.trim, engine::Mathf::Euler(-15, 0, 0));
-    return b.Build();
-  });
+  WeaponModelBuilder::Show(*gun, kRifle);
+  const WeaponModel& model = WeaponModelBuilder::Model(kRifle);
+  const Vector3& muzzle = model.Muzzle;
   // The right wrist over the grip, the left under the fore-end ahead of the magazine.
   auto* grip = root.AddComponent<EnemyGunGrip>();
   grip->RightHandTarget = WeaponModels::Child(*gun, "RightHandIk", {0.04f, 0.015f, -0.01f})->transform();
-  GameObject* left = WeaponModels::Child(*gun, "LeftHandIk", {-0.02f, 0.0f, 0.33f});
+  GameObject* left = WeaponModels::Child(*gun, "LeftHandIk", model.ForeGrip);
   left->transform()->SetLocalEulerAngles({0, 0, 90});
   grip->LeftHandTarget = left->transform();
   auto* weapon = gun->AddComponent<Warden::EnemyWeapon>();
   weapon->ShootFrequency = fire.shootFrequency;
   weapon->BulletTemplate = engine::PrefabRegistry::Find(fire.bullet);
-  weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", {0, 0.07f, 0.5f})->transform();
+  weapon->BulletPosition = WeaponModels::Child(*gun, "BulletSpawn", muzzle)->transform();
   auto* sound = gun->AddComponent<engine::AudioSource>();
   sound->SetPlayOnAwake(false);
   const auto& shots = WeaponSounds::Shots(rifle);
@@ -129,8 +126,7 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root, const FireSettings& fire) {
   weapon->FireSound = sound;
   engine::ParticleSettings flash = engine::ParticleSettings::MuzzleFlash();
   flash.PlayOnAwake = false;
-  weapon->FireParticleSystem =
-      WeaponModels::Child(*gun, "Muzzle", {0, 0.07f, 0.5f})->AddComponent<engine::ParticleSystem>(flash);
+  weapon->FireParticleSystem = WeaponModels::Child(*gun, "Muzzle", muzzle)->AddComponent<engine::ParticleSystem>(flash);
   return weapon;
 }
 

@@ -53,7 +53,7 @@ const std::array<WeaponLook, WeaponCatalog::Count>& Looks() {
        .shotPitch = 1.15f},
       {.kind = K::SubmachineGun,
        .length = 0.5f,
-       .body = {0.3f, 0.32f, 0.26f},
+       .body = {0.2f, 0.21f, 0.19f},
        .trim = {0.1f, 0.1f, 0.1f},
        .shotPitch = 1.35f},
       {.kind = K::Shotgun, .length = 0.85f, .body = {0.1f, 0.1f, 0.1f}, .trim = {0.4f, 0.4f, 0.42f}, .shotPitch = 0.6f},
@@ -69,6 +69,12 @@ const std::array<WeaponLook, WeaponCatalog::Count>& Looks() {
 }  // namespace
 
 const char* WeaponCatalog::Tag(int index) { return kTags[static_cast<std::size_t>(index)]; }
+
+int WeaponCatalog::IndexOf(std::string_view tag) {
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (tag == kTags[i]) return static_cast<int>(i);
+  return -1;
+}
 
 const std::array<WeaponDesign, WeaponCatalog::Count>& WeaponCatalog::All() {
   static const std::array<WeaponDesign, Count> all = [] {

@@ -3,6 +3,7 @@
 // (content/data/weapons.json) and their look, which stays with the models here.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "game/weapons/WeaponTable.h"
@@ -36,6 +37,8 @@ class WeaponCatalog {
   static constexpr int Count = 10;
   /// The tag of weapon `index` without reading the table, for registrations made at start-up.
   static const char* Tag(int index);
+  /// The catalogue number of the weapon tagged `tag`, or -1 when none is.
+  static int IndexOf(std::string_view tag);
   /// Indexed by the weapon's catalogue number; 0 is the "TT33" pistol. The table is read on the
   /// first call; a weapon it has no row for (or every weapon, when it cannot be read) keeps the
   /// default figures under its tag and a price no balance reaches, with the error logged.

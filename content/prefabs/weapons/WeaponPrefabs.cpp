@@ -4,6 +4,7 @@
 
 #include "content/Registration.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
+#include "content/prefabs/weapons/WeaponModelBuilder.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/prefabs/weapons/WeaponSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -40,37 +41,6 @@ constexpr const char* ShellPath = "_Weapons/Shell";
 constexpr const char* BulletHolePath = "_Weapons/BulletHole";
 constexpr const char* HitDustPath = "_Weapons/HitDust";
 
-Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
-
-float BarrelLength(const WeaponDesign& w) { return w.kind == WeaponKind::Pistol ? 0.08f : w.length * 0.45f; }
-float MuzzleZ(const WeaponDesign& w) { return w.length * 0.55f + BarrelLength(w); }
-
-std::shared_ptr<engine::Mesh> Model(const WeaponDesign& w) {
-  ModelBuilder b;
-  const float L = w.length;
-  const bool pistol = w.kind == WeaponKind::Pistol;
-  b.Add(*MeshPrimitives::Box({0.06f, 0.09f, L}), {0, 0.05f, L * 0.15f}, w.body);
-  b.Add(*MeshPrimitives::Cylinder(BarrelLength(w), pistol ? 0.012f : 0.016f), {0, 0.07f, L * 0.55f + BarrelLength(w) / 2},
-        Shade(w.body, 0.8f), AlongZ);
-  b.Add(*MeshPrimitives::Box({0.045f, 0.12f, 0.05f}), {0, -0.04f, 0}, w.trim, engine::Mathf::Euler(-15, 0, 0));
-  switch (w.kind) {
-    case WeaponKind::Pistol:
-      break;
-    case WeaponKind::Shotgun:
-      b.Add(*MeshPrimitives::Cylinder(L * 0.35f, 0.025f), {0, 0.02f, L * 0.45f}, w.trim, AlongZ);
-      b.Add(*MeshPrimitives::Box({0.05f, 0.1f, L * 0.35f}), {0, 0.02f, -L * 0.45f}, w.trim);
-      break;
-    default:
-      b.Add(*MeshPrimitives::Box({0.04f, 0.16f, 0.07f}), {0, -0.06f, L * 0.25f}, Shade(w.body, 0.7f),
-            engine::Mathf::Euler(w.kind == WeaponKind::Rifle ? 12.0f : 0.0f, 0, 0));
-      b.Add(*MeshPrimitives::Box({0.05f, 0.1f, L * 0.4f}), {0, 0.03f, -L * 0.45f}, w.trim);
-      break;
-  }
-  if (w.kind == WeaponKind::SniperRifle)
-    b.Add(*MeshPrimitives::Cylinder(0.3f, 0.03f), {0, 0.14f, L * 0.15f}, Color(0.05f, 0.05f, 0.05f), AlongZ);
-  return b.Build();
-}
-
 engine::AudioSource* Sound(GameObject& weapon, const char* name, engine::AudioClipPtr clip, float volume) {
   auto* source = WeaponModels::Child(weapon, name)->AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
@@ -84,11 +54,12 @@ void BuildWeapon(GameObject& root, int index) {
   const WeaponDesign& w = WeaponCatalog::All()[index];
   root.SetTag(w.tag);
   root.Layer = Warden::Layers::PlayerLayer;
-  WeaponModels::Show(root, "Weapon/" + std::to_string(index), [&] { return Model(w); });
-  GameObject* muzzle = WeaponModels::Child(root, "Muzzle", {0, 0.07f, MuzzleZ(w)});
-  GameObject* bulletSpawn = WeaponModels::Child(root, "BulletSpawn", {0, 0.07f, MuzzleZ(w)});
-  GameObject* eject = WeaponModels::Child(root, "Eject", {0.05f, 0.09f, w.length * 0.1f});
-  GameObject* leftHand = WeaponModels::Child(root, "LeftHandIk", {-0.02f, 0.0f, w.length * 0.4f});
+  WeaponModelBuilder::Show(root, index);
+  const WeaponModel& model = WeaponModelBuilder::Model(index);
+  GameObject* muzzle = WeaponModels::Child(root, "Muzzle", model.Muzzle);
+  GameObject* bulletSpawn = WeaponModels::Child(root, "BulletSpawn", model.Muzzle);
+  GameObject* eject = WeaponModels::Child(root, "Eject", model.Eject);
+  GameObject* leftHand = WeaponModels::Child(root, "LeftHandIk", model.ForeGrip);
   leftHand->transform()->SetLocalEulerAngles({0, 0, 90});
 
   auto* weapon = root.AddComponent<Warden::PlayerWeapon>();
@@ -119,7 +90,7 @@ void BuildWeapon(GameObject& root, int index) {
   weapon->ScopeSettings.IsFPS = w.firstPersonScope;
   weapon->ScopeSettings.PlayerSpineRotation = Vector3(0, 0, 0);
   if (w.firstPersonScope) {
-    GameObject* hands = WeaponModels::Child(root, "Hands", {0, -0.05f, w.length * 0.3f});
+    GameObject* hands = WeaponModels::Child(root, "Hands", {0, -0.05f, model.ForeGrip.z});
     WeaponModels::Show(*hands, "Scope hands", [] {
       ModelBuilder arms;
       const Color skin(0.85f, 0.65f, 0.5f);
@@ -134,8 +105,9 @@ void BuildWeapon(GameObject& root, int index) {
   root.AddComponent<Warden::WeaponSway>();
   // Carried weapons can be dropped and collected again: the pickup's trigger is off while held.
   auto* trigger = root.AddComponent<engine::BoxCollider>();
-  trigger->SetSize({0.3f, 0.4f, w.length + 0.3f});
-  trigger->SetCentre({0, 0.05f, w.length * 0.2f});
+  const Vector3 low = model.Shape.BoundsMin(), high = model.Shape.BoundsMax();
+  trigger->SetSize(high - low + Vector3(0.2f));
+  trigger->SetCentre((low + high) * 0.5f);
   trigger->SetEnabled(false);
   root.AddComponent<Warden::WeaponPickUp>();
 }
@@ -208,12 +180,7 @@ void BuildHitDust(GameObject& root) {
 }
 
 void BuildGrenade(GameObject& root) {
-  WeaponModels::Show(root, "Grenade", [] {
-    ModelBuilder b;
-    b.Add(*MeshPrimitives::Sphere(0.06f, 12), Vector3(0), Color(0.2f, 0.3f, 0.15f));
-    b.Add(*MeshPrimitives::Cylinder(0.03f, 0.018f), {0, 0.065f, 0}, Color(0.5f, 0.5f, 0.5f));
-    return b.Build();
-  });
+  WeaponModels::Show(root, "Grenade", [] { return WeaponModelBuilder::Grenade().ToMesh(); });
   // Off the aim ray and the path test; the player's capsule lets it through (see the player).
   root.Layer = engine::LayerMask::NameToLayer("Ignore Raycast");
   root.AddComponent<engine::SphereCollider>()->SetRadius(0.07f);
