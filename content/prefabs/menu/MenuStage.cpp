@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/prefabs/menu/HangarSet.h"
+#include "content/prefabs/menu/TurntableWeapon.h"
 #include "content/prefabs/weapons/WeaponDesign.h"
-#include "content/prefabs/weapons/WeaponModelBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,21 +62,14 @@ GameObject* BuildCamera(Engine& e) {
   return camera;
 }
 
-// The gun's own model, side on to the camera with its muzzle to the right, turning about its
-// middle. A tag the catalogue does not know gets an empty stand.
+// A stand for the gun's own model, hidden until the shop shows it. A tag the catalogue does not
+// know gets an empty stand.
 GameObject* BuildWeaponModel(Engine& e, Transform* parent, const std::string& tag) {
-  constexpr float scale = 2.4f;
-  const Vector3 stand(0, 1.15f, 0);
-  GameObject* model = Child(e, tag, parent, stand);
+  GameObject* model = Child(e, tag, parent, {0, 1.15f, 0});
   model->SetTag(tag);
+  model->SetActive(false);
   const int index = WeaponCatalog::IndexOf(tag);
-  if (index < 0) return model;
-  WeaponModelBuilder::Show(*model, index);
-  const engine::Geometry& shape = WeaponModelBuilder::Model(index).Shape;
-  const Quaternion sideOn = Mathf::Euler(0, 90, 0);
-  model->transform()->SetLocalRotation(sideOn);
-  model->transform()->SetLocalScale(Vector3(scale));
-  model->transform()->SetLocalPosition(stand - sideOn * ((shape.BoundsMin() + shape.BoundsMax()) * 0.5f * scale));
+  if (index >= 0) model->AddComponent<TurntableWeapon>()->weaponIndex = index;
   return model;
 }
 

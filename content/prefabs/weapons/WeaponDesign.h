@@ -15,7 +15,7 @@ enum class WeaponKind { Pistol, Rifle, SubmachineGun, Shotgun, SniperRifle };
 /// What a weapon looks and sounds like.
 struct WeaponLook {
   WeaponKind kind = WeaponKind::Rifle;
-  float length = 0.7f;  ///< body length, units
+  float length = 0.7f;  ///< overall length of the model, units
   engine::Color body{0.2f, 0.2f, 0.22f};
   engine::Color trim{0.45f, 0.3f, 0.15f};
   float shotPitch = 1;  ///< pitch factor of the synthesized shot

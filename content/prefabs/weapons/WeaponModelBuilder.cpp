@@ -13,7 +13,6 @@
 #include "engine/procedural/Extrusion.h"
 #include "engine/procedural/Icosphere.h"
 #include "engine/procedural/Lathe.h"
-#include "engine/procedural/OcclusionBaker.h"
 #include "engine/procedural/Tube.h"
 
 namespace content {
@@ -160,15 +159,10 @@ class GunParts {
     Slab(o, width, c);
   }
 
-  // The finished gun: moved so the hand's grip is the origin, occlusion baked between its parts.
+  // The finished gun, moved so the hand's grip is the origin. No occlusion is baked: at a gun's
+  // size on screen it does not show, and the menu builds all ten before its first frame.
   WeaponModel Finish(const Vector3& hand, const Points& p) {
     _shape.Transform(glm::translate(Matrix4(1), -hand));
-    engine::OcclusionSettings ao;
-    ao.Rays = 8;
-    ao.Radius = 0.03f;
-    ao.Strength = 0.6f;
-    ao.GroundHeight = std::nullopt;
-    engine::OcclusionBaker::Bake(_shape, ao);
     return {std::move(_shape), p.muzzle - hand, p.eject - hand, p.foreGrip - hand, p.sight - hand};
   }
 
