@@ -76,17 +76,19 @@ void BuildWeaponPickUp(GameObject& root, const WeaponDesign& w) {
   }
   // Lying in the level it is no part of the player: a plain object the player's capsule triggers.
   root.Layer = 0;
-  // Local units at double size: reaches from the ground to a player's knees.
-  box->SetCentre({0, 0.25f, 0});
-  box->SetSize({0.3f, 0.8f, w.length + 0.2f});
+  // The marker circle lies under the weapon's lowest point, where the ground is once it is put down.
+  const auto* shown = root.GetComponent<engine::MeshRenderer>();
+  const Vector3 low = shown && shown->MeshData ? shown->MeshData->BoundsMin() : Vector3(0, -0.15f, -w.length / 2);
+  const Vector3 high = shown && shown->MeshData ? shown->MeshData->BoundsMax() : Vector3(0, 0, w.length / 2);
+  const float base = low.y;
+  // Local units at double size: from the ground up past a player's knees, along the whole gun.
+  box->SetCentre({0, base + 0.4f, (low.z + high.z) / 2});
+  box->SetSize({0.3f, 0.8f, high.z - low.z + 0.2f});
   box->SetTrigger(true);
   box->SetEnabled(true);
   root.AddComponent<engine::Animator>()->SetController(PickupSpin::Controller());
   root.AddComponent<Warden::WeaponPickUpAdditional>();
   root.transform()->SetLocalScale(Vector3(Warden::WeaponPickUpAdditional::GroundScale));
-  // The marker circle lies under the weapon's lowest point, where the ground is once it is put down.
-  const auto* shown = root.GetComponent<engine::MeshRenderer>();
-  const float base = shown && shown->MeshData ? shown->MeshData->BoundsMin().y : 0;
   engine::ParticleSettings marker = engine::ParticleSettings::GroundMarker();
   GameObject* circle = WeaponModels::Child(root, Warden::WeaponPickUp::MarkerChildName, {0, base, 0});
   circle->AddComponent<engine::ParticleSystem>(marker);

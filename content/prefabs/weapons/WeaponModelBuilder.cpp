@@ -100,7 +100,7 @@ class GunParts {
   }
 
   // A pistol grip hanging `drop` under its top edge (zBack .. zFront at yTop), raked back by
-  // `rake` degrees. Returns the middle of its top edge, where the right hand's wrist is.
+  // `rake` degrees. Returns where the hand holds it, a little down its middle.
   Vector3 Grip(float zBack, float zFront, float yTop, float drop, float rake, float width, const Color& c) {
     const float s = std::tan(glm::radians(rake)) * drop;
     Slab({{zFront, yTop},
@@ -110,7 +110,7 @@ class GunParts {
           {zFront - s, yTop - drop},
           {zFront - s * 0.5f + 0.003f, yTop - drop * 0.5f}},
          width, c);
-    return {0, yTop, (zBack + zFront) / 2};
+    return {0, yTop - drop * 0.4f, (zBack + zFront) / 2 - s * 0.4f};
   }
 
   // A trigger guard from zBack to zFront under yTop, `depth` deep, with its trigger.
@@ -408,7 +408,7 @@ WeaponModel Ump45(const WeaponDesign& w) {
   g.Guard(0.03f, 0.072f, 0.008f, 0.034f, black);
   g.Slab({{0.034f, 0.008f}, {0.0f, -0.092f}, {-0.04f, -0.097f}, {-0.076f, -0.032f}, {-0.086f, 0.008f}}, 0.032f, black,
          {{{-0.014f, -0.004f}, {-0.03f, -0.058f}, {-0.06f, -0.03f}, {-0.07f, -0.004f}}});
-  const Vector3 hand(0, 0.006f, 0.008f);
+  const Vector3 hand(0, -0.04f, -0.003f);
   g.Rod({{0, bore, 0.28f}, {0, bore, 0.3f}}, 0.01f, black);
   g.Turned({{0, 0.298f}, {0.012f, 0.298f}, {0.012f, 0.312f}, {0.006f, 0.312f}, {0.006f, 0.308f}, {0, 0.308f}}, bore,
            black);
@@ -449,7 +449,7 @@ WeaponModel P90(const WeaponDesign& w) {
   for (float x : {-0.03f, 0.03f}) g.Block({x, 0.04f, 0.17f}, {0.008f, 0.01f, 0.016f}, black, 0);
   g.Block({0, -0.03f, 0.01f}, {0.006f, 0.02f, 0.006f}, black, 0);
   // The hand holds the bar behind the loop with its thumb through it.
-  const Vector3 hand(0, -0.025f, -0.037f);
+  const Vector3 hand(0, -0.06f, -0.035f);
   return g.Finish(hand, {{0, bore, 0.29f}, {0, -0.072f, -0.16f}, {-0.032f, -0.045f, 0.16f}, {0, 0.13f, 0.07f}});
 }
 
@@ -541,7 +541,7 @@ WeaponModel Awm(const WeaponDesign& w) {
   g.Rod({{0, eye + 0.012f, 0.03f}, {0, eye + 0.03f, 0.03f}}, 0.01f, black);
   g.Rod({{0.012f, eye, 0.03f}, {0.03f, eye, 0.03f}}, 0.01f, black);
   for (float z : {-0.02f, 0.1f}) g.Block({0, 0.1f, z}, {0.022f, 0.03f, 0.02f}, black, 0);
-  const Vector3 hand(0, -0.01f, -0.028f);
+  const Vector3 hand(0, -0.05f, -0.034f);
   return g.Finish(hand, {{0, bore, 0.862f}, {0.02f, bore + 0.005f, 0.03f}, {-0.028f, 0.0f, 0.24f}, {0, eye, -0.11f}});
 }
 

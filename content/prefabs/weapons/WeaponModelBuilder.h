@@ -7,8 +7,8 @@
 
 namespace content {
 
-/// A gun in its own space: +z along the barrel, +y up, +x its right side; the origin is the middle
-/// of the pistol grip's top, where the right hand's wrist sits over it.
+/// A gun in its own space: +z along the barrel, +y up, +x its right side; the origin is where the
+/// right hand holds the pistol grip, a little below the grip's top.
 struct WeaponModel {
   engine::Geometry Shape;
   /// The barrel's end on its axis: the flash and the bullets leave from here.
