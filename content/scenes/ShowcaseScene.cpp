@@ -80,14 +80,14 @@ void Weapons(Engine& e) {
   const auto& designs = WeaponCatalog::All();
   for (int i = 0; i < WeaponCatalog::Count; ++i) {
     const float length = designs[size_t(i)].length;
-    const float x = (i < 5 ? -0.75f : 0.75f) - length * 0.25f, y = 1.85f - float(i % 5) * 0.3f;
+    const float x = (i < 5 ? -0.85f : 0.85f) - length * 0.25f, y = 2.0f - float(i % 5) * 0.36f;
     Exhibit(e, WeaponDesign::PrefabPathOf(WeaponCatalog::Tag(i)), {x, y, 0}, 90);
   }
-  Camera(e, {0, 1.25f, -2.7f}, {0, 1.25f, 0}, 45);
+  Camera(e, {0, 1.28f, -3.1f}, {0, 1.28f, 0}, 45);
 }
 
 void Vehicles(Engine& e) {
-  Exhibit(e, "_Vehicles/Car", {-3.4f, 0, -1}, 130);
+  Exhibit(e, "_Vehicles/Car", {-4.4f, 0, -0.5f}, 125);
   Exhibit(e, "_Vehicles/Jeep", {0, 0, -1.5f}, 150);
   Exhibit(e, "_Vehicles/Helicopter", {4.2f, 1.75f, 2.5f}, 235);
   Camera(e, {0, 4, -13}, {0.8f, 1.4f, 1}, 50);
