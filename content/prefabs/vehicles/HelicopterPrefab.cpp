@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/procedural/Lathe.h"
 #include "engine/procedural/ModelBuilder.h"
 #include "engine/render/MeshPrimitives.h"
 #include "game/player/Layers.h"
@@ -29,23 +30,33 @@ constexpr float RotorY = 1.75f, TailZ = -7.2f;
 // Where the tail rotor turns: on the fin's left, its axle across the tail.
 constexpr Vector3 TailRotorAt{-0.22f, 1.15f, TailZ + 0.05f};
 
+// The pod turned about its length, pale underneath as seen from the ground and from the platform.
+engine::Geometry Pod() {
+  engine::Geometry pod = engine::Lathe::Build({{{0, -2.45f},
+                                                {0.75f, -2.3f},
+                                                {1.12f, -1.6f},
+                                                {1.22f, -0.5f},
+                                                {1.2f, 0.6f},
+                                                {1.0f, 1.4f},
+                                                {0.5f, 2.1f},
+                                                {0, 2.3f}},
+                                               16,
+                                               40});
+  pod.Transform(glm::mat4_cast(engine::Mathf::FromToRotation({0, 1, 0}, {0, 0, 1})));
+  for (engine::Vertex& v : pod.Vertices)
+    v.Tint = engine::Mathf::Lerp(Belly, Hull, engine::Mathf::InverseLerp(-0.75f, -0.35f, v.Position.y));
+  return pod;
+}
+
 void BuildBody(GameObject& root) {
   WeaponModels::Show(root, "Vehicle/Helicopter/Body", [] {
     VehicleBodyBuilder b(Detail);
     const Vector3 along(0, 0, 1);
     // The pod, round like a drop, nose forward; its front is a glazed bubble over the cockpit.
-    b.Turned({{0, -2.45f},
-              {0.75f, -2.3f},
-              {1.12f, -1.6f},
-              {1.22f, -0.5f},
-              {1.2f, 0.6f},
-              {1.0f, 1.4f},
-              {0.5f, 2.1f},
-              {0, 2.3f}},
-             {0, 0, 0}, along, Hull, 16);
+    b.Add(Pod(), Vector3(0), engine::Color::White());
     b.Turned({{1.04f, 0}, {1.0f, 0.5f}, {0.85f, 1.05f}, {0.58f, 1.5f}, {0.24f, 1.78f}, {0, 1.82f}}, {0, 0.1f, 1.05f},
              along, Glass, 16);
-    // The glazing's frame: a bar over its crown and one round it where it meets the pod.
+    // The glazing's frame over its crown.
     b.Bar({{0, 1.12f, 1.0f}, {0, 1.1f, 1.6f}, {0, 0.92f, 2.2f}, {0, 0.6f, 2.65f}, {0, 0.1f, 2.9f}}, 0.05f, Hull);
     b.Box({0, -0.75f, 1.0f}, {1.5f, 0.5f, 2.0f}, Belly, 0.2f);  // chin under the glazing
     for (float x : {-1.0f, 1.0f}) b.Box({x * 1.19f, 0.12f, -0.35f}, {0.04f, 0.5f, 1.0f}, Glass, 0.02f);  // door windows

@@ -85,6 +85,11 @@ VehicleBodyBuilder& VehicleBodyBuilder::Turned(const std::vector<Vector2>& profi
   return *this;
 }
 
+VehicleBodyBuilder& VehicleBodyBuilder::Add(const Geometry& part, const Vector3& at, const Color& tint) {
+  _parts.Add(part, at, tint);
+  return *this;
+}
+
 VehicleBodyBuilder& VehicleBodyBuilder::Lamp(const Vector3& centre, const Vector3& size, bool head) {
   static const Geometry unit = engine::BevelBox::Build({Vector3(1), 0, 1, 1});
   _parts.Add(unit, centre, head ? HeadLens : TailLens, head ? HeadLamps() : TailLamps(), Quaternion(1, 0, 0, 0), size);

@@ -54,6 +54,8 @@ class VehicleBodyBuilder {
   /// A profile turned about an axis through `centre` along `axis` (the profile's y runs along it).
   VehicleBodyBuilder& Turned(const std::vector<engine::Vector2>& profile, const engine::Vector3& centre,
                              const engine::Vector3& axis, const engine::Color& color, int segments);
+  /// Any other part, placed at `at`, its vertex colours multiplied by `tint`.
+  VehicleBodyBuilder& Add(const engine::Geometry& part, const engine::Vector3& at, const engine::Color& tint);
   /// A lamp lens: lit head lamps at the front, red tail lamps at the back.
   VehicleBodyBuilder& Lamp(const engine::Vector3& centre, const engine::Vector3& size, bool head);
   /// A wheel of `radius` and `width` at `centre`, its axle along x (along z when `alongZ`).
