@@ -140,7 +140,7 @@ const std::shared_ptr<engine::Material>& VehicleBodyBuilder::HeadLamps() {
 }
 
 const std::shared_ptr<engine::Material>& VehicleBodyBuilder::TailLamps() {
-  static const auto m = Glowing({0.9f, 0.04f, 0.02f, 1});
+  static const auto m = Glowing({1.4f, 0.08f, 0.04f, 1});
   return m;
 }
 
@@ -219,7 +219,9 @@ VehicleBodyBuilder& VehicleBodyBuilder::Sedan(const VehicleShape& s) {
   Box({0, sill + 0.02f, 0}, {body - 0.1f, 0.08f, s.AxleZ * 2 - r * 2.2f}, Trim);
   for (float x : {-1.0f, 1.0f}) {
     Lamp({x * body * 0.36f, H * 0.42f, half - 0.06f}, {body * 0.2f, H * 0.07f, 0.12f}, true);
-    Lamp({x * body * 0.38f, H * 0.5f, -half + 0.01f}, {body * 0.18f, H * 0.08f, 0.04f}, false);
+    // Tail lamps on a dark panel, so they read against any paint.
+    Box({x * body * 0.36f, H * 0.45f, -half + 0.015f}, {body * 0.26f, H * 0.12f, 0.04f}, Trim);
+    Lamp({x * body * 0.37f, H * 0.45f, -half + 0.005f}, {body * 0.22f, H * 0.085f, 0.04f}, false);
   }
   Wheels(s, std::min(0.24f, W * 0.14f));
   return *this;
