@@ -99,8 +99,8 @@ Warden::EnemyWeapon* AddWeapon(GameObject& root, const FireSettings& fire) {
   const WeaponDesign& rifle = WeaponCatalog::All()[kRifle];
   GameObject* gun = SoldierFigure::WeaponHold(root, "EnemyWeapon");
   WARDEN_CHECK_OR_RETURN(gun, "Content", "the soldier's figure has no chest bone", nullptr);
-  WeaponModelBuilder::Show(*gun, kRifle);
-  const WeaponModel& model = WeaponModelBuilder::Model(kRifle);
+  WeaponModelBuilder::Show(*gun, kRifle, WeaponDetail::Far);
+  const WeaponModel& model = WeaponModelBuilder::Model(kRifle, WeaponDetail::Far);
   const Vector3& muzzle = model.Muzzle;
   // The right wrist over the grip, the left under the fore-end ahead of the magazine.
   auto* grip = root.AddComponent<EnemyGunGrip>();

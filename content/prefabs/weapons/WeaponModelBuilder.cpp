@@ -1,5 +1,6 @@
 #include "content/prefabs/weapons/WeaponModelBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,6 +50,9 @@ Outline Circle(Vector2 centre, float radius, int corners) {
 // vertices, so a gun is one mesh and one draw call.
 class GunParts {
  public:
+  /// `far`: for guns only ever seen at a distance (other soldiers'): sharp blocks, fewer steps round.
+  explicit GunParts(bool far = false) : _far(far) {}
+
   // A flat piece cut to a side outline, `width` thick across x and centred on `x`: receivers,
   // stocks, grips, guards. Sawn-out holes show what lies behind them.
   void Slab(const Outline& side, float width, const Color& c, const std::vector<Outline>& holes = {}, float x = 0) {
@@ -68,7 +72,7 @@ class GunParts {
   void Block(const Vector3& centre, const Vector3& size, const Color& c, float bevel = 0.003f) {
     engine::BevelBoxSettings s;
     s.Size = size;
-    s.Bevel = bevel;
+    s.Bevel = _far ? 0 : bevel;
     s.Segments = 1;
     _shape.Append(engine::BevelBox::Build(s), glm::translate(Matrix4(1), centre), c);
   }
@@ -78,7 +82,7 @@ class GunParts {
     engine::TubeSettings s;
     s.Path = path;
     s.Radius = radius;
-    s.Segments = segments;
+    s.Segments = Round(segments);
     _shape.Append(engine::Tube::Build(s), Matrix4(1), c);
   }
 
@@ -86,7 +90,7 @@ class GunParts {
   void Turned(const std::vector<Vector2>& profile, float y, const Color& c, int segments = 10) {
     engine::LatheSettings s;
     s.Profile = profile;
-    s.Segments = segments;
+    s.Segments = Round(segments);
     // The lathe turns round its y, which becomes the barrel's z.
     Matrix4 m(1);
     m[1] = {0, 0, 1, 0};
@@ -96,7 +100,7 @@ class GunParts {
   }
 
   void Ball(const Vector3& centre, float radius, const Color& c) {
-    _shape.Append(engine::Icosphere::Build(radius, 1), glm::translate(Matrix4(1), centre), c);
+    _shape.Append(engine::Icosphere::Build(radius, _far ? 0 : 1), glm::translate(Matrix4(1), centre), c);
   }
 
   // A pistol grip hanging `drop` under its top edge (zBack .. zFront at yTop), raked back by
@@ -169,12 +173,14 @@ class GunParts {
   Geometry& Shape() { return _shape; }
 
  private:
+  int Round(int segments) const { return _far ? std::max(5, segments * 3 / 5) : segments; }
+
   Geometry _shape;
+  bool _far;
 };
 
 // The Tokarev: a slim slide with rear serrations over a raked grip with brown panels.
-WeaponModel Tt33(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Tt33(GunParts& g, const WeaponDesign& w) {
   const Color blued = w.body, slide = Shade(w.body, 1.25f);
   const float bore = 0.058f;
   g.Slab({{-0.032f, 0.073f}, {0.152f, 0.073f}, {0.158f, 0.068f}, {0.158f, 0.042f}, {-0.032f, 0.042f}}, 0.026f, slide);
@@ -198,8 +204,7 @@ WeaponModel Tt33(const WeaponDesign& w) {
 
 // The Kalashnikov: wooden stock, grip and handguards, the gas tube over the barrel, the slanted
 // muzzle brake and the long curved magazine.
-WeaponModel Ak47(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Ak47(GunParts& g, const WeaponDesign& w) {
   const Color steel = w.body, wood = w.trim;
   const float bore = 0.048f;
   g.Block({0, 0.04f, 0.05f}, {0.046f, 0.06f, 0.25f}, steel, 0.004f);
@@ -233,8 +238,7 @@ WeaponModel Ak47(const WeaponDesign& w) {
 
 // The carbine: flat-top rail with a carry handle, round handguard, the A-frame front sight, the
 // buffer tube and its collapsible stock.
-WeaponModel M4a1(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel M4a1(GunParts& g, const WeaponDesign& w) {
   const Color black = w.body, lower = Shade(w.body, 1.2f);
   const float bore = 0.056f;
   g.Block({0, 0.056f, 0.05f}, {0.044f, 0.05f, 0.23f}, black, 0.004f);
@@ -281,8 +285,7 @@ WeaponModel M4a1(const WeaponDesign& w) {
 
 // The SCAR: a long boxy upper in tan with a rail the whole way, black grip and magazine, the
 // folding stock with its cheek riser.
-WeaponModel Scar(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Scar(GunParts& g, const WeaponDesign& w) {
   const Color tan = w.body, black = w.trim;
   const float bore = 0.064f;
   g.Block({0, 0.066f, 0.1f}, {0.05f, 0.06f, 0.4f}, tan, 0.006f);
@@ -321,8 +324,7 @@ WeaponModel Scar(const WeaponDesign& w) {
 
 // The G36C: one smooth polymer receiver with vents in its tapered handguard, the tall carry
 // handle, the large guard, a smoky magazine and the skeleton stock.
-WeaponModel G36c(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel G36c(GunParts& g, const WeaponDesign& w) {
   const Color body = w.body, black = w.trim;
   const float bore = 0.056f;
   std::vector<Outline> vents;
@@ -346,8 +348,7 @@ WeaponModel G36c(const WeaponDesign& w) {
 
 // The MP5: round receiver with the cocking tube, the fat rounded fore end, hooded front and drum
 // rear sights, the strongly curved magazine and the sliding stock on two rods.
-WeaponModel Mp5(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Mp5(GunParts& g, const WeaponDesign& w) {
   const Color black = w.body, grey = w.trim;
   const float bore = 0.046f;
   g.Rod({{0, 0.058f, -0.06f}, {0, 0.058f, 0.2f}}, 0.022f, black, 10);
@@ -387,8 +388,7 @@ WeaponModel Mp5(const WeaponDesign& w) {
 
 // The UMP: a long box of a receiver with a rail, the straight magazine, the skeleton grip and
 // the folding skeleton stock.
-WeaponModel Ump45(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Ump45(GunParts& g, const WeaponDesign& w) {
   const Color body = w.body, black = w.trim;
   const float bore = 0.05f;
   g.Slab({{-0.08f, 0.086f},
@@ -422,8 +422,7 @@ WeaponModel Ump45(const WeaponDesign& w) {
 
 // The P90: a bullpup shell with the thumbhole loop at the front, the magazine lying on top and a
 // sight over it; the shells drop out under the butt.
-WeaponModel P90(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel P90(GunParts& g, const WeaponDesign& w) {
   const Color body = w.body, black = w.trim;
   const float bore = 0.04f;
   g.Slab(
@@ -455,8 +454,7 @@ WeaponModel P90(const WeaponDesign& w) {
 
 // The SPAS-12: the perforated shield over the barrel, the magazine tube under it with the ribbed
 // pump, and the folding metal stock with its hook.
-WeaponModel Spas12(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Spas12(GunParts& g, const WeaponDesign& w) {
   const Color black = w.body, grey = w.trim;
   const float bore = 0.066f;
   g.Block({0, 0.046f, 0.04f}, {0.05f, 0.07f, 0.21f}, black, 0.005f);
@@ -492,8 +490,7 @@ WeaponModel Spas12(const WeaponDesign& w) {
 
 // The AWM: a thumbhole stock with a skeleton butt, the round action and its bolt handle, the
 // long barrel with a muzzle brake and the big scope on two mounts.
-WeaponModel Awm(const WeaponDesign& w) {
-  GunParts g;
+WeaponModel Awm(GunParts& g, const WeaponDesign& w) {
   const Color body = w.body, black = w.trim;
   const float bore = 0.07f, eye = 0.13f;
   g.Slab(
@@ -547,7 +544,7 @@ WeaponModel Awm(const WeaponDesign& w) {
 
 struct GunBuild {
   std::string_view tag;
-  WeaponModel (*build)(const WeaponDesign&);
+  WeaponModel (*build)(GunParts&, const WeaponDesign&);
 };
 
 constexpr std::array<GunBuild, WeaponCatalog::Count> kGuns{{{"TT33", Tt33},
@@ -561,26 +558,28 @@ constexpr std::array<GunBuild, WeaponCatalog::Count> kGuns{{{"TT33", Tt33},
                                                             {"SPAS12", Spas12},
                                                             {"AWM", Awm}}};
 
-WeaponModel Build(int index) {
+WeaponModel Build(int index, WeaponDetail detail) {
   const GunBuild& gun = kGuns[static_cast<std::size_t>(index)];
   WARDEN_ASSERT(gun.tag == WeaponCatalog::Tag(index), "Content", "the guns are listed out of catalogue order");
-  return gun.build(WeaponCatalog::All()[static_cast<std::size_t>(index)]);
+  GunParts parts(detail == WeaponDetail::Far);
+  return gun.build(parts, WeaponCatalog::All()[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
 
-const WeaponModel& WeaponModelBuilder::Model(int index) {
-  static std::array<std::optional<WeaponModel>, WeaponCatalog::Count> models;
+const WeaponModel& WeaponModelBuilder::Model(int index, WeaponDetail detail) {
+  static std::array<std::array<std::optional<WeaponModel>, 2>, WeaponCatalog::Count> models;
   static const WeaponModel none;
   WARDEN_CHECK_OR_RETURN(index >= 0 && index < WeaponCatalog::Count, "Content", "no such weapon", none);
-  std::optional<WeaponModel>& model = models[static_cast<std::size_t>(index)];
-  if (!model) model = Build(index);
+  std::optional<WeaponModel>& model = models[static_cast<std::size_t>(index)][detail == WeaponDetail::Far];
+  if (!model) model = Build(index, detail);
   return *model;
 }
 
-void WeaponModelBuilder::Show(engine::GameObject& object, int index) {
-  WeaponModels::Show(object, std::string("Weapon/") + WeaponCatalog::Tag(index),
-                     [index] { return Model(index).Shape.ToMesh(); });
+void WeaponModelBuilder::Show(engine::GameObject& object, int index, WeaponDetail detail) {
+  const std::string name =
+      std::string("Weapon/") + WeaponCatalog::Tag(index) + (detail == WeaponDetail::Far ? "/far" : "");
+  WeaponModels::Show(object, name, [index, detail] { return Model(index, detail).Shape.ToMesh(); });
 }
 
 const Geometry& WeaponModelBuilder::Grenade() {

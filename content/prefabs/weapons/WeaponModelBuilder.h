@@ -21,14 +21,19 @@ struct WeaponModel {
   engine::Vector3 Sight{0};
 };
 
+/// How finely a gun is made: Far for guns only ever seen from a distance (the soldiers'), with
+/// sharp edges and fewer steps round, about half the triangles; same shape and points.
+enum class WeaponDetail { Near, Far };
+
 class WeaponModelBuilder {
  public:
   WeaponModelBuilder() = delete;
   /// The model of catalogue weapon `index` (0 .. WeaponCatalog::Count - 1) in its catalogue
   /// colours; built on first use and kept, since it is the same for every engine.
-  static const WeaponModel& Model(int index);
-  /// Shows weapon `index` on `object`: its mesh "Weapon/<tag>", made once per engine and shared.
-  static void Show(engine::GameObject& object, int index);
+  static const WeaponModel& Model(int index, WeaponDetail detail = WeaponDetail::Near);
+  /// Shows weapon `index` on `object`: its mesh "Weapon/<tag>" ("Weapon/<tag>/far"), made once per
+  /// engine and shared.
+  static void Show(engine::GameObject& object, int index, WeaponDetail detail = WeaponDetail::Near);
   /// The hand grenade (body, fuze, lever, pin ring), its body centred on the origin, 6 cm round.
   static const engine::Geometry& Grenade();
 };

@@ -46,6 +46,23 @@ TEST(WeaponModelBuilder, EveryGunHasItsPointsOnItsOwnShape) {
   }
 }
 
+// Distant guns cost less (the soldiers' rifle about half) and keep every gameplay point.
+TEST(WeaponModelBuilder, AFarGunIsLighterWithTheSamePoints) {
+  for (int i = 0; i < WeaponCatalog::Count; ++i) {
+    SCOPED_TRACE(WeaponCatalog::Tag(i));
+    const WeaponModel& near = WeaponModelBuilder::Model(i);
+    const WeaponModel& far = WeaponModelBuilder::Model(i, content::WeaponDetail::Far);
+    EXPECT_LT(far.Shape.TriangleCount(),
+              near.Shape.TriangleCount() * (i == WeaponCatalog::IndexOf("AK47") ? 0.6f : 0.9f))
+        << near.Shape.TriangleCount();
+    EXPECT_GT(far.Shape.TriangleCount(), 150);
+    for (const auto& [a, b] :
+         {std::pair{near.Muzzle, far.Muzzle}, std::pair{near.ForeGrip, far.ForeGrip}, std::pair{near.Eject, far.Eject}})
+      EXPECT_LT(glm::distance(a, b), kNear);
+    EXPECT_LT(glm::distance(near.Shape.BoundsMax(), far.Shape.BoundsMax()), 0.01f);
+  }
+}
+
 TEST(WeaponModelBuilder, RiflesAreHeldFurtherForwardThanPistolsAndTheSniperRifleIsTheLongest) {
   const auto length = [](int i) {
     const WeaponModel& m = WeaponModelBuilder::Model(i);
