@@ -2,7 +2,7 @@
 // Frames of a mission as the bot plays it, per map (level 5, the largest of each): the
 // simulation frame headless (median and 99th percentile, heap allocations per frame) and the
 // rendered frame at 1280×720 in a hidden window (median on whatever GL is current — llvmpipe
-// under xvfb-run — with the draw calls and triangles of the last frame). Allocations are counted
+// under xvfb-run — with the draw calls and triangles of the heaviest frame). Allocations are counted
 // by a replaced global operator new. Timings on a shared machine are noisy; the counts are not,
 // nor are instructions: under valgrind --tool=callgrind --collect-atstart=no only the measured
 // frames are collected. With MAP_FRAME_SHOTS=DIR set, the last rendered frame of each map is
@@ -117,6 +117,8 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     for (int i = 1; i < kWarmUpFrames; ++i) frame();
 
     std::vector<double> times, cpu;
+    // The heaviest frame's counts: an off-screen camera may draw only every few frames.
+    engine::RenderStats most;
     const engine::test::AllocationCounter allocated;
     CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
@@ -124,6 +126,8 @@ void PlayFrames(benchmark::State& state, bool rendered) {
       const double cpuStart = ProcessCpuMs();
       frame();
       cpu.push_back(ProcessCpuMs() - cpuStart);
+      most.DrawCalls = std::max(most.DrawCalls, renderer.Stats().DrawCalls);
+      most.Triangles = std::max(most.Triangles, renderer.Stats().Triangles);
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       state.SetIterationTime(seconds);
       times.push_back(seconds * 1000);
@@ -134,7 +138,7 @@ void PlayFrames(benchmark::State& state, bool rendered) {
     state.counters["p99_ms"] = Percentile(times, 99);
     state.counters["allocs_per_frame"] = perFrame;
     if (rendered) {
-      const engine::RenderStats& stats = renderer.Stats();
+      const engine::RenderStats& stats = most;
       const double median = Percentile(times, 50);
       state.counters["draw_calls"] = stats.DrawCalls;
       state.counters["triangles"] = stats.Triangles;

@@ -1,6 +1,21 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include <string>
+
 namespace engine {
+namespace {
+
+// A hash of a point into 0..1 in arithmetic only: the clouds take one 32 times a pixel, and a sine
+// is a long polynomial on a software rasteriser.
+constexpr const char* kHash = R"(
+float Hash(vec2 p) {
+  vec3 q = fract(p.xyx * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+)";
+
+}  // namespace
 
 const char* BuiltinShaders::LitVertex() {
   return R"(
@@ -46,7 +61,7 @@ void main() {
 }
 
 const char* BuiltinShaders::LitFragment() {
-  return R"(
+  static const std::string source = std::string(kHash) + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -58,8 +73,6 @@ uniform highp sampler2DShadow uShadowMap;
 uniform sampler2D uNormalMap;
 uniform float uMacroVariation;
 uniform vec4 uUvTransform;
-uniform int uShadows;
-uniform int uSoftShadows;
 uniform float uShadowTexel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -78,14 +91,20 @@ out vec4 oColor;
 float Tap(vec3 p, vec2 offset) { return texture(uShadowMap, vec3(p.xy + offset * uShadowTexel, p.z)); }
 
 float Lit() {
-  if (uShadows == 0) return 1.0;
+#ifndef SHADOWS
+  return 1.0;
+#else
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= 0.0008;
+#ifndef SOFT_SHADOWS
+  return Tap(p, vec2(0.0));
+#else
   // Each comparison fetch filters four depth tests; four of them a texel and a half apart blur the edge.
-  if (uSoftShadows == 0) return Tap(p, vec2(0.0));
   return 0.25 * (Tap(p, vec2(-0.75, -1.5)) + Tap(p, vec2(1.5, -0.75)) + Tap(p, vec2(0.75, 1.5)) +
                  Tap(p, vec2(-1.5, 0.75)));
+#endif
+#endif
 }
 
 float FogAmount() {
@@ -107,12 +126,11 @@ vec3 PointLights(vec3 n) {
   return sum;
 }
 
-float MacroHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float MacroNoise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(MacroHash(i), MacroHash(i + vec2(1.0, 0.0)), f.x),
-             mix(MacroHash(i + vec2(0.0, 1.0)), MacroHash(i + vec2(1.0)), f.x), f.y);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
+             mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x), f.y);
 }
 
 // The texture at `uv`; with macro variation, mixed with a copy seven times larger, so no repeat
@@ -194,6 +212,7 @@ void main() {
 #endif
 }
 )";
+  return source.c_str();
 }
 
 const char* BuiltinShaders::ShadowVertex() {
@@ -248,7 +267,7 @@ void main() {
 }
 
 const char* BuiltinShaders::SkyFragment() {
-  return R"(
+  static const std::string source = std::string(kHash) + R"(
 in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
@@ -262,11 +281,10 @@ uniform float uTime;
 out vec4 oColor;
 
 float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
-float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash2(i), Hash2(i + vec2(1.0, 0.0)), f.x), mix(Hash2(i + vec2(0.0, 1.0)), Hash2(i + vec2(1.0)), f.x),
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x),
              f.y);
 }
 float Clouds(vec2 p) {
@@ -311,6 +329,7 @@ void main() {
   oColor = vec4(c, 1.0);
 }
 )";
+  return source.c_str();
 }
 
 const char* BuiltinShaders::BrightFragment() {
@@ -349,7 +368,7 @@ void main() {
 }
 
 const char* BuiltinShaders::EffectsFragment() {
-  return R"(
+  static const std::string source = std::string(kHash) + R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
@@ -368,7 +387,6 @@ out vec4 oColor;
 const int GLITCH = 0, RAIN = 1, NIGHT = 2, THERMAL = 3, INFRARED = 4, GRAY = 5, TINT = 6, INVERT = 7,
           HIT = 8, BLOOD = 9, SCOPE = 10, FADE = 11, BARS = 12;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 vec3 Raw(vec2 uv) { return texture(uScene, uv).rgb; }
@@ -440,20 +458,22 @@ vec3 Heat(float t) {
 
 void main() {
   vec2 uv = vUv;
+#ifdef WITH_GLITCH
   float glitch = uWeights[GLITCH];
-  if (glitch > 0.0) {
-    float tick = floor(uTime * 18.0);
-    float band = floor(uv.y * 30.0);
-    float r = Hash(vec2(band, tick));
-    if (r > 0.75) uv.x += (Hash(vec2(tick, band)) - 0.5) * 0.15 * glitch;
-  }
-  if (uWeights[RAIN] > 0.0) uv = mix(uv, RainDrops(uv), uWeights[RAIN]);
+  float tick = floor(uTime * 18.0);
+  float band = floor(uv.y * 30.0);
+  float r = Hash(vec2(band, tick));
+  if (r > 0.75) uv.x += (Hash(vec2(tick, band)) - 0.5) * 0.15 * glitch;
+#endif
+#ifdef WITH_RAIN
+  uv = mix(uv, RainDrops(uv), uWeights[RAIN]);
+#endif
   vec3 c = Scene(uv);
-  if (glitch > 0.0) {
-    float split = 0.012 * glitch;
-    c.r = Scene(uv + vec2(split, 0.0)).r;
-    c.b = Scene(uv - vec2(split, 0.0)).b;
-  }
+#ifdef WITH_GLITCH
+  float split = 0.012 * glitch;
+  c.r = Scene(uv + vec2(split, 0.0)).r;
+  c.b = Scene(uv - vec2(split, 0.0)).b;
+#endif
   float luma = Luma(c);
   float vignette = 1.0 - smoothstep(0.45, 0.85, length(vUv - 0.5));
   float grain = Hash(vUv * uResolution + fract(uTime) * 100.0) - 0.5;
@@ -488,6 +508,7 @@ void main() {
 }
 #endif
 )";
+  return source.c_str();
 }
 
 const char* BuiltinShaders::UiVertex() {

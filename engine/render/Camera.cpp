@@ -24,6 +24,15 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world, float aspect) const {
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
 }
 
+bool Camera::DueToDraw() {
+  if (!TargetTexture || _framesToRedraw <= 0) {
+    _framesToRedraw = RedrawInterval - 1;
+    return true;
+  }
+  --_framesToRedraw;
+  return false;
+}
+
 void Camera::OnActivated() { ActiveComponents<Camera>::Join(*this, _listed); }
 
 void Camera::OnDeactivated() { _listed.Leave(); }

@@ -29,6 +29,10 @@ class Camera : public Behaviour {
   LayerMask CullingMask = LayerMask::Everything();
   /// Null draws to the screen; otherwise into this texture (effects and UI skip it).
   std::shared_ptr<RenderTexture> TargetTexture;
+  /// A camera with a target redraws it once every this many frames (1: every frame), starting with
+  /// its first; a picture that changes little from frame to frame, such as a map seen from above,
+  /// costs a fraction.
+  int RedrawInterval = 1;
 
   /// World to GL view space (the left-handed Z is mirrored here).
   Matrix4 ViewMatrix() const;
@@ -36,6 +40,8 @@ class Camera : public Behaviour {
   Matrix4 ProjectionMatrix(float aspect) const;
   /// A world point in viewport coordinates: x, y in 0..1 from the bottom left, z the distance ahead (negative behind).
   Vector3 WorldToViewportPoint(const Vector3& world, float aspect) const;
+  /// Renderer use, once a frame: whether this frame draws the camera (always without a target).
+  bool DueToDraw();
 
  protected:
   /// Joins the renderer's list while its object is active.
@@ -44,6 +50,7 @@ class Camera : public Behaviour {
 
  private:
   ListPlace _listed;
+  int _framesToRedraw = 0;
 };
 
 }  // namespace engine

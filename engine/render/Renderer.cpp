@@ -50,8 +50,9 @@ std::pair<Vector3, float> Bounds(const Mesh& mesh, const Matrix4& model) {
   return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
 }
 
-std::string FinishSource(bool effects, bool smoothEdges) {
+std::string FinishSource(bool effects, bool smoothEdges, bool glitch, bool rain) {
   return std::string(effects ? "#define IMAGE_EFFECTS\n" : "") + (smoothEdges ? "#define SMOOTH_EDGES\n" : "") +
+         (glitch ? "#define WITH_GLITCH\n" : "") + (rain ? "#define WITH_RAIN\n" : "") +
          BuiltinShaders::EffectsFragment();
 }
 
@@ -71,10 +72,6 @@ Renderer::Renderer(Engine& engine)
             {"night sky (clouds)", BuiltinShaders::SkyVertex(), SkySource(true, true)}}},
       _bright("bright", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BrightFragment()),
       _blur("blur", BuiltinShaders::FullScreenVertex(), BuiltinShaders::BlurFragment()),
-      _finish{{{"finish", BuiltinShaders::FullScreenVertex(), FinishSource(false, false)},
-               {"finish (smoothed)", BuiltinShaders::FullScreenVertex(), FinishSource(false, true)}},
-              {{"effects", BuiltinShaders::FullScreenVertex(), FinishSource(true, false)},
-               {"effects (smoothed)", BuiltinShaders::FullScreenVertex(), FinishSource(true, true)}}},
       _ui(std::make_unique<UiRenderer>(engine)) {}
 
 Renderer::~Renderer() = default;
@@ -214,7 +211,8 @@ void Renderer::RenderFrame() {
   _screenTarget->BindForDrawing();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (Camera* c : cameras) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : *_screenTarget, sun);
+  for (Camera* c : cameras)
+    if (c->DueToDraw()) DrawCamera(*c, c->TargetTexture ? *c->TargetTexture : *_screenTarget, sun);
   if (_sceneSamples > 1) _multisampled.ResolveInto(resolved);
   if (finishing) Finish(f);
   _picture.BindForDrawing();
@@ -289,8 +287,6 @@ void Renderer::SetLitUniforms(Shader& lit) const {
   const Pass& p = _pass;
   lit.Set("uViewProj", p.ViewProjection);
   lit.Set("uLightViewProj", _shadowMap.LightViewProj());
-  lit.Set("uShadows", _shadowsDrawn ? 1 : 0);
-  lit.Set("uSoftShadows", _options.SoftShadows ? 1 : 0);
   lit.Set("uShadowTexel", _shadowMap.Texel());
   lit.Set("uSunDirection", p.Light.Direction);
   lit.Set("uSunColor", p.Light.Color);
@@ -326,7 +322,10 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   _pass.Light = sun;
   _pass.Eye = camera.transform()->Position();
   SetPointLights(_pass.Eye);
-  _litShaders.BeginPass([this](Shader& lit) { SetLitUniforms(lit); });
+  unsigned shadows = 0;
+  if (_shadowsDrawn)
+    shadows = _options.SoftShadows ? LitShaders::Shadows | LitShaders::SoftShadows : LitShaders::Shadows;
+  _litShaders.BeginPass(shadows, [this](Shader& lit) { SetLitUniforms(lit); });
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _shadowsDrawn ? _shadowMap.DepthTexture() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -465,10 +464,23 @@ void Renderer::DrawBloom() {
   FullScreenPass(_bloom, _bloomBlur.ColorTexture());
 }
 
+Shader& Renderer::FinishProgram(const Finishing& f) {
+  // The glitch reads the scene three times and the rain moves every lookup, so each is built in
+  // only while it shows: a software rasteriser would pay for both on every pixel of every frame.
+  const bool glitch = f.Effects && f.Effects->Weight(EffectKind::Glitch) > 0;
+  const bool rain = f.Effects && f.Effects->Weight(EffectKind::RainDrops) > 0;
+  const int variant = (f.Effects ? 1 : 0) | (f.SmoothEdges ? 2 : 0) | (glitch ? 4 : 0) | (rain ? 8 : 0);
+  std::unique_ptr<Shader>& program = _finish[variant];
+  if (!program)
+    program = std::make_unique<Shader>(f.Effects ? "effects" : "finish", BuiltinShaders::FullScreenVertex(),
+                                       FinishSource(f.Effects, f.SmoothEdges, glitch, rain));
+  return *program;
+}
+
 void Renderer::Finish(const Finishing& f) {
   const RenderSettings& s = Settings();
   if (f.Bloom) DrawBloom();
-  Shader& finish = _finish[f.Effects ? 1 : 0][f.SmoothEdges ? 1 : 0];
+  Shader& finish = FinishProgram(f);
   if (!finish.Use()) return;
   if (const ImageEffects* effects = f.Effects) {
     float weights[EffectKindCount], amounts[EffectKindCount];

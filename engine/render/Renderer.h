@@ -3,6 +3,7 @@
 // that keeps light brighter than white, finishes it (bloom, tone map, colour grade, the image
 // effects; a picture with none of them is drawn as it is), draws the UI (world-space canvases in the scene,
 // screen-space ones on top) and presents. Without a GL context (headless) it draws nothing.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,7 @@ class Renderer : public Service {
     const ImageEffects* Effects = nullptr;  // with an effect showing
   };
   void Finish(const Finishing& finishing);
+  Shader& FinishProgram(const Finishing& finishing);
   void Present();
   void BindEmptyVertexArray();
   /// Sizes the scene's targets to the screen at the render scale.
@@ -159,8 +161,9 @@ class Renderer : public Service {
   // The sky by need: [at night][with clouds].
   Shader _sky[2][2];
   Shader _bright, _blur;
-  // The finishing program by need: [with image effects][with edge smoothing].
-  Shader _finish[2][2];
+  // The finishing programs, made on first need: with image effects (1), edge smoothing (2), the
+  // glitch (4), the rain (8).
+  std::array<std::unique_ptr<Shader>, 16> _finish;
   struct NearLight {
     Vector4 PositionRange;
     Vector3 Color;

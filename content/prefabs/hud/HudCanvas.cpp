@@ -128,6 +128,9 @@ void BuildRadar(Engine& e, GameObject& root, Transform* canvas) {
   camera->ClearFlags = CameraClear::SolidColor;
   camera->BackgroundColor = {0.1f, 0.14f, 0.1f, 1};
   camera->Depth = -10;
+  // The map turns and slides a fraction of a pixel a frame: every third frame is enough, and saves
+  // drawing the whole field from above twice in three.
+  camera->RedrawInterval = 3;
   eye->AddComponent<Warden::MinimapCamera>();
 
   GameObject* g = K::Rect(e, "Radar", canvas, kTopRight, {-115, -115}, {kRadarSize + 8, kRadarSize + 8});

@@ -245,6 +245,24 @@ TEST_F(RendererTest, CameraWithATargetTextureDrawsIntoItAndNotOnScreen) {
   EXPECT_TRUE(Near(screen.At(2, 2), Green)) << "the screen camera sees the wall";
 }
 
+TEST_F(RendererTest, ATargetCameraWithARedrawIntervalRedrawsOnlyOnItsFrames) {
+  auto radar = std::make_shared<RenderTexture>(8, 8);
+  GameObject* top = engine.CreateGameObject("RadarCamera");
+  top->transform()->SetPosition({0, 0, 0});
+  Camera* radarCamera = top->AddComponent<Camera>();
+  radarCamera->TargetTexture = radar;
+  radarCamera->ClearFlags = CameraClear::SolidColor;
+  radarCamera->RedrawInterval = 3;
+  MeshRenderer* box = AddBox({0, 0, 5}, Red);
+  // The first frame draws; the next two keep the picture, the fourth draws again.
+  const Color expected[] = {Red, Red, Red, Green, Green};
+  for (int frame = 0; frame < 5; ++frame) {
+    Frame();
+    EXPECT_TRUE(Near(radar->ReadPixels().At(4, 4), expected[frame])) << "frame " << frame;
+    box->GetMaterial().MainColor = Green;
+  }
+}
+
 TEST_F(RendererTest, LineRendererDrawsItsPointsAsARibbon) {
   LineRenderer* line = engine.CreateGameObject("Path")->AddComponent<LineRenderer>();
   line->StartColor = line->EndColor = Red;
