@@ -155,11 +155,16 @@ void PlayerBehaviour::SpineIK() {
   if (_animator) _animator->SetBool(animationsParameters.aimingBool, use);
   engine::Transform* spine = IkSettings.Spine.Get();
   engine::Transform* lookAt = IkSettings.LookAt.Get();
-  if (!use || !spine || !lookAt) return;
+  // The aim eases in and out, so the body does not snap between the clip's lean and the aim
+  // when a run, a reload or a throw starts or ends.
+  _spineAim = engine::Mathf::MoveTowards(_spineAim, use ? 1.0f : 0.0f, GetTime().DeltaTime() / SpineAimFadeSeconds);
+  if (_spineAim <= 0 || !spine || !lookAt) return;
+  const engine::Quaternion animated = spine->Rotation();
   spine->LookAt(lookAt->Position());
   const PlayerWeapon* weapon = CurrentWeaponBehaviour();
   spine->Rotate(IsAiming && weapon ? weapon->ScopeSettings.PlayerSpineRotation : IkSettings.SpineRotation,
                 engine::Space::Self);
+  if (_spineAim < 1) spine->SetRotation(engine::Mathf::Slerp(animated, spine->Rotation(), _spineAim));
 }
 
 void PlayerBehaviour::OnAnimatorIK(int layerIndex) {

@@ -200,6 +200,8 @@ class PlayerBehaviour : public Corvid::Base {
   engine::Ref<engine::Animator> _animator;
   engine::AnimatorHandHold _leftHandHold{engine::AvatarIKGoal::LeftHand};
   engine::AnimatorHandHold _rightHandHold{engine::AvatarIKGoal::RightHand};
+  static constexpr float SpineAimFadeSeconds = 0.15f;
+  float _spineAim = 1;  // how far the spine turns to the aim (0..1)
   engine::Ref<engine::GameObject> _currentGrenade;
   engine::RoutineHandle _fireFlag;
 

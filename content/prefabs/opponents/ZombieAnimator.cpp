@@ -17,21 +17,35 @@ using Mode = engine::AnimatorConditionMode;
 
 float Wave(float t) { return std::sin(t * 2 * engine::Mathf::PI); }
 
-// Arms reaching forward, head hanging.
+// Hunched: the back rounded over, the neck thrust forward and the head tipped up to see ahead,
+// arms reaching out, elbows loose, knees a little bent.
 void Reach(float lift, AnimatorPose& p) {
-  p.SetEuler(HumanBone::LeftUpperArm, Vector3(-80 - lift, 0, 8));
-  p.SetEuler(HumanBone::RightUpperArm, Vector3(-80 + lift, 0, -8));
-  p.SetEuler(HumanBone::Head, Vector3(20, 10, 0));
-  p.SetEuler(HumanBone::Spine, Vector3(18, 0, 0));
+  p.SetEuler(HumanBone::LeftUpperArm, Vector3(-75 - lift, 0, 8));
+  p.SetEuler(HumanBone::RightUpperArm, Vector3(-75 + lift, 0, -8));
+  p.SetEuler(HumanBone::LeftLowerArm, Vector3(-15, 0, 0));
+  p.SetEuler(HumanBone::RightLowerArm, Vector3(-15, 0, 0));
+  p.SetEuler(HumanBone::Spine, Vector3(22, 0, 0));
+  p.SetEuler(HumanBone::Chest, Vector3(16, 0, 0));
+  p.SetEuler(HumanBone::Neck, Vector3(12, 0, 0));
+  p.SetEuler(HumanBone::Head, Vector3(-28, 10, 0));
+  p.SetEuler(HumanBone::LeftUpperLeg, Vector3(-12, 0, 0));
+  p.SetEuler(HumanBone::RightUpperLeg, Vector3(-12, 0, 0));
+  p.SetEuler(HumanBone::LeftLowerLeg, Vector3(18, 0, 0));
+  p.SetEuler(HumanBone::RightLowerLeg, Vector3(18, 0, 0));
+  p.SetHipsOffset(Vector3(0, -0.04f, 0));
 }
 
+// A dragging, lurching step: the right leg swings short and stiff, the body rolls over the good
+// leg and the hips dip with each step.
 void Shamble(float t, float swing, AnimatorPose& p) {
   const float s = Wave(t);
-  p.SetEuler(HumanBone::LeftUpperLeg, Vector3(-swing * s, 0, 0));
-  p.SetEuler(HumanBone::RightUpperLeg, Vector3(swing * s, 0, 0));
-  p.SetEuler(HumanBone::LeftLowerLeg, Vector3(swing * std::max(0.0f, s), 0, 0));
-  p.SetEuler(HumanBone::RightLowerLeg, Vector3(swing * std::max(0.0f, -s), 0, 0));
-  p.SetHipsOffset(Vector3(0.03f * s, -0.04f * std::abs(s), 0));
+  p.SetEuler(HumanBone::LeftUpperLeg, Vector3(-12 - swing * s, 0, 0));
+  p.SetEuler(HumanBone::RightUpperLeg, Vector3(-12 + 0.6f * swing * s, 0, 0));
+  p.SetEuler(HumanBone::LeftLowerLeg, Vector3(18 + swing * std::max(0.0f, s), 0, 0));
+  p.SetEuler(HumanBone::RightLowerLeg, Vector3(18 + 0.4f * swing * std::max(0.0f, -s), 0, 0));
+  p.SetEuler(HumanBone::Hips, Vector3(0, 0, 6 * s));
+  p.SetEuler(HumanBone::Spine, Vector3(22, 0, -5 * s));
+  p.SetHipsOffset(Vector3(0.03f * s, -0.04f - 0.04f * std::abs(s), 0));
 }
 
 std::shared_ptr<engine::AnimatorController> Build() {

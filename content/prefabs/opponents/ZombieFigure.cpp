@@ -32,7 +32,7 @@ void Torso(FigureModel& m) {
            {0.07f, 1.52f},
            {0, 1.53f}},
           1.15f, 0.66f, Shirt, {B::Hips, B::Spine, B::Chest});
-  m.Box({0, 0.92f, -0.005f}, {0.32f, 0.2f, 0.21f}, 0.07f, Trousers, {B::Hips});
+  m.Box({0, 0.92f, -0.005f}, {0.32f, 0.2f, 0.21f}, 0, Trousers, {B::Hips});
   // Bare skin and a wound where the shirt is torn open.
   m.Ball({-0.07f, 1.1f, 0.085f}, 0.07f, {1, 1.2f, 0.35f}, Skin, {B::Spine});
   m.Ball({0.08f, 1.3f, 0.095f}, 0.045f, {1.2f, 0.8f, 0.3f}, Wound, {B::Chest});
@@ -45,7 +45,7 @@ void Torso(FigureModel& m) {
 
 void Head(FigureModel& m) {
   m.Limb({{0, 1.46f, -0.005f}, {0, 1.6f, 0}}, 0.05f, Skin, {B::Chest, B::Neck, B::Head}, 0.04f);
-  m.Ball({0, 1.675f, 0.0f}, 0.098f, {0.88f, 1.1f, 1.02f}, Skin, {B::Head});
+  m.Egg({0, 1.565f, 0.0f}, 0.215f, 0.09f, 0.96f, 1.12f, Skin, {B::Head});
   m.Ball({0, 1.6f, 0.03f}, 0.066f, {0.95f, 0.75f, 1.05f}, Bruise, {B::Head});     // slack jaw
   m.Box({0, 1.59f, 0.085f}, {0.06f, 0.02f, 0.02f}, 0.005f, Wound, {B::Head});     // open mouth
   m.Box({0, 1.705f, 0.085f}, {0.13f, 0.025f, 0.035f}, 0.01f, Bruise, {B::Head});  // heavy brow
@@ -54,7 +54,7 @@ void Head(FigureModel& m) {
     m.Box({x, 1.683f, 0.094f}, {0.012f, 0.01f, 0.004f}, 0.001f, Color(0.9f, 0.85f, 0.3f), {B::Head});
   }
   m.Box({0.05f, 1.74f, 0.05f}, {0.05f, 0.03f, 0.06f}, 0.01f, Wound, {B::Head});
-  for (float x : {-0.088f, 0.088f}) m.Ball({x, 1.665f, -0.005f}, 0.022f, {0.5f, 1, 0.8f}, Skin, {B::Head});
+  for (float x : {-0.088f, 0.088f}) m.Box({x, 1.665f, -0.005f}, {0.02f, 0.045f, 0.035f}, 0, Skin, {B::Head});
 }
 
 void Arm(FigureModel& m, float side) {
@@ -85,11 +85,11 @@ void Leg(FigureModel& m, float side) {
   if (left) {
     m.Limb({{x, 0.49f, 0.005f}, {x, 0.05f, 0}}, 0.05f, Skin, {upper, lower});
     m.Box({x, 0.47f, 0}, {0.17f, 0.05f, 0.16f}, 0.01f, Trousers, {upper}, Vector3(0, 0, 9));
-    m.Box({x, 0.035f, 0.055f}, {0.09f, 0.07f, 0.22f}, 0.03f, Bruise, {foot});
+    m.Box({x, 0.035f, 0.055f}, {0.09f, 0.07f, 0.22f}, 0, Bruise, {foot});
   } else {
     m.Limb({{x, 0.49f, 0.005f}, {x, 0.12f, 0}}, 0.062f, Trousers, {upper, lower});
     m.Limb({{x, 0.2f, 0}, {x, 0.05f, 0}}, 0.063f, Dark, {lower});
-    m.Box({x, 0.045f, 0.05f}, {0.105f, 0.09f, 0.24f}, 0.03f, Dark, {foot});
+    m.Box({x, 0.045f, 0.05f}, {0.105f, 0.09f, 0.24f}, 0, Dark, {foot});
   }
 }
 

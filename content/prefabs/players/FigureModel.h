@@ -21,7 +21,7 @@ class FigureModel {
                    float blend = 0.05f);
 
   // Shapes, each placed by its centre (root space).
-  /// A box with rounded edges.
+  /// A box with rounded edges (sharp under 2 cm of bevel).
   FigureModel& Box(const engine::Vector3& centre, const engine::Vector3& size, float bevel, const engine::Color& color,
                    Bones bones, const engine::Vector3& degrees = engine::Vector3(0));
   /// A ball squashed by `scale`.
@@ -34,6 +34,11 @@ class FigureModel {
   /// across and front to back by `width` and `depth`: torsos, helmets, caps, belts.
   FigureModel& Round(const engine::Vector3& centre, std::vector<engine::Vector2> profile, float width, float depth,
                      const engine::Color& color, Bones bones, float blend = 0.08f);
+
+  /// An egg standing on `base`, `height` tall, widest (`radius`) above its middle and narrower
+  /// below, squashed by `width` and `depth`: a head with its chin, for far fewer triangles than a ball.
+  FigureModel& Egg(const engine::Vector3& base, float height, float radius, float width, float depth,
+                   const engine::Color& color, Bones bones);
 
   /// The triangles so far.
   int TriangleCount() const { return _geometry.TriangleCount(); }

@@ -56,7 +56,7 @@ void Torso(FigureModel& m, const SoldierLook& look) {
            {0, 1.53f}},
           1.18f, 0.66f, look.uniform, {B::Hips, B::Spine, B::Chest});
   // Trousers over the seat, and the belt.
-  m.Box({0, 0.92f, -0.005f}, {0.35f, 0.2f, 0.23f}, 0.07f, look.trousers, {B::Hips});
+  m.Box({0, 0.92f, -0.005f}, {0.35f, 0.2f, 0.23f}, 0, look.trousers, {B::Hips});
   m.Round({0, 0, 0}, {{0, 0.975f}, {0.163f, 0.975f}, {0.163f, 1.03f}, {0, 1.03f}}, 1.16f, 0.72f, Webbing,
           {B::Hips, B::Spine});
   m.Box({0, 1.0f, 0.125f}, {0.06f, 0.045f, 0.02f}, 0.005f, Color(0.45f, 0.42f, 0.32f), {B::Hips});
@@ -75,8 +75,8 @@ void Vest(FigureModel& m, const SoldierLook& look) {
       for (float x : {-0.12f, 0.12f}) m.Box({x, 1.425f, 0}, {0.075f, 0.035f, 0.27f}, 0.012f, look.vest, {B::Chest});
       break;
     case TorsoGear::PlateCarrier:
-      m.Box({0, 1.29f, 0.125f}, {0.34f, 0.3f, 0.06f}, 0.02f, look.vest, {B::Chest});
-      m.Box({0, 1.29f, -0.125f}, {0.34f, 0.32f, 0.06f}, 0.02f, look.vest, {B::Chest});
+      m.Box({0, 1.29f, 0.125f}, {0.34f, 0.3f, 0.06f}, 0, look.vest, {B::Chest});
+      m.Box({0, 1.29f, -0.125f}, {0.34f, 0.32f, 0.06f}, 0, look.vest, {B::Chest});
       m.Box({0, 1.15f, 0}, {0.42f, 0.12f, 0.27f}, 0.04f, dark, {B::Spine});
       for (float x : {-0.1f, 0.0f, 0.1f}) m.Box({x, 1.2f, 0.175f}, {0.075f, 0.14f, 0.05f}, 0.012f, dark, {B::Chest});
       m.Box({0.06f, 1.3f, -0.18f}, {0.09f, 0.17f, 0.06f}, 0.015f, dark, {B::Chest});  // radio
@@ -142,19 +142,18 @@ void Leg(FigureModel& m, float side, const SoldierLook& look) {
   if (look.kneePads) m.Box({x, 0.48f, 0.07f}, {0.1f, 0.1f, 0.04f}, 0.02f, Shade(look.vest, 0.9f), {lower});
   // Boots: the shaft round the ankle, the foot, a heavy sole.
   m.Limb({{x, 0.24f, 0}, {x, 0.05f, 0}}, 0.072f, Boot, {lower});
-  m.Box({x, 0.055f, 0.055f}, {0.115f, 0.1f, 0.25f}, 0.035f, Boot, {foot});
+  m.Box({x, 0.055f, 0.055f}, {0.115f, 0.1f, 0.25f}, 0, Boot, {foot});
   m.Box({x, 0.014f, 0.05f}, {0.125f, 0.03f, 0.27f}, 0.01f, Sole, {foot});
 }
 
 void Face(FigureModel& m, const SoldierLook& look, bool covered) {
   if (!covered) {
-    m.Ball({0, 1.67f, 0.005f}, 0.1f, {0.88f, 1.1f, 1.0f}, look.skin, {B::Head});
-    m.Ball({0, 1.615f, 0.015f}, 0.062f, {0.95f, 0.8f, 1.0f}, look.skin, {B::Head});                       // jaw
+    m.Egg({0, 1.56f, 0.01f}, 0.22f, 0.092f, 0.96f, 1.1f, look.skin, {B::Head});
     m.Box({0, 1.658f, 0.1f}, {0.026f, 0.045f, 0.035f}, 0.01f, look.skin, {B::Head}, Vector3(-12, 0, 0));  // nose
     m.Box({0, 1.7f, 0.088f}, {0.13f, 0.022f, 0.03f}, 0.01f, Shade(look.skin, 0.9f), {B::Head});           // brow
     for (float x : {-0.035f, 0.035f})
       m.Box({x, 1.682f, 0.09f}, {0.02f, 0.012f, 0.01f}, 0.002f, Color(0.1f, 0.08f, 0.06f), {B::Head});
-    for (float x : {-0.09f, 0.09f}) m.Ball({x, 1.665f, -0.005f}, 0.024f, {0.5f, 1, 0.8f}, look.skin, {B::Head});
+    for (float x : {-0.09f, 0.09f}) m.Box({x, 1.665f, -0.005f}, {0.022f, 0.045f, 0.035f}, 0, look.skin, {B::Head});
   }
   m.Limb({{0, 1.46f, -0.005f}, {0, 1.6f, 0}}, 0.055f, look.skin, {B::Chest, B::Neck, B::Head}, 0.04f);
 }
@@ -207,7 +206,7 @@ void Hat(FigureModel& m, const SoldierLook& look) {
       if (look.goggles) Goggles(m, 1.755f, 0.105f);
       break;
     case Headgear::Balaclava:
-      m.Ball({0, 1.672f, 0.005f}, 0.106f, {0.9f, 1.12f, 1.0f}, Color(0.09f, 0.09f, 0.1f), {B::Head});
+      m.Egg({0, 1.55f, 0.01f}, 0.24f, 0.1f, 0.96f, 1.08f, Color(0.09f, 0.09f, 0.1f), {B::Head});
       m.Box({0, 1.685f, 0.088f}, {0.11f, 0.032f, 0.03f}, 0.01f, look.skin, {B::Head});  // eye slit
       for (float x : {-0.033f, 0.033f})
         m.Box({x, 1.686f, 0.103f}, {0.02f, 0.012f, 0.006f}, 0.002f, Color(0.1f, 0.08f, 0.06f), {B::Head});
