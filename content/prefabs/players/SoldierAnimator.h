@@ -14,7 +14,7 @@ class SoldierAnimator {
   static std::shared_ptr<const engine::AnimatorController> Controller();
   /// How far an armed soldier's chest turns right (degrees): the weapon on the chest is held
   /// turned back by as much.
-  static constexpr float BladeDegrees = 20;
+  static constexpr float BladeDegrees = 26;
 };
 
 }  // namespace content
