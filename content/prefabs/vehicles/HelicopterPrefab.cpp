@@ -87,7 +87,7 @@ std::shared_ptr<engine::Mesh> Rotor(float length, float chord, int count) {
   for (int i = 0; i < count; ++i) {
     const engine::Quaternion turn = engine::Mathf::Euler(0, 360.0f * static_cast<float>(i) / count, 0);
     // Each blade's leading edge a little higher: the pitch that lifts.
-    b.Box(turn * Vector3(0, 0, length / 2 + 0.1f), {chord, 0.05f, length}, Dark, 0.02f,
+    b.Box(turn * Vector3(0, 0, length / 2 + 0.1f), {chord, 0.05f, length}, Dark, 0,
           turn * engine::Mathf::Euler(0, 0, 6));
   }
   return b.Merged();

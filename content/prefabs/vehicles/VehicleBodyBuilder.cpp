@@ -241,12 +241,12 @@ VehicleBodyBuilder& VehicleBodyBuilder::Jeep(const VehicleShape& s) {
   Side(side, {}, body, s.Paint);
   // Flared arches standing off the tub over each wheel.
   for (float z : {-s.AxleZ, s.AxleZ})
-    for (float x : {-1.0f, 1.0f}) Box({x * (body / 2 + 0.05f), r * 2.22f, z}, {0.12f, 0.07f, r * 2.5f}, Trim, 0.02f);
+    for (float x : {-1.0f, 1.0f}) Box({x * (body / 2 + 0.05f), r * 2.22f, z}, {0.12f, 0.07f, r * 2.5f}, Trim);
   // The open tub: dark floor, two seats and the steering wheel behind an upright windscreen.
   Box({0, tub + 0.005f, -half * 0.35f}, {body - 0.16f, 0.01f, half * 1.2f + screen}, Trim);
   for (float x : {-0.42f, 0.42f}) {
-    Box({x, tub + 0.14f, -L * 0.08f}, {0.5f, 0.22f, 0.5f}, Shade(s.Paint, 0.5f), 0.04f);
-    Box({x, tub + 0.48f, -L * 0.14f}, {0.5f, 0.6f, 0.12f}, Shade(s.Paint, 0.5f), 0.04f);
+    Box({x, tub + 0.14f, -L * 0.08f}, {0.5f, 0.22f, 0.5f}, Shade(s.Paint, 0.5f));
+    Box({x, tub + 0.48f, -L * 0.14f}, {0.5f, 0.6f, 0.12f}, Shade(s.Paint, 0.5f));
   }
   Turned({{0, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.02f}, {0, 0.02f}}, {-0.42f, tub + 0.5f, screen - 0.3f}, {0, 0.5f, -1},
          Trim, Drivable() ? 10 : 6);
