@@ -33,6 +33,9 @@ class Camera : public Behaviour {
   /// its first; a picture that changes little from frame to frame, such as a map seen from above,
   /// costs a fraction.
   int RedrawInterval = 1;
+  /// Objects whose bounds would span fewer pixels than this on the camera's picture are not drawn
+  /// (0: all are): on a small picture such as a map seen from above they are specks.
+  float MinimumPixelSize = 0;
 
   /// World to GL view space (the left-handed Z is mirrored here).
   Matrix4 ViewMatrix() const;

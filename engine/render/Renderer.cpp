@@ -333,12 +333,19 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, const Sun& sun)
   // Nearest first, so the depth test rejects hidden pixels before they are shaded.
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->Position();
+  // A sphere of radius r at distance d spans about r / (d tan(fov/2)) of the picture's height.
+  const float pixelsPerSlope = float(target.Height()) / std::tan(camera.FieldOfView * Mathf::Deg2Rad / 2);
   _visible.clear();
   for (MeshRenderer* mr : _objects.Meshes) {
     if (!mr->Enabled || !mr->MeshData || !Shown(*mr, camera)) continue;
     const Matrix4 model = mr->transform()->LocalToWorldMatrix();
     const auto [centre, radius] = Bounds(*mr->MeshData, model);
-    if (frustum.Intersects(centre, radius)) _visible.push_back({mr, model, glm::length(centre - eye) - radius});
+    if (!frustum.Intersects(centre, radius)) continue;
+    const float distance = glm::length(centre - eye);
+    if (camera.MinimumPixelSize > 0 && distance > radius &&
+        radius / distance * pixelsPerSlope < camera.MinimumPixelSize)
+      continue;
+    _visible.push_back({mr, model, distance - radius});
   }
   std::sort(_visible.begin(), _visible.end(),
             [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });

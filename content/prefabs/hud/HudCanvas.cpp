@@ -131,6 +131,9 @@ void BuildRadar(Engine& e, GameObject& root, Transform* canvas) {
   // The map turns and slides a fraction of a pixel a frame: every third frame is enough, and saves
   // drawing the whole field from above twice in three.
   camera->RedrawInterval = 3;
+  // Soldiers, guns, drums and the like are a pixel or two across on it (the radar marks people
+  // with icons): leaving them out spares drawing a third of the characters' triangles.
+  camera->MinimumPixelSize = 4;
   eye->AddComponent<Warden::MinimapCamera>();
 
   GameObject* g = K::Rect(e, "Radar", canvas, kTopRight, {-115, -115}, {kRadarSize + 8, kRadarSize + 8});

@@ -263,6 +263,26 @@ TEST_F(RendererTest, ATargetCameraWithARedrawIntervalRedrawsOnlyOnItsFrames) {
   }
 }
 
+// On a 16-texel picture a unit box 5 away spans about 5.5 texels and one 40 away less than one.
+TEST_F(RendererTest, ACameraLeavesOutObjectsSmallerThanItsMinimumPixelSize) {
+  auto radar = std::make_shared<RenderTexture>(16, 16);
+  GameObject* top = engine.CreateGameObject("RadarCamera");
+  Camera* radarCamera = top->AddComponent<Camera>();
+  radarCamera->TargetTexture = radar;
+  radarCamera->ClearFlags = CameraClear::SolidColor;
+  radarCamera->BackgroundColor = Color::Black();
+  radarCamera->MinimumPixelSize = 3;
+  camera->gameObject()->SetActive(false);
+  AddBox({-1.5f, 0, 5}, Red);
+  AddBox({0.3f, 0, 40}, Green);
+  const int box = MeshPrimitives::Box()->TriangleCount();
+  Frame();
+  EXPECT_EQ(renderer->Stats().Triangles, box) << "the far box is left out";
+  radarCamera->MinimumPixelSize = 0;
+  Frame();
+  EXPECT_EQ(renderer->Stats().Triangles, 2 * box) << "with no minimum both are drawn";
+}
+
 TEST_F(RendererTest, LineRendererDrawsItsPointsAsARibbon) {
   LineRenderer* line = engine.CreateGameObject("Path")->AddComponent<LineRenderer>();
   line->StartColor = line->EndColor = Red;
