@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/hud/RadarableObject.h"
+#include "game/menu/MenuBackKey.h"
 #include "game/menu/PlayerMenuWeapon.h"
 #include "game/player/MainCamera.h"
 #include "game/player/PlayerBehaviour.h"
@@ -104,6 +105,8 @@ const SceneRegistration vehicles{First + 2, "Vehicles", [](Scene& s) { ShowcaseS
 void ShowcaseScene::Build(Scene& scene, Lineup lineup) {
   Engine& e = scene.GetEngine();
   Light(scene, e);
+  // Escape leaves: a lineup has no menu to go back to.
+  e.CreateGameObject("BackKey")->AddComponent<Warden::MenuBackKey>();
   switch (lineup) {
     case Lineup::Characters:
       return Characters(e);

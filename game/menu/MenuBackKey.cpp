@@ -26,7 +26,10 @@ void MenuBackKey::Back() {
       return;
     }
   }
-  if (question) question->Open();
+  if (question)
+    question->Open();
+  else
+    GetEngine().Quit();
 }
 
 }  // namespace Warden

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/core/LogCapture.h"
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/GameSession.h"
 
@@ -36,6 +37,18 @@ TEST(ShowcaseScene, EachLineupHoldsItsModelsStillAndQuiet) {
           << stands[i]->Name << " moved";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << index;
   }
+}
+
+// A lineup has no menu: the back key leaves the program.
+TEST(ShowcaseScene, EscapeQuits) {
+  Warden::test::GameSession session;
+  engine::Engine& e = session.Boot();
+  e.Scenes().LoadScene(ShowcaseScene::FirstBuildIndex);
+  e.Frame(Warden::test::GameSession::Dt);
+  EXPECT_FALSE(e.QuitRequested());
+  e.GetService<engine::Input>().Feed().KeyDown(engine::KeyCode::Escape);
+  e.Frame(Warden::test::GameSession::Dt);
+  EXPECT_TRUE(e.QuitRequested());
 }
 
 }  // namespace
