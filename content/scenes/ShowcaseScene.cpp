@@ -11,8 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/hud/RadarableObject.h"
 #include "game/menu/MenuBackKey.h"
@@ -24,19 +22,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-void Light(Scene& scene, Engine& e) {
-  auto& look = scene.GetService<RenderSettings>();
-  look.SkyTop = {0.1f, 0.14f, 0.24f, 1};
-  look.SkyHorizon = {0.78f, 0.48f, 0.3f, 1};
-  look.AmbientLight = {0.5f, 0.48f, 0.52f, 1};
-  GameObject* sun = e.CreateGameObject("Sun");
-  auto* light = sun->AddComponent<engine::Light>();
-  light->LightColor = {1, 0.9f, 0.78f, 1};
-  light->Intensity = 1.2f;
-  sun->transform()->SetEulerAngles({40, -25, 0});
-  HangarSet::Build(e, e.CreateGameObject("Hangar")->transform(), {0, 0, 0});
-}
 
 void Camera(Engine& e, const Vector3& at, const Vector3& target, float fieldOfView) {
   GameObject* camera = e.CreateGameObject("Main Camera");
@@ -104,7 +89,8 @@ const SceneRegistration vehicles{First + 2, "Vehicles", [](Scene& s) { ShowcaseS
 
 void ShowcaseScene::Build(Scene& scene, Lineup lineup) {
   Engine& e = scene.GetEngine();
-  Light(scene, e);
+  HangarSet::Light(scene);
+  HangarSet::Build(e, e.CreateGameObject("Hangar")->transform(), {0, 0, 0});
   // Escape leaves: a lineup has no menu to go back to.
   e.CreateGameObject("BackKey")->AddComponent<Warden::MenuBackKey>();
   switch (lineup) {

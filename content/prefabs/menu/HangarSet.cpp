@@ -7,7 +7,9 @@
 #include "content/art/ArtSeed.h"
 #include "content/art/ArtShapes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 
 namespace content {
 
@@ -145,6 +147,23 @@ void HangarSet::Build(Engine& e, Transform* parent, const Vector3& pad) {
   floor->transform()->SetParent(parent, false);
   floor->transform()->SetLocalPosition({0, -0.05f, 4});
   floor->AddComponent<BoxCollider>()->SetSize({40, 0.1f, 30});
+}
+
+void HangarSet::Light(Scene& scene) {
+  auto& look = scene.GetService<RenderSettings>();
+  look.SkyTop = {0.1f, 0.14f, 0.24f, 1};
+  look.SkyHorizon = {0.78f, 0.48f, 0.3f, 1};
+  look.Fog = FogMode::Linear;
+  look.FogColor = {0.42f, 0.32f, 0.28f, 1};
+  look.FogStart = 12;
+  look.FogEnd = 60;
+  look.AmbientLight = {0.42f, 0.4f, 0.45f, 1};
+
+  GameObject* sun = scene.GetEngine().CreateGameObject("Sun");
+  auto* light = sun->AddComponent<engine::Light>();
+  light->LightColor = {1, 0.86f, 0.7f, 1};
+  light->Intensity = 1.15f;
+  sun->transform()->SetEulerAngles({38, -40, 0});
 }
 
 }  // namespace content

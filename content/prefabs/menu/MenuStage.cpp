@@ -8,8 +8,6 @@
 #include "content/prefabs/weapons/WeaponDesign.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "game/menu/PlayerMenuWeapon.h"
 #include "game/mission/CutSceneManager.h"
 #include "game/mission/VirtualCamera.h"
@@ -29,21 +27,7 @@ GameObject* Child(Engine& e, const std::string& name, Transform* parent, Vector3
 }
 
 void BuildSet(Scene& scene, Engine& e) {
-  auto& look = scene.GetService<RenderSettings>();
-  look.SkyTop = {0.1f, 0.14f, 0.24f, 1};
-  look.SkyHorizon = {0.78f, 0.48f, 0.3f, 1};
-  look.Fog = FogMode::Linear;
-  look.FogColor = {0.42f, 0.32f, 0.28f, 1};
-  look.FogStart = 12;
-  look.FogEnd = 60;
-  look.AmbientLight = {0.42f, 0.4f, 0.45f, 1};
-
-  GameObject* sun = e.CreateGameObject("Sun");
-  auto* light = sun->AddComponent<Light>();
-  light->LightColor = {1, 0.86f, 0.7f, 1};
-  light->Intensity = 1.15f;
-  sun->transform()->SetEulerAngles({38, -40, 0});
-
+  HangarSet::Light(scene);
   HangarSet::Build(e, e.CreateGameObject("Hangar")->transform(), {0.9f, 0, 0});
 }
 
